@@ -1,0 +1,553 @@
+#include "church/controles.h"
+
+#include "data/database.h"
+#include "shell/conventions.h"
+
+#include <QCollator>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <optional>
+
+namespace tessavar {
+
+// ---------------------------------------------------------------------------
+// Masked boxes
+
+namespace {
+
+struct Regras {
+    QString mascara;
+    int colchetes = -1; // length before the key at which the text is put in brackets
+    int hifen = -1;     // length before the key at which "-" is appended
+    int salto = -1;     // length before the key at which the focus moves on
+};
+
+Regras regrasDe(Mascara v)
+{
+    switch (v) {
+    case Mascara::DDD:
+        return {QStringLiteral("(  )"), -1, -1, 3};
+    case Mascara::Fone:
+        return {QStringLiteral("____-____"), -1, 4, 8};
+    case Mascara::Celular:
+        return {QStringLiteral("_____-____"), -1, 5, 9};
+    case Mascara::Cep:
+        return {QStringLiteral("__.___-___"), -1, -1, -1};
+    case Mascara::TelefoneDDD:
+        return {QStringLiteral("(__)____-____"), 2, 8, 12};
+    case Mascara::CelularDDD:
+        return {QStringLiteral("(__)_____-____"), 2, 9, 13};
+    }
+    return {};
+}
+
+bool ignoraMotivo(Qt::FocusReason motivo)
+{
+    // A message box or a context menu taking the focus for a moment is no
+    // visit to another box: the placeholder must not come and go with it.
+    return motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void fundoBranco(QWidget *box)
+{
+    QPalette p = box->palette();
+    if (p.color(QPalette::Base) != Qt::white) {
+        p.setColor(QPalette::Base, Qt::white);
+        box->setPalette(p);
+    }
+}
+
+MascaraEntrada::MascaraEntrada(Mascara variante, QWidget *parent)
+    : QLineEdit(parent), variante_(variante)
+{
+    setText(mascara());
+    if (variante_ == Mascara::DDD)
+        connect(this, &QLineEdit::textChanged, this, &MascaraEntrada::aoMudarTexto);
+}
+
+QString MascaraEntrada::mascaraDe(Mascara variante)
+{
+    return regrasDe(variante).mascara;
+}
+
+QString MascaraEntrada::mascara() const
+{
+    return mascaraDe(variante_);
+}
+
+int MascaraEntrada::codigoTecla(const QKeyEvent *event)
+{
+    const int k = event->key();
+    switch (k) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return -1;
+    default:
+        break;
+    }
+    // Ctrl+letter arrives as a shortcut key, not as its control character.
+    if ((event->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
+        return k - Qt::Key_A + 1;
+    const QString t = event->text();
+    if (t.isEmpty())
+        return -1;
+    const QChar c = t.at(0);
+    if (c.unicode() == 127)
+        return -1;
+    return c.unicode();
+}
+
+bool MascaraEntrada::teclaAceita(int codigo)
+{
+    switch (codigo) {
+    case 3:  // Ctrl+C
+    case 8:  // Backspace
+    case 22: // Ctrl+V
+    case 23: // Ctrl+W
+    case 24: // Ctrl+X
+    case 44: // ","
+        return true;
+    default:
+        return codigo >= '0' && codigo <= '9';
+    }
+}
+
+void MascaraEntrada::keyPressEvent(QKeyEvent *event)
+{
+    if (variante_ == Mascara::Cep) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int codigo = codigoTecla(event);
+    if (codigo < 0) {
+        // Arrows, Home, End, Delete: neither filtered nor punctuated.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    fundoBranco(this);
+    const bool passa = teclaAceita(codigo);
+    const Regras r = regrasDe(variante_);
+    const int tamanho = text().length();
+
+    // Punctuation and the jump go by the length before the key, whether the
+    // key passes or not.
+    if (tamanho == r.colchetes) {
+        setText(QLatin1Char('(') + text() + QLatin1Char(')'));
+        setCursorPosition(text().length());
+    } else if (tamanho == r.hifen) {
+        setText(text() + QLatin1Char('-'));
+        setCursorPosition(text().length());
+    }
+    if (tamanho == r.salto && proximo_)
+        proximo_->setFocus(Qt::OtherFocusReason);
+
+    if (passa) {
+        // The key still goes into this box, even after the focus moved on.
+        QLineEdit::keyPressEvent(event);
+        event->accept();
+    } else if (codigo == 27) {
+        // Dropped from the box; the window still closes on Esc.
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}
+
+void MascaraEntrada::aoMudarTexto(const QString &texto)
+{
+    if (texto.length() == 2) {
+        setText(QLatin1Char('(') + texto + QLatin1Char(')'));
+        setCursorPosition(4);
+    }
+}
+
+void MascaraEntrada::selecionaTudo()
+{
+    setSelection(0, text().length());
+}
+
+void MascaraEntrada::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (ignoraMotivo(event->reason()))
+        return;
+    if (text() == mascara())
+        clear();
+    if (variante_ == Mascara::Cep)
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+    selecionaTudo();
+    // A click places the caret on release; select again then.
+    selecionarAoSoltar_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void MascaraEntrada::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (selecionarAoSoltar_) {
+        selecionarAoSoltar_ = false;
+        selecionaTudo();
+    }
+}
+
+void MascaraEntrada::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (ignoraMotivo(event->reason()))
+        return;
+    selecionarAoSoltar_ = false;
+    if (text().isEmpty())
+        setText(mascara());
+}
+
+// ---------------------------------------------------------------------------
+// Record lists
+
+namespace {
+
+const QCollator &collator()
+{
+    static const QCollator c = [] {
+        QCollator x(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        x.setCaseSensitivity(Qt::CaseInsensitive);
+        x.setNumericMode(false);
+        return x;
+    }();
+    return c;
+}
+
+class ItemLista : public QTreeWidgetItem {
+public:
+    explicit ItemLista(const QStringList &valores) : QTreeWidgetItem(valores) {}
+    bool operator<(const QTreeWidgetItem &outro) const override
+    {
+        const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return ListaRegistros::vemAntes(text(c), outro.text(c));
+    }
+};
+
+} // namespace
+
+bool ListaRegistros::vemAntes(const QString &a, const QString &b)
+{
+    const int r = collator().compare(a, b);
+    if (r != 0)
+        return r < 0;
+    // Texts the collation finds equal ("Sé" and "SÉ") still get a fixed order.
+    return a < b;
+}
+
+ListaRegistros::ListaRegistros(const QList<ColunaLista> &colunas, QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setColumnCount(colunas.size());
+    QStringList titulos;
+    for (const ColunaLista &c : colunas)
+        titulos << c.titulo;
+    setHeaderLabels(titulos);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setMinimumSectionSize(0);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setSortIndicatorShown(false);
+    for (int i = 0; i < colunas.size(); ++i) {
+        if (colunas[i].largura <= 0) {
+            setColumnWidth(i, 0);
+            setColumnHidden(i, true);
+        } else {
+            setColumnWidth(i, twips(colunas[i].largura));
+        }
+    }
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        OrdenaColuna(coluna);
+        emit colunaClicada(coluna);
+    });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item, int) { emit linhaEscolhida(item); });
+}
+
+void ListaRegistros::limpa()
+{
+    clear();
+}
+
+bool ListaRegistros::emOrdem(const QTreeWidgetItem *a, const QTreeWidgetItem *b) const
+{
+    if (ordem_ == Qt::AscendingOrder)
+        return vemAntes(a->text(colunaOrdem_), b->text(colunaOrdem_));
+    return vemAntes(b->text(colunaOrdem_), a->text(colunaOrdem_));
+}
+
+QTreeWidgetItem *ListaRegistros::adicionaLinha(const QStringList &valores)
+{
+    QStringList v = valores.mid(0, columnCount());
+    while (v.size() < columnCount())
+        v << QString();
+    auto *item = new ItemLista(v);
+    if (!ordenada_) {
+        addTopLevelItem(item);
+        return item;
+    }
+    // Sorted lists take new rows at their place, after rows that compare equal.
+    int baixo = 0;
+    int alto = topLevelItemCount();
+    while (baixo < alto) {
+        const int meio = (baixo + alto) / 2;
+        if (emOrdem(item, topLevelItem(meio)))
+            alto = meio;
+        else
+            baixo = meio + 1;
+    }
+    insertTopLevelItem(baixo, item);
+    return item;
+}
+
+QString ListaRegistros::texto(int indice, int coluna) const
+{
+    const QTreeWidgetItem *item = topLevelItem(indice);
+    return item ? item->text(coluna) : QString();
+}
+
+QTreeWidgetItem *ListaRegistros::linhaSelecionada() const
+{
+    const QList<QTreeWidgetItem *> sel = selectedItems();
+    if (!sel.isEmpty())
+        return sel.first();
+    return nullptr;
+}
+
+void ListaRegistros::selecionaLinha(QTreeWidgetItem *item)
+{
+    setCurrentItem(item);
+    if (item)
+        scrollToItem(item);
+}
+
+void ListaRegistros::reordena()
+{
+    sortItems(colunaOrdem_, ordem_);
+}
+
+void ListaRegistros::defineOrdem(int coluna, Qt::SortOrder ordem)
+{
+    ordenada_ = true;
+    colunaOrdem_ = coluna;
+    ordem_ = ordem;
+    reordena();
+}
+
+void ListaRegistros::OrdenaColuna(int coluna)
+{
+    if (ordenada_ && colunaOrdem_ == coluna) {
+        ordem_ = ordem_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+        ordenada_ = true;
+        colunaOrdem_ = coluna;
+        ordem_ = Qt::AscendingOrder;
+    }
+    reordena();
+    if (QTreeWidgetItem *sel = linhaSelecionada())
+        scrollToItem(sel);
+}
+
+void ListaRegistros::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidgetItem *antes = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem *depois = currentItem();
+    if (depois && depois != antes)
+        emit linhaEscolhida(depois);
+}
+
+// ---------------------------------------------------------------------------
+// Combos
+
+namespace {
+
+// Runs a change of the list with the combo's text and current item put back.
+template <typename F>
+void semMudarEscolha(QComboBox *combo, F &&mudanca)
+{
+    const QSignalBlocker b(combo);
+    std::optional<QSignalBlocker> be;
+    if (combo->lineEdit())
+        be.emplace(combo->lineEdit());
+    const QString texto = combo->currentText();
+    const int indice = combo->currentIndex();
+    const QString itemAtual = indice >= 0 ? combo->itemText(indice) : QString();
+    mudanca();
+    if (indice < 0) {
+        if (combo->currentIndex() != -1)
+            combo->setCurrentIndex(-1);
+    } else if (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != itemAtual) {
+        // The current item moved; follow it.
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i) == itemAtual) {
+                combo->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+    if (combo->isEditable() && combo->currentText() != texto) {
+        const int cursor = combo->lineEdit()->cursorPosition();
+        combo->setEditText(texto);
+        combo->lineEdit()->setCursorPosition(std::min(cursor, int(texto.length())));
+    }
+}
+
+} // namespace
+
+void adicionaItens(QComboBox *combo, const QStringList &itens)
+{
+    if (itens.isEmpty())
+        return;
+    semMudarEscolha(combo, [&] { combo->addItems(itens); });
+}
+
+void adicionaItem(QComboBox *combo, const QString &item)
+{
+    semMudarEscolha(combo, [&] { combo->addItem(item); });
+}
+
+void semEscolha(QComboBox *combo)
+{
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(QString());
+}
+
+ComboEditavel::ComboEditavel(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setDuplicatesEnabled(true);
+    setCurrentIndex(-1);
+}
+
+void ComboEditavel::adiciona(const QStringList &itens)
+{
+    for (const QString &i : itens)
+        adiciona(i);
+}
+
+ComboNomes::ComboNomes(QWidget *parent) : ComboEditavel(parent) {}
+
+void ComboNomes::adiciona(const QString &item)
+{
+    int baixo = 0;
+    int alto = count();
+    while (baixo < alto) {
+        const int meio = (baixo + alto) / 2;
+        if (ListaRegistros::vemAntes(item, itemText(meio)))
+            alto = meio;
+        else
+            baixo = meio + 1;
+    }
+    semMudarEscolha(this, [&] { insertItem(baixo, item); });
+}
+
+void CarregaDatas(const QString &fonte, const QString &coluna, const QList<QComboBox *> &visiveis,
+                  QComboBox *codigos)
+{
+    QStringList valores;
+    QStringList chaves;
+    rs().open(fonte, cn(), adOpenDynamic, adLockBatchOptimistic);
+    while (!rs().eof()) {
+        valores << rs().field(coluna);
+        chaves << rs().field(QStringLiteral("codigo"));
+        rs().moveNext();
+    }
+    rs().close();
+    for (QComboBox *c : visiveis) {
+        if (auto *e = qobject_cast<ComboEditavel *>(c))
+            e->adiciona(valores);
+        else
+            adicionaItens(c, valores);
+    }
+    if (codigos)
+        adicionaItens(codigos, chaves);
+}
+
+void CarregaDatas(const QList<QComboBox *> &dias, const QList<QComboBox *> &meses,
+                  const QList<QComboBox *> &anos, QComboBox *codigos)
+{
+    if (!dias.isEmpty())
+        CarregaDatas(QStringLiteral("TBdias"), QStringLiteral("Dia"), dias, codigos);
+    if (!meses.isEmpty())
+        CarregaDatas(QStringLiteral("TBMeses"), QStringLiteral("meses"), meses, codigos);
+    if (!anos.isEmpty())
+        CarregaDatas(QStringLiteral("TBAnos"), QStringLiteral("ano"), anos, codigos);
+}
+
+// ---------------------------------------------------------------------------
+// Option groups
+
+GrupoOpcoes::GrupoOpcoes(QObject *parent) : QObject(parent)
+{
+    grupo_.setExclusive(true);
+}
+
+void GrupoOpcoes::adiciona(QRadioButton *opcao)
+{
+    grupo_.addButton(opcao);
+    opcoes_ << opcao;
+    connect(opcao, &QAbstractButton::clicked, this, [this, opcao] { emit clicada(opcao); });
+}
+
+QRadioButton *GrupoOpcoes::escolhida() const
+{
+    return qobject_cast<QRadioButton *>(grupo_.checkedButton());
+}
+
+void GrupoOpcoes::escolhe(QRadioButton *opcao)
+{
+    // An exclusive group refuses to uncheck its last checked button.
+    grupo_.setExclusive(false);
+    for (QRadioButton *o : opcoes_) {
+        if (o != opcao && o->isChecked())
+            o->setChecked(false);
+    }
+    if (opcao && !opcao->isChecked())
+        opcao->setChecked(true);
+    grupo_.setExclusive(true);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+BotaoImagem::BotaoImagem(const QString &legenda, QWidget *parent) : QPushButton(legenda, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+} // namespace tessavar

@@ -1,0 +1,27 @@
+#pragma once
+// A modal window whose closing step runs exactly once however it is closed:
+// its close box, Esc, or code (close(), accept(), reject(), done()).
+
+#include <QDialog>
+
+namespace tessavar {
+
+class JanelaModal : public QDialog {
+    Q_OBJECT
+public:
+    explicit JanelaModal(QWidget *parent = nullptr);
+
+protected:
+    // The window's closing step; it never cancels the close.
+    virtual void aoFechar() {}
+
+    void done(int result) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fechamento();
+    bool fechando_ = false;
+};
+
+} // namespace tessavar

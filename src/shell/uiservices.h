@@ -1,0 +1,80 @@
+#pragma once
+// The one way out to the user: every message box, file dialog, report preview,
+// web link and "end the program now" goes through UiServices, so the windows
+// never open a real modal of their own and tests can answer in their place.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace tessavar {
+
+// Icon codes of a message box, as the windows name them.
+enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum class MsgButtons { Ok = 0, YesNo = 4 };
+enum class MsgAnswer { Ok = 1, Yes = 6, No = 7 };
+
+// One filter choice of an open-file dialog: its caption and its patterns.
+struct FileFilter {
+    QString caption;  // "Arqs. MDB(*.mdb)"
+    QString patterns; // "*.mdb"
+};
+
+struct OpenFileRequest {
+    QString title;
+    QString initialFolder;
+    QList<FileFilter> filters;
+    int selectedFilter = 0;     // index into filters
+    bool fileMustExist = true;  // only an existing file can be chosen
+    bool hideReadOnly = true;
+};
+
+// A printable report: the painter callback paints every page onto the printer.
+struct ReportRequest {
+    QString layoutName;  // "DRNiver", ...
+    QString title;       // the preview window's caption
+    std::function<void(QPrinter *)> paint;
+};
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // Shows one message box and waits for the answer.
+    virtual MsgAnswer messageBox(const QString &title, const QString &text, MsgIcon icon,
+                                 MsgButtons buttons) = 0;
+    // The chosen file's path, or an empty text when the user cancelled.
+    virtual QString openFileName(const OpenFileRequest &request) = 0;
+    // Shows the report modally until the user closes it.
+    virtual void previewReport(const ReportRequest &request) = 0;
+    // Opens an address in the user's browser.
+    virtual bool openUrl(const QString &address) = 0;
+    // Ends the program at once: no window's close step runs. In the program this
+    // never returns; a scripted seam records it and returns, so callers must
+    // return right after calling it.
+    virtual void endProgram(int code = 0) = 0;
+
+    // Pending window events: the login window lets them run once as it loads.
+    virtual void processEvents();
+};
+
+// The seam in force; the Qt one unless a test installed another.
+UiServices &ui();
+// Installs a seam (not owned); nullptr brings back the Qt one.
+void installUiServices(UiServices *services);
+
+// The program's own seam over Qt's dialogs.
+class QtUiServices : public UiServices {
+public:
+    MsgAnswer messageBox(const QString &title, const QString &text, MsgIcon icon,
+                         MsgButtons buttons) override;
+    QString openFileName(const OpenFileRequest &request) override;
+    void previewReport(const ReportRequest &request) override;
+    bool openUrl(const QString &address) override;
+    void endProgram(int code = 0) override;
+};
+
+} // namespace tessavar

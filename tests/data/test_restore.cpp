@@ -1,0 +1,236 @@
+// The open step and its restore from a picked copy, on real files in a
+// temporary program folder.
+
+#include "data/database.h"
+#include "data/settings.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace tessavar;
+using test::ScriptedUi;
+using test::TestFolder;
+
+namespace {
+const QString kNotice =
+    QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última linha de backup.");
+
+QString cancelledText()
+{
+    return QStringLiteral("O banco de dados não foi localizado!\nPara maiores informações contate o nosso suporte:\n") +
+           configuracao().contatoSuporte;
+}
+
+QString failureText()
+{
+    return QStringLiteral("Ocorreu um erro ao acessar o banco de dados\nPara maiores informações consulte o nosso suporte:\n") +
+           configuracao().contatoSuporte;
+}
+
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestRestore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void presentFileOpensWithoutAWord()
+    {
+        TestFolder folder;
+        ScriptedUi ui;
+        AbreDB();
+        QVERIFY(cn().isOpen());
+        QCOMPARE(CaminhoDB(), folder.dbPath());
+        AbreDB(); // already open: closed and opened again, nothing said
+        QVERIFY(cn().isOpen());
+        QVERIFY(ui.messages.isEmpty());
+        FechaDB();
+    }
+
+    void cancelledRestoreEndsTheProgram()
+    {
+        TestFolder folder(false);
+        ScriptedUi ui;
+        AbreDB();
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(ui.messages[0].text, kNotice);
+        QCOMPARE(ui.messages[0].icon, MsgIcon::None);
+        QCOMPARE(ui.messages[0].buttons, MsgButtons::Ok);
+        QCOMPARE(ui.fileDialogs.size(), 1);
+        const OpenFileRequest &dialog = ui.fileDialogs[0];
+        QCOMPARE(dialog.title, QStringLiteral("Procurar Arquivos .mdb"));
+        QCOMPARE(QDir::cleanPath(dialog.initialFolder), QDir::cleanPath(folder.file(QStringLiteral("BKP_Dados"))));
+        QCOMPARE(dialog.filters.size(), 2);
+        QCOMPARE(dialog.filters[0].caption, QStringLiteral("Arqs. MDB(*.mdb)"));
+        QCOMPARE(dialog.filters[0].patterns, QStringLiteral("*.mdb"));
+        QCOMPARE(dialog.filters[1].caption, QStringLiteral("Todos Arqs. (.)"));
+        QCOMPARE(dialog.filters[1].patterns, QStringLiteral("*.*"));
+        QCOMPARE(dialog.selectedFilter, 0);
+        QVERIFY(dialog.fileMustExist);
+        QCOMPARE(ui.messages[1].text, cancelledText());
+        QCOMPARE(ui.messages[1].icon, MsgIcon::Exclamation);
+        QCOMPARE(ui.ended, 1);
+        QVERIFY(!cn().isOpen());
+        QVERIFY(!QFile::exists(folder.dbPath()));
+    }
+
+    void pickedFileIsUsedThenItsCopy()
+    {
+        TestFolder folder(false);
+        QDir(folder.path()).mkdir(QStringLiteral("BKP_Dados"));
+        const QString picked = folder.file(QStringLiteral("BKP_Dados/copia.mdb"));
+        TestFolder::writeDatabase(picked);
+        TestFolder::exec(picked, QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DA COPIA')"));
+        ScriptedUi ui;
+        ui.files << picked;
+
+        AbreDB();
+        QCOMPARE(ui.messages.size(), 1); // the notice only
+        QCOMPARE(ui.ended, 0);
+        QVERIFY(cn().isOpen());
+        QCOMPARE(CaminhoDB(), picked);
+        QCOMPARE(cn().path(), picked);
+        QCOMPARE(bytes(folder.dbPath()), bytes(picked));
+        FechaDB();
+
+        AbreDB();
+        QCOMPARE(cn().path(), folder.dbPath());
+        QCOMPARE(cn().scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(), QStringLiteral("IGREJA DA COPIA"));
+        FechaDB();
+        QCOMPARE(ui.fileDialogs.size(), 1);
+        QCOMPARE(ui.messages.size(), 1);
+    }
+
+    // A pick that is no database of this program is not put in place: the
+    // database stays missing and the next open offers the restore again.
+    void badPickLeavesTheDatabaseMissing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text file") << QStringLiteral("text");
+        QTest::newRow("empty file") << QStringLiteral("empty");
+        QTest::newRow("other sqlcipher file") << QStringLiteral("foreign");
+        QTest::newRow("wrong password") << QStringLiteral("password");
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("unreadable") << QStringLiteral("unreadable");
+    }
+    void badPickLeavesTheDatabaseMissing()
+    {
+        QFETCH(QString, kind);
+        TestFolder folder(false);
+        QString picked = folder.file(QStringLiteral("escolhido.mdb"));
+        if (kind == QLatin1String("text")) {
+            QFile f(picked);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("não é um banco\n").repeated(100));
+        } else if (kind == QLatin1String("empty")) {
+            QFile f(picked);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("foreign")) {
+            Connection c;
+            c.create(picked, test::senhaTeste());
+            c.execute(QStringLiteral("create table outra (x)"));
+        } else if (kind == QLatin1String("password")) {
+            Connection c;
+            c.create(picked, QStringLiteral("999999"));
+            c.execute(QStringLiteral("create table TBSenha (x)"));
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("escolhido.mdb")));
+        } else {
+            TestFolder::writeDatabase(picked);
+            QFile::setPermissions(picked, QFileDevice::Permissions());
+            if (QFile(picked).open(QIODevice::ReadOnly))
+                QSKIP("running with rights that read any file");
+        }
+        ScriptedUi ui;
+        ui.files << picked;
+        AbreDB();
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[1].text, failureText());
+        QCOMPARE(ui.messages[1].icon, MsgIcon::Exclamation);
+        QCOMPARE(ui.ended, 0);
+        QVERIFY(!cn().isOpen());
+        QVERIFY(!QFileInfo::exists(folder.dbPath()));
+
+        ui.clear();
+        AbreDB(); // offered again, and cancelled this time
+        QCOMPARE(ui.messages.value(0).text, kNotice);
+        QCOMPARE(ui.fileDialogs.size(), 1);
+        QCOMPARE(ui.ended, 1);
+        QFile::setPermissions(picked, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void unusableDatabaseFileIsReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("wrong password") << QStringLiteral("password");
+        QTest::newRow("empty file") << QStringLiteral("empty");
+        QTest::newRow("truncated") << QStringLiteral("truncated");
+        QTest::newRow("not a database") << QStringLiteral("text");
+    }
+    void unusableDatabaseFileIsReportedAndKept()
+    {
+        QFETCH(QString, kind);
+        TestFolder folder;
+        if (kind == QLatin1String("password")) {
+            Configuracao c = configuracao();
+            c.senhaBanco = QStringLiteral("000000");
+            defineConfiguracao(c);
+        } else {
+            QFile f(folder.dbPath());
+            QByteArray content = bytes(folder.dbPath());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (kind == QLatin1String("truncated"))
+                f.write(content.left(1000));
+            else if (kind == QLatin1String("text"))
+                f.write("uma lista de compras\n");
+        }
+        const QByteArray before = bytes(folder.dbPath());
+        ScriptedUi ui;
+        for (int i = 0; i < 2; ++i) {
+            AbreDB();
+            QVERIFY(!cn().isOpen());
+        }
+        QCOMPARE(ui.messages.size(), 2);
+        for (const auto &m : ui.messages) {
+            QCOMPARE(m.text, failureText());
+            QCOMPARE(m.icon, MsgIcon::Exclamation);
+        }
+        QVERIFY(ui.fileDialogs.isEmpty());
+        QCOMPARE(bytes(folder.dbPath()), before);
+    }
+
+    void missingSettingsAreNamed()
+    {
+        QTemporaryDir dir;
+        Configuracao c;
+        QString message;
+        QVERIFY(!carregaConfiguracao(dir.filePath(QStringLiteral("Tessavar.ini")), c, message));
+        QVERIFY(message.contains(QStringLiteral("não foi encontrado")));
+
+        QFile f(dir.filePath(QStringLiteral("Tessavar.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Banco]\nSenha=123456\n[Suporte]\nContato=Fulano, tel. 1234\nLinkChat=a\nPaginaDownload=b\n"
+                "EnderecoWeb=c\nEmail=d\n");
+        f.close();
+        QVERIFY(!carregaConfiguracao(f.fileName(), c, message));
+        QVERIFY(message.contains(QStringLiteral("Suporte/Telefones")));
+
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("Telefones=(11) 1234-5678\n");
+        f.close();
+        QVERIFY(carregaConfiguracao(f.fileName(), c, message));
+        QCOMPARE(c.senhaBanco, QStringLiteral("123456"));
+        QCOMPARE(c.contatoSuporte, QStringLiteral("Fulano, tel. 1234"));
+    }
+};
+
+QTEST_MAIN(TestRestore)
+#include "test_restore.moc"

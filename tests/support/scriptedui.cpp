@@ -1,0 +1,71 @@
+#include "support/scriptedui.h"
+
+namespace tessavar::test {
+
+ScriptedUi::ScriptedUi()
+{
+    installUiServices(this);
+}
+
+ScriptedUi::~ScriptedUi()
+{
+    installUiServices(nullptr);
+}
+
+MsgAnswer ScriptedUi::messageBox(const QString &title, const QString &text, MsgIcon icon,
+                                 MsgButtons buttons)
+{
+    MessageShown shown{title, text, icon, buttons};
+    messages << shown;
+    if (onMessage)
+        onMessage(shown);
+    if (buttons == MsgButtons::YesNo)
+        return answers.isEmpty() ? MsgAnswer::No : answers.takeFirst();
+    return MsgAnswer::Ok;
+}
+
+QString ScriptedUi::openFileName(const OpenFileRequest &request)
+{
+    fileDialogs << request;
+    return files.isEmpty() ? QString() : files.takeFirst();
+}
+
+void ScriptedUi::previewReport(const ReportRequest &request)
+{
+    reports << request.layoutName;
+    if (onReport)
+        onReport(request);
+}
+
+bool ScriptedUi::openUrl(const QString &address)
+{
+    urls << address;
+    return true;
+}
+
+void ScriptedUi::endProgram(int)
+{
+    ++ended;
+}
+
+void ScriptedUi::processEvents()
+{
+    ++eventsPumped;
+}
+
+QString ScriptedUi::lastText() const
+{
+    return messages.isEmpty() ? QString() : messages.constLast().text;
+}
+
+void ScriptedUi::clear()
+{
+    messages.clear();
+    fileDialogs.clear();
+    reports.clear();
+    urls.clear();
+    ended = 0;
+    eventsPumped = 0;
+}
+
+} // namespace tessavar::test
