@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -548,6 +549,22 @@ BotaoImagem::BotaoImagem(const QString &legenda, QWidget *parent) : QPushButton(
 {
     setAutoDefault(false);
     setDefault(false);
+}
+
+QVariant chaveRegistro(const QString &codigo)
+{
+    bool ok = false;
+    const qlonglong n = codigo.trimmed().toLongLong(&ok);
+    if (ok)
+        return QVariant(n);
+    return QVariant(codigo);
+}
+
+QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height)
+{
+    auto *r = new QLabel(texto, pai);
+    posicionaTwips(r, left, top, width, height);
+    return r;
 }
 
 } // namespace tessavar

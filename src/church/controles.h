@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QVariant>
 
+class QLabel;
 class QRadioButton;
 
 namespace tessavar {
@@ -216,5 +218,13 @@ class BotaoImagem : public QPushButton {
 public:
     explicit BotaoImagem(const QString &legenda, QWidget *parent = nullptr);
 };
+
+// A record key kept as text (a list's column 0, a hidden code box), as the
+// value to bind for the key column: a 64-bit number when it reads as one,
+// else the text itself, which matches no key.
+QVariant chaveRegistro(const QString &codigo);
+
+// A caption label placed in twips (left, top, width, height).
+QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height);
 
 } // namespace tessavar

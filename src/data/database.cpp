@@ -337,12 +337,16 @@ void Connection::open(const QString &path, const QString &password, int line)
     }
     path_ = path;
     try {
-        const QByteArray pragma = size > 0 ? rawKeyPragma(salt, password) : passphrasePragma(password);
-        if (pragma.isEmpty())
-            throw DbError(erro::NaoEhBanco, QStringLiteral("A chave do banco de dados não pôde ser calculada."), line);
-        rc = sqlite3_exec(db_, pragma.constData(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            fail(line);
+        // An empty password opens a plain, unkeyed file (used to measure the
+        // cost of the encryption; the settings never hold an empty one).
+        if (!password.isEmpty()) {
+            const QByteArray pragma = size > 0 ? rawKeyPragma(salt, password) : passphrasePragma(password);
+            if (pragma.isEmpty())
+                throw DbError(erro::NaoEhBanco, QStringLiteral("A chave do banco de dados não pôde ser calculada."), line);
+            rc = sqlite3_exec(db_, pragma.constData(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                fail(line);
+        }
         // A wrong key or a foreign file only shows at the first read.
         rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
@@ -408,6 +412,7 @@ void Connection::close()
         db_ = nullptr;
     }
     path_.clear();
+    layouts_.clear();
 }
 
 void Connection::attach(Recordset *r)
@@ -425,6 +430,7 @@ int Connection::execute(const QString &sql, const QVariantList &params, int line
 {
     if (!db_)
         throw DbError(erro::ObjetoFechado, QStringLiteral("A operação não é permitida quando o objeto está fechado."), line);
+    layouts_.clear();
     Statement s(db_, sql, line);
     bindAll(db_, s.st, params, line);
     int rc;
@@ -451,34 +457,38 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params, int 
 
 bool Connection::tableExists(const QString &table)
 {
-    if (!db_)
-        return false;
-    return !scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                   {table})
-                .isNull();
+    return db_ && !tableInfo(table).isEmpty();
+}
+
+const QVector<Connection::ColumnInfo> &Connection::tableInfo(const QString &table)
+{
+    const QString id = table.toCaseFolded();
+    auto it = layouts_.find(id);
+    if (it != layouts_.end())
+        return it.value();
+    QVector<ColumnInfo> info;
+    if (db_) {
+        Statement s(db_, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdent(table)), 0);
+        while (sqlite3_step(s.st) == SQLITE_ROW)
+            info.append({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.st, 1))),
+                         QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.st, 2)))});
+    }
+    return layouts_.insert(id, info).value();
 }
 
 QStringList Connection::columns(const QString &table)
 {
     QStringList out;
-    if (!db_)
-        return out;
-    Statement s(db_, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdent(table)), 0);
-    while (sqlite3_step(s.st) == SQLITE_ROW)
-        out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.st, 1)));
+    for (const ColumnInfo &c : tableInfo(table))
+        out << c.name;
     return out;
 }
 
 QString Connection::columnType(const QString &table, const QString &column)
 {
-    if (!db_)
-        return QString();
-    Statement s(db_, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdent(table)), 0);
-    while (sqlite3_step(s.st) == SQLITE_ROW) {
-        const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.st, 1)));
-        if (name.compare(column, Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.st, 2)));
-    }
+    for (const ColumnInfo &c : tableInfo(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return c.type;
     return QString();
 }
 
@@ -927,9 +937,15 @@ bool ehBancoDoPrograma(Connection &connection)
 {
     if (!connection.isOpen())
         return false;
+    QStringList present;
+    Recordset tables;
+    tables.open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), connection, adOpenForwardOnly,
+                adLockReadOnly);
+    for (; !tables.eof(); tables.moveNext())
+        present << tables.field(0).toCaseFolded();
     const QStringList needed = tabelasObrigatorias();
     for (const QString &t : needed)
-        if (!connection.tableExists(t))
+        if (!present.contains(t.toCaseFolded()))
             return false;
     return true;
 }

@@ -16,6 +16,7 @@
 // - every failure is a DbError carrying the line of the caller's call.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -101,8 +102,17 @@ private:
     void registerFunctions();
     [[noreturn]] void fail(int line, const QString &context = QString());
 
+    struct ColumnInfo {
+        QString name;
+        QString type;
+    };
+    const QVector<ColumnInfo> &tableInfo(const QString &table);
+
     sqlite3 *db_ = nullptr;
     QString path_;
+    // Table layouts read once per connection; any statement run through
+    // execute() may change them and clears the cache.
+    QHash<QString, QVector<ColumnInfo>> layouts_;
     QVector<Recordset *> recordsets_;
 };
 

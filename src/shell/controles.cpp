@@ -1,0 +1,110 @@
+#include "shell/controles.h"
+
+#include "shell/clock.h"
+#include "shell/conventions.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QTimer>
+
+namespace tessavar {
+
+namespace {
+
+// The platform's password box shows a bullet; these windows show "*".
+class EstiloSenha : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle *estiloSenha()
+{
+    // One instance for the whole program, owned by the application object.
+    static QPointer<QStyle> estilo;
+    if (!estilo) {
+        estilo = new EstiloSenha;
+        estilo->setParent(qApp);
+    }
+    return estilo;
+}
+
+} // namespace
+
+void pintaFundo(QWidget *w, const QColor &cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void mascaraSenha(QLineEdit *box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyle(estiloSenha());
+}
+
+LabelLink::LabelLink(const QString &texto, QWidget *parent) : QLabel(texto, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    setPalette(p);
+}
+
+void LabelLink::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicado();
+}
+
+BarraStatus::BarraStatus(const QString &primeiro, const QString &quarto,
+                         const QVector<int> &largurasTwips, QWidget *parent)
+    : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        auto *rotulo = new QLabel(this);
+        rotulo->setObjectName(QStringLiteral("Painel%1").arg(i + 1));
+        rotulo->setFrameShape(QFrame::Panel);
+        rotulo->setFrameShadow(QFrame::Sunken);
+        if (i < largurasTwips.size())
+            rotulo->setFixedWidth(twips(largurasTwips.at(i)));
+        addPermanentWidget(rotulo, i == 0 || i == 3 ? 1 : 0);
+        paineis_ << rotulo;
+    }
+    paineis_[0]->setText(primeiro);
+    paineis_[3]->setText(quarto);
+    paineis_[1]->setAlignment(Qt::AlignCenter);
+    paineis_[2]->setAlignment(Qt::AlignCenter);
+    atualizaHora();
+    relogio_ = new QTimer(this);
+    relogio_->setInterval(1000);
+    connect(relogio_, &QTimer::timeout, this, &BarraStatus::atualizaHora);
+    relogio_->start();
+}
+
+QString BarraStatus::painel(int numero) const
+{
+    if (numero < 1 || numero > paineis_.size())
+        return QString();
+    return paineis_.at(numero - 1)->text();
+}
+
+void BarraStatus::atualizaHora()
+{
+    const QDateTime momento = agora();
+    paineis_[1]->setText(momento.date().toString(QStringLiteral("dd/MM/yyyy")));
+    paineis_[2]->setText(momento.time().toString(QStringLiteral("HH:mm")));
+}
+
+} // namespace tessavar

@@ -1,0 +1,56 @@
+#pragma once
+// Small controls the shell's windows share: the four-panel status bar whose
+// date and time keep themselves current, a label that acts as a link, masked
+// password boxes and window backgrounds.
+
+#include <QColor>
+#include <QLabel>
+#include <QStatusBar>
+#include <QString>
+#include <QVector>
+
+class QLineEdit;
+class QTimer;
+
+namespace tessavar {
+
+// Light green, the background of the login, main and exit windows.
+inline QColor verdeClaro() { return QColor(0xC0, 0xFF, 0xC0); }
+
+// Fills a widget's background with a colour.
+void pintaFundo(QWidget *w, const QColor &cor);
+
+// Every character typed shows as "*"; the text itself is never displayed.
+void mascaraSenha(QLineEdit *box);
+
+// A label that runs `clicado` when the user clicks it.
+class LabelLink : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelLink(const QString &texto, QWidget *parent = nullptr);
+signals:
+    void clicado();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// Four panels: a fixed text, the current date, the current time, a fixed text.
+// Widths in twips; the date and time follow the program's clock.
+class BarraStatus : public QStatusBar {
+    Q_OBJECT
+public:
+    BarraStatus(const QString &primeiro, const QString &quarto, const QVector<int> &largurasTwips,
+                QWidget *parent = nullptr);
+
+    // The panel's text, 1 to 4 (tests and accessibility).
+    QString painel(int numero) const;
+    // Rewrites the date and time panels from the clock.
+    void atualizaHora();
+
+private:
+    QVector<QLabel *> paineis_;
+    QTimer *relogio_ = nullptr;
+};
+
+} // namespace tessavar

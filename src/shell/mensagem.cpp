@@ -1,0 +1,200 @@
+#include "shell/mensagem.h"
+
+#include "data/database.h"
+#include "data/erro.h"
+#include "shell/controles.h"
+#include "shell/conventions.h"
+#include "shell/picturebutton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace tessavar {
+
+namespace {
+
+constexpr qint64 bloco = 1 << 20;
+
+bool mesmosBytes(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    if (fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray da = fa.read(bloco);
+        const QByteArray db = fb.read(bloco);
+        if (da.isEmpty() || da != db)
+            return false;
+    }
+    return fb.atEnd();
+}
+
+bool escreveCopia(const QString &origem, const QString &destino)
+{
+    QFile entrada(origem);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return false;
+    QFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    while (!entrada.atEnd()) {
+        const QByteArray dados = entrada.read(bloco);
+        if (dados.isEmpty() && entrada.error() != QFileDevice::NoError)
+            return false;
+        if (saida.write(dados) != dados.size())
+            return false;
+    }
+    if (entrada.error() != QFileDevice::NoError || !saida.flush())
+        return false;
+    // On the disk before it replaces the earlier copy.
+    return ::fsync(saida.handle()) == 0;
+}
+
+QColor rgb(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
+
+void faceBotao(QPushButton *botao, const QColor &cor)
+{
+    QPalette p = botao->palette();
+    p.setColor(QPalette::Button, cor);
+    botao->setPalette(p);
+    botao->setFont(fonteTahoma(8.25, true));
+}
+
+} // namespace
+
+QString pastaBackup()
+{
+    return QDir(pastaPrograma()).filePath(QStringLiteral("BKP"));
+}
+
+QString caminhoBackup()
+{
+    return QDir(pastaBackup()).filePath(nomeArquivoBanco());
+}
+
+void CriaBKP()
+{
+    ignorandoFalha([] { QDir().mkpath(pastaBackup()); });
+}
+
+bool copiaSegura(const QString &origem, const QString &destino)
+{
+    const QString novo = destino + QStringLiteral(".novo");
+    QFile::remove(novo);
+    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo) || !mesmosBytes(origem, novo)) {
+        QFile::remove(novo);
+        return false;
+    }
+    // rename() replaces the earlier copy in one step: there is always one good copy.
+    if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(destino).constData()) != 0) {
+        QFile::remove(novo);
+        return false;
+    }
+    return true;
+}
+
+uSRmENSAGEM::uSRmENSAGEM(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("uSRmENSAGEM"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("GARVENHOLT RIVEZEVU"));
+    pintaFundo(this, verdeClaro());
+    setFixedSize(twips(7260), twips(2280));
+
+    Image = new QLabel(this);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setPixmap(imagemShell(QStringLiteral("emblema")));
+    Image->setScaledContents(true);
+    posicionaTwips(Image, 0, 0, 1305, 915);
+
+    Label = new QLabel(QStringLiteral("Teste mensagem"), this);
+    Label->setObjectName(QStringLiteral("Label"));
+    Label->setFont(fonteTahoma(15.75, true, true));
+    Label->setAttribute(Qt::WA_TranslucentBackground);
+    posicionaTwips(Label, 480, 1155, 2655, 375);
+    Label->adjustSize();
+
+    Commandsim = new QPushButton(QStringLiteral("SIM"), this);
+    Commandsim->setObjectName(QStringLiteral("Commandsim"));
+    faceBotao(Commandsim, rgb(192, 255, 255));
+    posicionaTwips(Commandsim, 5670, 1785, 675, 420);
+    Commandsim->setDefault(true);
+    Commandsim->hide();
+
+    Commandok = new QPushButton(QStringLiteral("OK"), this);
+    Commandok->setObjectName(QStringLiteral("Commandok"));
+    faceBotao(Commandok, rgb(0, 192, 0));
+    posicionaTwips(Commandok, 4065, 1800, 405, 360);
+    Commandok->setAutoDefault(false);
+
+    Commandnao = new QPushButton(QStringLiteral("NÃO"), this);
+    Commandnao->setObjectName(QStringLiteral("Commandnao"));
+    faceBotao(Commandnao, rgb(192, 192, 255));
+    posicionaTwips(Commandnao, 6450, 1770, 630, 405);
+    Commandnao->setAutoDefault(false);
+    Commandnao->hide();
+
+    setTabOrder(Commandsim, Commandok);
+    setTabOrder(Commandok, Commandnao);
+
+    connect(Commandsim, &QPushButton::clicked, this, &uSRmENSAGEM::Commandsim_Click);
+    connect(Commandnao, &QPushButton::clicked, this, &uSRmENSAGEM::Commandnao_Click);
+
+    Form_Load();
+}
+
+void uSRmENSAGEM::Form_Load()
+{
+    // The designed outer width, 7350 twips, is the client width plus the borders
+    // it was drawn with; the client size above keeps that shape.
+    Centraliza(this);
+}
+
+void uSRmENSAGEM::perguntaSaida()
+{
+    Label->setText(QStringLiteral("Deseja sair do Programa Tessavar?"));
+    QPalette p = Label->palette();
+    p.setColor(QPalette::WindowText, rgb(0, 128, 0));
+    Label->setPalette(p);
+    Label->adjustSize();
+    setWindowTitle(QStringLiteral("GARVENHOLT RIVEZEVU "));
+    Commandsim->setVisible(true);
+    Commandnao->setVisible(true);
+    Commandok->setVisible(false);
+}
+
+void uSRmENSAGEM::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (Commandsim->isVisible())
+        Commandsim->setFocus(Qt::OtherFocusReason);
+}
+
+void uSRmENSAGEM::Commandsim_Click()
+{
+    // Each step passes over its own failure; the program ends in any case.
+    CriaBKP();
+    ignorandoFalha([] { copiaSegura(QDir(pastaPrograma()).filePath(nomeArquivoBanco()), caminhoBackup()); });
+    ui().endProgram(0);
+}
+
+void uSRmENSAGEM::Commandnao_Click()
+{
+    close();
+}
+
+} // namespace tessavar

@@ -1,0 +1,51 @@
+#pragma once
+// The small message window that the main window's "Sair" turns into the exit
+// question, and the backup copy of the database that "SIM" leaves in "BKP".
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace tessavar {
+
+// Creates the folder "BKP" in the program's folder; failures are passed over.
+void CriaBKP();
+// The folder "BKP" and the backup copy's path in it.
+QString pastaBackup();
+QString caminhoBackup();
+
+// Copies `origem` to `destino` so that `destino` is only ever replaced by a
+// complete, byte-equal copy: the copy is written beside it first, checked, and
+// then put in its place. False when the copy could not be made; an earlier
+// `destino` is then left as it was.
+bool copiaSegura(const QString &origem, const QString &destino);
+
+class uSRmENSAGEM : public QDialog {
+    Q_OBJECT
+public:
+    explicit uSRmENSAGEM(QWidget *parent = nullptr);
+
+    // Sets the window up as the exit question ("SIM" / "NÃO").
+    void perguntaSaida();
+
+    void Commandsim_Click();
+    void Commandnao_Click();
+
+    QLabel *rotulo() const { return Label; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Form_Load();
+
+    QLabel *Image = nullptr;
+    QLabel *Label = nullptr;
+    QPushButton *Commandok = nullptr;
+    QPushButton *Commandsim = nullptr;
+    QPushButton *Commandnao = nullptr;
+};
+
+} // namespace tessavar
