@@ -181,14 +181,20 @@ void MascaraEntrada::aoMudarTexto(const QString &texto)
 
 void MascaraEntrada::selecionaTudo()
 {
-    setSelection(0, text().length());
+    // Caret at the start, the whole text selected.
+    const int n = text().length();
+    setCursorPosition(n);
+    cursorBackward(true, n);
 }
 
 void MascaraEntrada::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (ignoraMotivo(event->reason()))
+    // Coming back from a message box or a menu is no new visit; the first
+    // activation of the window is.
+    if (temFoco_ && ignoraMotivo(event->reason()))
         return;
+    temFoco_ = true;
     if (text() == mascara())
         clear();
     if (variante_ == Mascara::Cep)
@@ -216,6 +222,7 @@ void MascaraEntrada::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (ignoraMotivo(event->reason()))
         return;
+    temFoco_ = false;
     selecionarAoSoltar_ = false;
     if (text().isEmpty())
         setText(mascara());

@@ -68,6 +68,7 @@ private:
     Mascara variante_;
     QWidget *proximo_ = nullptr;
     bool selecionarAoSoltar_ = false;
+    bool temFoco_ = false; // focus gained and not yet left for another box
 };
 
 // Sets a box's background to white (the change and key reactions do it).

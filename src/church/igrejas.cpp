@@ -66,34 +66,34 @@ void USRIgrejas::montaTela()
     setFixedSize(twips(8430), twips(8190));
 
     const int e = 120;    // caption column
-    const int c = 1080;   // box column
+    const int c = 1200;   // box column
     int y = 120;
     const int passo = 420;
 
-    criaRotulo(this, QStringLiteral("Sínodo"), e, y + 30, 900, 255);
-    txtsinodo = caixa(this, QStringLiteral("txtsinodo"), c, y, 2900);
+    criaRotulo(this, QStringLiteral("Sínodo"), e, y + 30, 1060, 255);
+    txtsinodo = caixa(this, QStringLiteral("txtsinodo"), c, y, 2780);
     criaRotulo(this, QStringLiteral("Presbitério"), 4100, y + 30, 1000, 255);
     txtpresbiterio = caixa(this, QStringLiteral("txtpresbiterio"), 5160, y, 3150);
 
     y += passo;
-    criaRotulo(this, QStringLiteral("Igreja:"), e, y + 30, 900, 255);
-    txtigreja = caixa(this, QStringLiteral("txtigreja"), c, y, 7230);
+    criaRotulo(this, QStringLiteral("Igreja:"), e, y + 30, 1060, 255);
+    txtigreja = caixa(this, QStringLiteral("txtigreja"), c, y, 7110);
 
     y += passo;
-    criaRotulo(this, QStringLiteral("Endereço:"), e, y + 30, 900, 255);
-    txtendereco = caixa(this, QStringLiteral("txtendereco"), c, y, 5400);
+    criaRotulo(this, QStringLiteral("Endereço:"), e, y + 30, 1060, 255);
+    txtendereco = caixa(this, QStringLiteral("txtendereco"), c, y, 5280);
     criaRotulo(this, QStringLiteral("Nº:"), 6600, y + 30, 420, 255);
     txtnum = caixa(this, QStringLiteral("txtnum"), 7080, y, 1230);
 
     y += passo;
-    criaRotulo(this, QStringLiteral("Complem.:"), e, y + 30, 900, 255);
-    txtcomplemento = caixa(this, QStringLiteral("txtcomplemento"), c, y, 2900);
+    criaRotulo(this, QStringLiteral("Complem.:"), e, y + 30, 1060, 255);
+    txtcomplemento = caixa(this, QStringLiteral("txtcomplemento"), c, y, 2780);
     criaRotulo(this, QStringLiteral("Bairro:"), 4100, y + 30, 1000, 255);
     txtbairro = caixa(this, QStringLiteral("txtbairro"), 5160, y, 3150);
 
     y += passo;
-    criaRotulo(this, QStringLiteral("Cidade:"), e, y + 30, 900, 255);
-    txtcidade = caixa(this, QStringLiteral("txtcidade"), c, y, 3000);
+    criaRotulo(this, QStringLiteral("Cidade:"), e, y + 30, 1060, 255);
+    txtcidade = caixa(this, QStringLiteral("txtcidade"), c, y, 2880);
     criaRotulo(this, QStringLiteral("UF:"), 4200, y + 30, 400, 255);
     CBUF = new ComboEditavel(this);
     CBUF->setObjectName(QStringLiteral("CBUF"));
@@ -102,16 +102,16 @@ void USRIgrejas::montaTela()
     txtcep = mascarada(this, Mascara::Cep, QStringLiteral("txtcep"), 6120, y, 2190);
 
     y += passo;
-    criaRotulo(this, QStringLiteral("Fone:DDD:"), e, y + 30, 900, 255);
+    criaRotulo(this, QStringLiteral("Fone:DDD:"), e, y + 30, 1060, 255);
     txtddd = mascarada(this, Mascara::DDD, QStringLiteral("txtddd"), c, y, 600);
-    criaRotulo(this, QStringLiteral("Fone Igreja"), 1800, y + 30, 1000, 255);
-    txtfone = mascarada(this, Mascara::Fone, QStringLiteral("txtfone"), 2860, y, 1500);
+    criaRotulo(this, QStringLiteral("Fone Igreja"), 1920, y + 30, 1000, 255);
+    txtfone = mascarada(this, Mascara::Fone, QStringLiteral("txtfone"), 2980, y, 1500);
 
     y += passo;
-    criaRotulo(this, QStringLiteral("Celular"), e, y + 30, 900, 255);
+    criaRotulo(this, QStringLiteral("Celular"), e, y + 30, 1060, 255);
     txtcelular = mascarada(this, Mascara::Celular, QStringLiteral("txtcelular"), c, y, 1700);
-    criaRotulo(this, QStringLiteral("E.mail"), 2900, y + 30, 700, 255);
-    txtemail = caixa(this, QStringLiteral("txtemail"), 3660, y, 4650);
+    criaRotulo(this, QStringLiteral("E.mail"), 3020, y + 30, 700, 255);
+    txtemail = caixa(this, QStringLiteral("txtemail"), 3780, y, 4530);
 
     y += passo + 60;
     Cadastrar = botao(this, QStringLiteral("Cadastrar"), QStringLiteral("Cadastrar"), 120, y);

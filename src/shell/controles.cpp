@@ -3,7 +3,9 @@
 #include "shell/clock.h"
 #include "shell/conventions.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProxyStyle>
@@ -77,9 +79,14 @@ BarraStatus::BarraStatus(const QString &primeiro, const QString &quarto,
         rotulo->setObjectName(QStringLiteral("Painel%1").arg(i + 1));
         rotulo->setFrameShape(QFrame::Panel);
         rotulo->setFrameShadow(QFrame::Sunken);
-        if (i < largurasTwips.size())
-            rotulo->setFixedWidth(twips(largurasTwips.at(i)));
-        addPermanentWidget(rotulo, i == 0 || i == 3 ? 1 : 0);
+        // Left to right from the window's edge; the last panel takes what is left.
+        if (i < largurasTwips.size()) {
+            if (i == 3)
+                rotulo->setMinimumWidth(twips(largurasTwips.at(i)));
+            else
+                rotulo->setFixedWidth(twips(largurasTwips.at(i)));
+        }
+        addWidget(rotulo, i == 3 ? 1 : 0);
         paineis_ << rotulo;
     }
     paineis_[0]->setText(primeiro);

@@ -3,6 +3,10 @@
 
 #include "shell/lancamento.h"
 
+#include "church/congregacoes.h"
+#include "church/conselho.h"
+#include "church/igrejas.h"
+#include "church/junta.h"
 #include "shell/alterarsenha.h"
 
 #include <QHash>
@@ -20,7 +24,11 @@ FabricaJanela cria()
 const QHash<QString, FabricaJanela> &janelas()
 {
     static const QHash<QString, FabricaJanela> tabela = {
+        {QStringLiteral("CadIgreja"), cria<USRIgrejas>()},
+        {QStringLiteral("ChameleonBtn1"), cria<UsrCongregacoes>()},
         {QStringLiteral("ChameleonBtn7"), cria<UsrAlterarSenha>()},
+        {QStringLiteral("conselho"), cria<UsrCargosConselho>()},
+        {QStringLiteral("ChameleonBtn9"), cria<UsrJunta>()},
     };
     return tabela;
 }

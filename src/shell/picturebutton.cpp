@@ -107,30 +107,41 @@ void ChameleonBtn::paintEvent(QPaintEvent *)
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
 
-    // Caption at the bottom, on one line when it fits, otherwise wrapped;
-    // the icon takes the height that is left above it.
+    // The icon stands above a caption that fits on one line; a caption that
+    // needs two lines would squeeze it, so the icon then goes to its left.
     const int desloca = baixo ? 1 : 0;
     const QRect util = r.adjusted(3 + desloca, 2 + desloca, -3 + desloca, -2 + desloca);
     const QFontMetrics fm(font());
     const QString legenda = text();
-    QRect caixaTexto;
-    if (!legenda.isEmpty()) {
-        const QRect medida = fm.boundingRect(util, Qt::AlignHCenter | Qt::TextWordWrap, legenda);
-        const int altura = std::min(medida.height(), util.height());
-        caixaTexto = QRect(util.left(), util.bottom() - altura + 1, util.width(), altura);
-    }
-    const int alturaIcone = std::min(
-        {util.height() - (legenda.isEmpty() ? 0 : caixaTexto.height() + 1), util.width(), 32});
-    if (!icon().isNull() && alturaIcone >= 8) {
-        const int topo = legenda.isEmpty() ? util.top() + (util.height() - alturaIcone) / 2
-                                           : caixaTexto.top() - 1 - alturaIcone;
-        const QRect caixaIcone(util.left() + (util.width() - alturaIcone) / 2, std::max(topo, util.top()),
-                               alturaIcone, alturaIcone);
-        icon().paint(&p, caixaIcone, Qt::AlignCenter, ativo ? QIcon::Normal : QIcon::Disabled);
-    }
-    if (!legenda.isEmpty()) {
-        p.setPen(ativo ? QColor(0, 0, 0) : QColor(128, 128, 128));
-        p.drawText(caixaTexto, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, legenda);
+    const bool temIcone = !icon().isNull();
+    const QIcon::Mode modo = ativo ? QIcon::Normal : QIcon::Disabled;
+    p.setPen(ativo ? QColor(0, 0, 0) : QColor(128, 128, 128));
+
+    if (legenda.isEmpty()) {
+        const int lado = std::min({util.height(), util.width(), 32});
+        if (temIcone)
+            icon().paint(&p, QRect(util.center().x() - lado / 2, util.center().y() - lado / 2, lado, lado),
+                         Qt::AlignCenter, modo);
+    } else {
+        const int ladoAcima = std::min({util.height() - fm.height() - 1, util.width(), 32});
+        const bool umaLinha = fm.horizontalAdvance(legenda) <= util.width();
+        if (!temIcone || (umaLinha && ladoAcima >= 16)) {
+            const QRect caixaTexto(util.left(), util.bottom() - fm.height() + 1, util.width(), fm.height());
+            if (temIcone) {
+                const QRect caixaIcone(util.left() + (util.width() - ladoAcima) / 2,
+                                       caixaTexto.top() - 1 - ladoAcima, ladoAcima, ladoAcima);
+                icon().paint(&p, caixaIcone, Qt::AlignCenter, modo);
+                p.drawText(caixaTexto, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, legenda);
+            } else {
+                p.drawText(util, Qt::AlignCenter | Qt::TextWordWrap, legenda);
+            }
+        } else {
+            const int lado = std::min({util.height(), 28, util.width() / 4});
+            const QRect caixaIcone(util.left() + 2, util.center().y() - lado / 2, lado, lado);
+            icon().paint(&p, caixaIcone, Qt::AlignCenter, modo);
+            const QRect caixaTexto = util.adjusted(lado + 5, 0, 0, 0);
+            p.drawText(caixaTexto, Qt::AlignCenter | Qt::TextWordWrap, legenda);
+        }
     }
 
     if (hasFocus()) {

@@ -82,7 +82,7 @@ UsrPrincipal::UsrPrincipal(QWidget *parent) : QMainWindow(parent)
     StatusBar1 = new BarraStatus(
         QStringLiteral("GARVENHOLT RIVEZEVU  -  ") + c.enderecoWeb,
         QStringLiteral("email.: ") + c.emailSuporte + QStringLiteral(" - Celulares  ") + primeiro
-            + QStringLiteral(" / ") + segundo,
+            + (segundo.isEmpty() ? QString() : QStringLiteral(" / ") + segundo),
         {8440, 1640, 1640, 8000}, this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFont(fonteNomeada({QStringLiteral("Trebuchet MS")}, 9.75, true));

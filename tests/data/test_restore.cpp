@@ -229,6 +229,14 @@ private slots:
         QVERIFY(carregaConfiguracao(f.fileName(), c, message));
         QCOMPARE(c.senhaBanco, QStringLiteral("123456"));
         QCOMPARE(c.contatoSuporte, QStringLiteral("Fulano, tel. 1234"));
+
+        // The delivered settings read back whole, addresses with "?", "=" and "#" included.
+        QVERIFY2(carregaConfiguracao(QStringLiteral(TESSAVAR_SOURCE_DIR "/config/Tessavar.ini"), c, message),
+                 qPrintable(message));
+        QCOMPARE(c.senhaBanco.size(), 6);
+        QVERIFY(c.linkChat.contains(QStringLiteral("/send?phone=")));
+        QVERIFY(c.paginaDownload.endsWith(QStringLiteral("/presbiterianos/tessavar#baixar")));
+        QCOMPARE(c.telefonesSuporte.split(QLatin1Char('/')).size(), 2);
     }
 };
 

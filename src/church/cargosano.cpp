@@ -1,0 +1,298 @@
+#include "church/cargosano.h"
+
+#include "data/database.h"
+#include "data/erro.h"
+#include "shell/conventions.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace tessavar {
+
+namespace {
+
+// Layout, in twips.
+const int esquerda = 240;
+const int colunaCaixa = 3000;
+const int larguraCaixa = 4800;
+const int larguraRotulo = 2700;
+const int passo = 420;
+const int alturaCaixa = 315;
+const int larguraJanela = 8040;
+const int alturaLista = 2400;
+
+} // namespace
+
+CargosAno::CargosAno(const Desenho &desenho, QWidget *parent)
+    : JanelaModal(parent), desenho_(desenho)
+{
+    montaTela();
+}
+
+QString CargosAno::rotulo() const
+{
+    return QStringLiteral("Formulário ") + desenho_.janela;
+}
+
+void CargosAno::montaTela()
+{
+    setObjectName(desenho_.janela);
+    setWindowTitle(desenho_.legenda);
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    flags |= desenho_.ferramenta ? Qt::Tool : Qt::Dialog;
+    setWindowFlags(flags);
+
+    int y = 240;
+    criaRotulo(this, QStringLiteral("Ano Eclesiástico........................"), esquerda, y + 30,
+               larguraRotulo, 255);
+    CBAno = new ComboEditavel(this);
+    CBAno->setObjectName(QStringLiteral("CBAno"));
+    {
+        // A line edit of our own, so that our slots bracket the combo's own
+        // reaction to the end of an edit (see eventFilter/anoEscolhido).
+        auto *editor = new QLineEdit(CBAno);
+        connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = true; });
+        CBAno->setLineEdit(editor);
+        connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = false; });
+        // A new editor brings Qt's inline completion back: a typed "202" would
+        // turn into "2020".
+        CBAno->setCompleter(nullptr);
+        editor->setMaxLength(desenho_.larguraTexto);
+    }
+    posicionaTwips(CBAno, colunaCaixa, y, 1500, alturaCaixa);
+    CBAno->installEventFilter(this);
+    connect(CBAno, &QComboBox::activated, this, [this](int indice) {
+        // Only a pick from the list: not a typed year the editor matched.
+        if (terminandoEdicao_ || indice < 0)
+            return;
+        anoEscolhido();
+    });
+
+    Ver = new BotaoImagem(QString(), this);
+    Ver->setObjectName(QStringLiteral("Ver"));
+    Ver->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+                                  style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    Ver->setToolTip(QStringLiteral("Ver"));
+    Ver->setAccessibleName(QStringLiteral("Ver"));
+    posicionaTwips(Ver, colunaCaixa + 1560, y - 45, 420, 405);
+
+    for (const Cargo &c : desenho_.cargos) {
+        y += passo;
+        criaRotulo(this, c.rotulo, esquerda, y + 30, larguraRotulo, 255);
+        auto *caixa = new ComboNomes(this);
+        caixa->setObjectName(c.objeto);
+        caixa->lineEdit()->setMaxLength(desenho_.larguraTexto);
+        posicionaTwips(caixa, colunaCaixa, y, larguraCaixa, alturaCaixa);
+        ForcaCaixa(caixa, Caixa::Alta);
+        cargos_ << caixa;
+    }
+
+    y += passo;
+    criaRotulo(this, QStringLiteral("Ata nº........................................."), esquerda,
+               y + 30, larguraRotulo, 255);
+    txtata = new QLineEdit(this);
+    txtata->setObjectName(QStringLiteral("txtata"));
+    txtata->setMaxLength(desenho_.larguraTexto);
+    posicionaTwips(txtata, colunaCaixa, y, 1500, alturaCaixa);
+    ForcaCaixa(txtata, Caixa::Nenhuma);
+
+    y += passo;
+    criaRotulo(this, QStringLiteral("Membros:"), esquerda, y + 30, 1500, 255);
+    y += 300;
+    const QList<ColunaLista> colunas = {{QStringLiteral("Codigo"), 0},
+                                        {desenho_.cabecalhoNome, 3700},
+                                        {QStringLiteral("CONGREGA"), 1800},
+                                        {QStringLiteral("FINAL MANDATO"), 1800}};
+    lista_ = new ListaRegistros(colunas, this);
+    lista_->setObjectName(desenho_.lista);
+    // A reference list: its header sorts nothing.
+    lista_->header()->setSectionsClickable(false);
+    lista_->setFocusPolicy(Qt::NoFocus);
+    posicionaTwips(lista_, esquerda, y, larguraJanela - 2 * esquerda, alturaLista);
+
+    QList<ColunaLista> colunasAno = {{QStringLiteral("Codigo"), 0}, {desenho_.colunaAno, 0}};
+    for (const Cargo &c : desenho_.cargos)
+        colunasAno << ColunaLista{c.coluna, 0};
+    colunasAno << ColunaLista{desenho_.colunaAta, 0};
+    listaAno_ = new ListaRegistros(colunasAno, this);
+    listaAno_->setObjectName(desenho_.listaAno);
+    listaAno_->hide();
+
+    cbcodigo = new ComboEditavel(this);
+    cbcodigo->setObjectName(QStringLiteral("cbcodigo"));
+    cbcodigo->hide();
+
+    y += alturaLista + 180;
+    cmdCadastroConselho = new BotaoImagem(QStringLiteral("Cadastrar"), this);
+    cmdCadastroConselho->setObjectName(QStringLiteral("cmdCadastroConselho"));
+    posicionaTwips(cmdCadastroConselho, esquerda, y, 1500, 495);
+    cmdAlterarConselho = new BotaoImagem(QStringLiteral("Alterar"), this);
+    cmdAlterarConselho->setObjectName(QStringLiteral("cmdAlterarConselho"));
+    posicionaTwips(cmdAlterarConselho, esquerda + 1620, y, 1500, 495);
+    Cmdlimpar = new BotaoImagem(QStringLiteral("Limpar"), this);
+    Cmdlimpar->setObjectName(QStringLiteral("Cmdlimpar"));
+    posicionaTwips(Cmdlimpar, esquerda + 3240, y, 1500, 495);
+
+    setFixedSize(twips(larguraJanela), twips(y + 495 + 240));
+
+    // The year box first; then the offices, the minutes and the buttons.
+    QWidget *anterior = CBAno;
+    for (ComboNomes *c : cargos_) {
+        setTabOrder(anterior, c);
+        anterior = c;
+    }
+    for (QWidget *w : {static_cast<QWidget *>(txtata), static_cast<QWidget *>(cmdCadastroConselho),
+                       static_cast<QWidget *>(cmdAlterarConselho), static_cast<QWidget *>(Cmdlimpar),
+                       static_cast<QWidget *>(Ver)}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+    CBAno->setFocus(Qt::OtherFocusReason);
+
+    novoEstado();
+}
+
+bool CargosAno::executa(const QString &procedimento, const std::function<void()> &corpo)
+{
+    return comTratamento(rotulo(), procedimento, corpo);
+}
+
+void CargosAno::Limpar()
+{
+    for (ComboNomes *c : cargos_)
+        semEscolha(c);
+    txtata->clear();
+}
+
+void CargosAno::carregaLinhasAno(const QString &sql, const QVariantList &parametros)
+{
+    listaAno_->limpa();
+    const int n = cargos_.size();
+    AbreDB();
+    rs().open(sql, cn(), adOpenDynamic, adLockBatchOptimistic, parametros);
+    while (!rs().eof()) {
+        QStringList linha;
+        linha << rs().field(desenho_.colunaCodigo) << rs().field(desenho_.colunaAno);
+        for (int i = 0; i < n; ++i)
+            linha << rs().field(desenho_.cargos.at(i).coluna);
+        linha << rs().field(desenho_.colunaAta);
+        listaAno_->adicionaLinha(linha);
+        rs().moveNext();
+    }
+    FechaDB();
+}
+
+bool CargosAno::copiaPrimeiraLinha()
+{
+    if (listaAno_->linhas() == 0)
+        return false;
+    const QTreeWidgetItem *linha = listaAno_->linha(0);
+    cbcodigo->setEditText(linha->text(0));
+    CBAno->setEditText(linha->text(1));
+    for (int i = 0; i < cargos_.size(); ++i)
+        cargos_.at(i)->setEditText(linha->text(2 + i));
+    txtata->setText(linha->text(2 + cargos_.size()));
+    return true;
+}
+
+void CargosAno::consultaAno(const std::function<void()> &carregaAno)
+{
+    Limpar();
+    carregaAno();
+    if (!copiaPrimeiraLinha()) {
+        // A year without a row: nothing shown may be written over another
+        // year's row, so the window starts afresh.
+        esqueceCodigo();
+        novoEstado();
+        return;
+    }
+    if (!cargos_.first()->currentText().isEmpty())
+        estadoEdicao();
+}
+
+void CargosAno::carregaCandidatos(ComboNomes *caixa, const QString &sql, bool comCodigos)
+{
+    QStringList nomes;
+    QStringList codigos;
+    AbreDB();
+    rs().open(sql, cn(), adOpenDynamic, adLockBatchOptimistic);
+    while (!rs().eof()) {
+        nomes << rs().field(0);
+        if (comCodigos)
+            codigos << rs().field(1);
+        rs().moveNext();
+    }
+    FechaDB();
+    caixa->adiciona(nomes);
+    if (comCodigos)
+        adicionaItens(cbcodigo, codigos);
+}
+
+void CargosAno::gravaLinha(bool nova)
+{
+    QVariantList valores;
+    for (ComboNomes *c : cargos_)
+        valores << c->currentText();
+    valores << txtata->text() << CBAno->currentText();
+
+    AbreDB();
+    if (nova) {
+        rs().open(desenho_.tabela, cn(), adOpenStatic, adLockOptimistic);
+        rs().addNew();
+    } else {
+        rs().open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(desenho_.tabela, desenho_.colunaCodigo),
+                  cn(), adOpenStatic, adLockOptimistic, {chaveRegistro(codigoAtual())});
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        rs().setField(1 + i, valores.at(i));
+    rs().update();
+    FechaDB();
+}
+
+QString CargosAno::codigoAtual() const
+{
+    return cbcodigo->currentText();
+}
+
+void CargosAno::esqueceCodigo()
+{
+    cbcodigo->setCurrentIndex(-1);
+    cbcodigo->setEditText(QString());
+}
+
+void CargosAno::novoEstado()
+{
+    HabilitaBotoes(cmdCadastroConselho, cmdAlterarConselho, nullptr, false);
+}
+
+void CargosAno::estadoEdicao()
+{
+    HabilitaBotoes(cmdCadastroConselho, cmdAlterarConselho, nullptr, true);
+}
+
+void CargosAno::aoFechar()
+{
+    mostraFramePrincipal();
+}
+
+void CargosAno::showEvent(QShowEvent *event)
+{
+    JanelaModal::showEvent(event);
+    CBAno->setFocus(Qt::OtherFocusReason);
+}
+
+bool CargosAno::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The wheel over the year box would run a look-up per notch and clear the
+    // offices being typed.
+    if (objeto == CBAno && evento->type() == QEvent::Wheel)
+        return true;
+    return JanelaModal::eventFilter(objeto, evento);
+}
+
+} // namespace tessavar

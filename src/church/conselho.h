@@ -1,0 +1,43 @@
+#pragma once
+// The council's office-holders by ecclesiastical year: president, vice-president,
+// secretary and treasurer with the minutes of their election, one row of
+// TBCargosConselho per council, beside a list of the serving elders and pastors.
+
+#include "church/cargosano.h"
+
+namespace tessavar {
+
+class UsrCargosConselho : public CargosAno {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load step; show it with exec().
+    explicit UsrCargosConselho(QWidget *parent = nullptr);
+
+    ComboNomes *CBPresidente = nullptr;
+    ComboNomes *CBVice = nullptr;
+    ComboNomes *CBSecretario = nullptr;
+    ComboNomes *CBTesoureiro = nullptr;
+    // The serving elders, then the serving pastors.
+    ListaRegistros *LstConselho = nullptr;
+    // Never shown: the council rows of the year in the year box.
+    ListaRegistros *LstConselho1 = nullptr;
+
+    void Form_Load();
+    void CBAno_Click();
+    void Ver_Click();
+    void cmdCadastroConselho_Click();
+    void cmdAlterarConselho_Click();
+    void Cmdlimpar_Click();
+
+    void LoadConselho();
+    void LoadCargosAno();
+    void VerCargos();
+
+protected:
+    void anoEscolhido() override { CBAno_Click(); }
+
+private:
+    void consultaAno(const QString &procedimento);
+};
+
+} // namespace tessavar

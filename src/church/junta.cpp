@@ -1,0 +1,171 @@
+#include "church/junta.h"
+
+#include "data/database.h"
+#include "data/schema.h"
+#include "shell/clock.h"
+#include "shell/conventions.h"
+
+#include <QLineEdit>
+
+namespace tessavar {
+
+namespace {
+
+CargosAno::Desenho desenhoJunta()
+{
+    CargosAno::Desenho d;
+    d.janela = QStringLiteral("UsrJunta");
+    d.legenda = QStringLiteral("Junta Diaconal");
+    d.ferramenta = false;
+    d.tabela = QStringLiteral("TBJunta");
+    d.colunaCodigo = QStringLiteral("Codigo");
+    d.colunaAno = QStringLiteral("Ano");
+    d.colunaAta = QStringLiteral("Ata");
+    d.cargos = {
+        {QStringLiteral("CBPresidente"), QStringLiteral("Presidente................................."),
+         QStringLiteral("Presidente")},
+        {QStringLiteral("CBSecretario"), QStringLiteral("Secretário.................................."),
+         QStringLiteral("Secretario")},
+        {QStringLiteral("CBTesoureiro"), QStringLiteral("Tesoureiro................................."),
+         QStringLiteral("Tesoureiro")},
+    };
+    d.lista = QStringLiteral("LstJunta");
+    d.listaAno = QStringLiteral("LstJunta1");
+    d.cabecalhoNome = QStringLiteral("DIÁCONO");
+    // TBJunta's text columns hold sixty characters.
+    d.larguraTexto = 60;
+    return d;
+}
+
+} // namespace
+
+UsrJunta::UsrJunta(QWidget *parent) : CargosAno(desenhoJunta(), parent)
+{
+    CBPresidente = caixasCargos().at(0);
+    CBSecretario = caixasCargos().at(1);
+    CBTesoureiro = caixasCargos().at(2);
+    LstJunta = listaReferencia();
+    LstJunta1 = linhasDoAno();
+
+    connect(Ver, &QAbstractButton::clicked, this, [this] { Ver_Click(); });
+    connect(cmdCadastroConselho, &QAbstractButton::clicked, this, [this] { cmdCadastroConselho_Click(); });
+    connect(cmdAlterarConselho, &QAbstractButton::clicked, this, [this] { cmdAlterarConselho_Click(); });
+    connect(Cmdlimpar, &QAbstractButton::clicked, this, [this] { Cmdlimpar_Click(); });
+
+    Form_Load();
+}
+
+void UsrJunta::Form_Load()
+{
+    executa(QStringLiteral("Form_Load"), [this] {
+        Limpar();
+        AtualizaTBJunta();
+        CBAno->setEditText(QString::number(hoje().year()));
+        LoadDiaconos();
+        LoadJunta();
+        VerJunta();
+        Centraliza(this);
+        AbreDB();
+        CarregaDatas(QStringLiteral("TBAnos"), QStringLiteral("ano"), {CBAno}, cbcodigo);
+        FechaDB();
+        const QString sqlDiaconos = QStringLiteral(
+            "SELECT Membro, codigo FROM TBOficiais WHERE Ativo LIKE 'SIM%' AND CargoOficial LIKE 'DIÁCONO%' "
+            "ORDER BY codigo");
+        for (ComboNomes *caixa : {CBPresidente, CBSecretario, CBTesoureiro})
+            carregaCandidatos(caixa, sqlDiaconos, true);
+        novoEstado();
+    });
+}
+
+void UsrJunta::LoadDiaconos()
+{
+    LstJunta->limpa();
+    AbreDB();
+    rs().open(QStringLiteral("SELECT codigo, Membro, OndeCongrega, DataFinal FROM TBOficiais "
+                             "WHERE Ativo = 'SIM' AND CargoOficial LIKE 'DIÁCONO%' ORDER BY codigo"),
+              cn(), adOpenDynamic, adLockBatchOptimistic);
+    while (!rs().eof()) {
+        LstJunta->adicionaLinha({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("Membro")),
+                                 rs().field(QStringLiteral("OndeCongrega")),
+                                 rs().field(QStringLiteral("DataFinal"))});
+        rs().moveNext();
+    }
+    FechaDB();
+}
+
+void UsrJunta::LoadJunta()
+{
+    // The boards whose year begins with the text typed; a "%" or "_" typed
+    // there is a character like any other, and an empty box finds every row.
+    carregaLinhasAno(
+        QStringLiteral("SELECT * FROM TBJunta WHERE IFNULL(Ano, '') LIKE ? ESCAPE '\\' ORDER BY Codigo"),
+        {likePrefix(CBAno->currentText())});
+}
+
+void UsrJunta::VerJunta()
+{
+    copiaPrimeiraLinha();
+}
+
+void UsrJunta::consultaAno(const QString &procedimento)
+{
+    executa(procedimento, [this] { CargosAno::consultaAno([this] { LoadJunta(); }); });
+}
+
+void UsrJunta::CBAno_Click()
+{
+    consultaAno(QStringLiteral("CBAno_Click"));
+}
+
+void UsrJunta::Ver_Click()
+{
+    consultaAno(QStringLiteral("Ver_Click"));
+}
+
+void UsrJunta::cmdCadastroConselho_Click()
+{
+    executa(QStringLiteral("cmdCadastroConselho_Click"), [this] {
+        if (CBPresidente->currentText().isEmpty() || CBSecretario->currentText().isEmpty()
+            || CBTesoureiro->currentText().isEmpty()) {
+            MsgPadrao(QStringLiteral("Você precisa preencher todos os cargos da Junta Diaconal"), MsgIcon::Critical);
+            return;
+        }
+        if (!CampoObrigatorio(txtata->text(), QStringLiteral("Você precisa informar o número da ata"),
+                              MsgIcon::Critical))
+            return;
+        gravaLinha(true);
+        MsgPadrao(QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"),
+                  MsgIcon::Exclamation);
+        LoadDiaconos();
+        LoadJunta();
+        VerJunta();
+        Limpar();
+    });
+}
+
+void UsrJunta::cmdAlterarConselho_Click()
+{
+    executa(QStringLiteral("cmdAlterarConselho_Click"), [this] {
+        // Only the board a look-up showed is ever written over.
+        if (codigoAtual().isEmpty())
+            return;
+        gravaLinha(false);
+        MsgPadrao(QStringLiteral("Alteração do cadastro dos Cargos na Junta Diaconal efetuada com sucesso"),
+                  MsgIcon::Exclamation);
+        LoadDiaconos();
+        LoadJunta();
+        VerJunta();
+        novoEstado();
+    });
+}
+
+void UsrJunta::Cmdlimpar_Click()
+{
+    executa(QStringLiteral("Cmdlimpar_Click"), [this] {
+        Limpar();
+        LoadDiaconos();
+        novoEstado();
+    });
+}
+
+} // namespace tessavar

@@ -1,0 +1,42 @@
+#pragma once
+// The deacons' board by ecclesiastical year: president, secretary and treasurer
+// chosen among the serving deacons, with the minutes number, one row of TBJunta
+// per board, beside the list of the serving deacons.
+
+#include "church/cargosano.h"
+
+namespace tessavar {
+
+class UsrJunta : public CargosAno {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load step; show it with exec().
+    explicit UsrJunta(QWidget *parent = nullptr);
+
+    ComboNomes *CBPresidente = nullptr;
+    ComboNomes *CBSecretario = nullptr;
+    ComboNomes *CBTesoureiro = nullptr;
+    // The serving deacons.
+    ListaRegistros *LstJunta = nullptr;
+    // Never shown: the board rows of the year in the year box.
+    ListaRegistros *LstJunta1 = nullptr;
+
+    void Form_Load();
+    void CBAno_Click();
+    void Ver_Click();
+    void cmdCadastroConselho_Click();
+    void cmdAlterarConselho_Click();
+    void Cmdlimpar_Click();
+
+    void LoadDiaconos();
+    void LoadJunta();
+    void VerJunta();
+
+protected:
+    void anoEscolhido() override { CBAno_Click(); }
+
+private:
+    void consultaAno(const QString &procedimento);
+};
+
+} // namespace tessavar

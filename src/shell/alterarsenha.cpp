@@ -1,0 +1,320 @@
+#include "shell/alterarsenha.h"
+
+#include "data/database.h"
+#include "data/erro.h"
+#include "data/password.h"
+#include "shell/controles.h"
+#include "shell/conventions.h"
+#include "shell/picturebutton.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace tessavar {
+
+namespace {
+
+const QString rotulo = QStringLiteral("Formulário UsrAlterarSenha");
+
+// A user name fits the width of the schema's text columns.
+constexpr int tamanhoNome = 60;
+
+void rotuloEm(QWidget *pai, const QString &texto, int topo)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setFont(fonteTahoma(8.25, true));
+    posicionaTwips(l, 120, topo, 5000, 255);
+}
+
+QLineEdit *caixaEm(QWidget *pai, const char *nome, int topo, bool senha)
+{
+    auto *box = new QLineEdit(pai);
+    box->setObjectName(QString::fromLatin1(nome));
+    posicionaTwips(box, 120, topo, 5900, 345);
+    if (senha)
+        mascaraSenha(box);
+    else
+        box->setMaxLength(tamanhoNome);
+    ForcaCaixa(box, Caixa::Baixa);
+    return box;
+}
+
+} // namespace
+
+UsrAlterarSenha::UsrAlterarSenha(QWidget *parent) : JanelaModal(parent)
+{
+    setObjectName(QStringLiteral("UsrAlterarSenha"));
+    setWindowTitle(QStringLiteral(" Usuário e Senha"));
+    setFixedSize(twips(6705), twips(6660));
+
+    auto *modos = new QFrame(this);
+    modos->setObjectName(QStringLiteral("Frame3"));
+    modos->setFrameShape(QFrame::NoFrame);
+    posicionaTwips(modos, 240, 120, 6225, 400);
+    Option6 = new QRadioButton(QStringLiteral("Cadastrar Senha"), modos);
+    Option6->setObjectName(QStringLiteral("Option6"));
+    posicionaTwips(Option6, 0, 0, 2900, 375);
+    Option4 = new QRadioButton(QStringLiteral("Alterar Senha"), modos);
+    Option4->setObjectName(QStringLiteral("Option4"));
+    posicionaTwips(Option4, 3200, 0, 2900, 375);
+    opcoes_ = new QButtonGroup(this);
+    opcoes_->addButton(Option6);
+    opcoes_->addButton(Option4);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    posicionaTwips(Frame1, 240, 600, 6225, 2880);
+    rotuloEm(Frame1, QStringLiteral("Novo Usuário"), 90);
+    txtnovousuario = caixaEm(Frame1, "txtnovousuario", 345, false);
+    rotuloEm(Frame1, QStringLiteral("Senha"), 780);
+    txtsenhanovo = caixaEm(Frame1, "txtsenhanovo", 1035, true);
+    rotuloEm(Frame1, QStringLiteral("Confirma a nova Senha"), 1470);
+    txtconfirmasenhanovo = caixaEm(Frame1, "txtconfirmasenhanovo", 1725, true);
+
+    // Shown in the place of the create frame.
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::StyledPanel);
+    posicionaTwips(Frame2, 240, 600, 6225, 2880);
+    rotuloEm(Frame2, QStringLiteral("Usuário"), 90);
+    CBUsuario = new QComboBox(Frame2);
+    CBUsuario->setObjectName(QStringLiteral("CBUsuario"));
+    CBUsuario->setEditable(true);
+    CBUsuario->setInsertPolicy(QComboBox::NoInsert);
+    CBUsuario->setCompleter(nullptr);
+    CBUsuario->lineEdit()->setMaxLength(tamanhoNome);
+    posicionaTwips(CBUsuario, 120, 345, 5900, 345);
+    ForcaCaixa(CBUsuario, Caixa::Baixa);
+    rotuloEm(Frame2, QStringLiteral("Senha anterior"), 780);
+    txtsenhaanterior = caixaEm(Frame2, "txtsenhaanterior", 1035, true);
+    rotuloEm(Frame2, QStringLiteral("Nova Senha"), 1470);
+    txtnovasenha = caixaEm(Frame2, "txtnovasenha", 1725, true);
+    rotuloEm(Frame2, QStringLiteral("Confirma a nova Senha"), 2160);
+    txtconfirmanovasenha = caixaEm(Frame2, "txtconfirmanovasenha", 2415, true);
+
+    LstUsuarios = new QTreeWidget(this);
+    LstUsuarios->setObjectName(QStringLiteral("LstUsuarios"));
+    LstUsuarios->setColumnCount(2);
+    LstUsuarios->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("USUÁRIOS")});
+    LstUsuarios->setColumnHidden(0, true);
+    LstUsuarios->setRootIsDecorated(false);
+    LstUsuarios->setSelectionMode(QAbstractItemView::NoSelection);
+    LstUsuarios->setFocusPolicy(Qt::NoFocus);
+    LstUsuarios->setSortingEnabled(false);
+    LstUsuarios->header()->setSectionsClickable(false);
+    posicionaTwips(LstUsuarios, 240, 3600, 6225, 2040);
+
+    CadastraSenha = new ChameleonBtn(QStringLiteral("Cadastrar"), iconeShell(QStringLiteral("cadastrar")), this);
+    CadastraSenha->setObjectName(QStringLiteral("CadastraSenha"));
+    posicionaTwips(CadastraSenha, 240, 5820, 1800, 615);
+    cmdalterasenha = new ChameleonBtn(QStringLiteral("Alterar"), iconeShell(QStringLiteral("alterar")), this);
+    cmdalterasenha->setObjectName(QStringLiteral("cmdalterasenha"));
+    posicionaTwips(cmdalterasenha, 2452, 5820, 1800, 615);
+    cmdExcluirUsuario = new ChameleonBtn(QStringLiteral("Excluir"), iconeShell(QStringLiteral("excluir")), this);
+    cmdExcluirUsuario->setObjectName(QStringLiteral("cmdExcluirUsuario"));
+    posicionaTwips(cmdExcluirUsuario, 4665, 5820, 1800, 615);
+
+    connect(Option6, &QRadioButton::clicked, this, &UsrAlterarSenha::Option6_Click);
+    connect(Option4, &QRadioButton::clicked, this, &UsrAlterarSenha::Option4_Click);
+    connect(CadastraSenha, &QPushButton::clicked, this, &UsrAlterarSenha::cadastrasenha_Click);
+    connect(cmdalterasenha, &QPushButton::clicked, this, &UsrAlterarSenha::cmdalterasenha_Click);
+    connect(cmdExcluirUsuario, &QPushButton::clicked, this, &UsrAlterarSenha::cmdExcluirUsuario_Click);
+
+    form_load();
+}
+
+void UsrAlterarSenha::form_load()
+{
+    Centraliza(this);
+    Frame1->setVisible(false);
+    Frame2->setVisible(false);
+    limpaOpcoes();
+    HabilitaBotoes(CadastraSenha, cmdalterasenha, cmdExcluirUsuario, false);
+    comTratamento(rotulo, QStringLiteral("form_load"), [this] {
+        carregaUsuarios();
+        carregaLista();
+    });
+}
+
+void UsrAlterarSenha::limpaOpcoes()
+{
+    // An exclusive group keeps one option set; let go of it for a moment.
+    opcoes_->setExclusive(false);
+    Option6->setChecked(false);
+    Option4->setChecked(false);
+    opcoes_->setExclusive(true);
+}
+
+void UsrAlterarSenha::carregaUsuarios()
+{
+    // Filled once; an editable combo would take the first name as its text.
+    const QSignalBlocker bloqueio(CBUsuario);
+    CBUsuario->clear();
+    AbreDB();
+    rs().open(QStringLiteral("select Usuario from TBSenha order by codigo"), cn(), adOpenDynamic,
+              adLockBatchOptimistic);
+    while (!rs().eof()) {
+        CBUsuario->addItem(rs().field(QStringLiteral("Usuario")));
+        rs().moveNext();
+    }
+    FechaDB();
+    CBUsuario->setCurrentIndex(-1);
+    CBUsuario->clearEditText();
+}
+
+void UsrAlterarSenha::carregaLista()
+{
+    LstUsuarios->clear();
+    AbreDB();
+    rs().open(QStringLiteral("select codigo, Usuario from TBSenha order by codigo"), cn(), adOpenDynamic,
+              adLockBatchOptimistic);
+    while (!rs().eof()) {
+        auto *item = new QTreeWidgetItem(LstUsuarios);
+        item->setText(0, rs().field(QStringLiteral("codigo")));
+        item->setText(1, rs().field(QStringLiteral("Usuario")));
+        rs().moveNext();
+    }
+    FechaDB();
+}
+
+bool UsrAlterarSenha::contaPorNome(const QString &nome, int &codigo, QString &senha)
+{
+    AbreDB();
+    rs().open(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"), cn(), adOpenStatic,
+              adLockOptimistic, {nome});
+    const bool achou = !rs().eof();
+    if (achou) {
+        codigo = rs().value(QStringLiteral("codigo")).toInt();
+        senha = rs().field(QStringLiteral("senha"));
+    }
+    FechaDB();
+    return achou;
+}
+
+void UsrAlterarSenha::Option6_Click()
+{
+    Frame1->setVisible(true);
+    Frame2->setVisible(false);
+    HabilitaBotoes(CadastraSenha, cmdalterasenha, cmdExcluirUsuario, false);
+}
+
+void UsrAlterarSenha::Option4_Click()
+{
+    Frame1->setVisible(false);
+    Frame2->setVisible(true);
+    HabilitaBotoes(CadastraSenha, cmdalterasenha, cmdExcluirUsuario, true);
+}
+
+void UsrAlterarSenha::cadastrasenha_Click()
+{
+    comTratamento(rotulo, QStringLiteral("cadastrasenha_Click"), [this] {
+        const QString usuario = txtnovousuario->text();
+        if (usuario.isEmpty()) {
+            // Before a mode is chosen the box is hidden: show it to take the name.
+            if (!Frame1->isVisible()) {
+                Frame2->setVisible(false);
+                Frame1->setVisible(true);
+            }
+            CampoObrigatorio(usuario, QStringLiteral("Você deve informar o nome do Usuario!"),
+                             MsgIcon::Exclamation, txtnovousuario);
+            return;
+        }
+        if (txtsenhanovo->text() != txtconfirmasenhanovo->text()) {
+            MsgPadrao(QStringLiteral("Divergência entre as senhas digitadas"), MsgIcon::Information);
+            return;
+        }
+        // Hashed before the database is touched: a failure writes nothing.
+        const QString armazenada = hashSenha(txtsenhanovo->text());
+        AbreDB();
+        rs().open(QStringLiteral("TBSenha"), cn(), adOpenStatic, adLockOptimistic);
+        rs().addNew();
+        rs().setField(1, usuario);
+        rs().setField(2, armazenada);
+        rs().update();
+        FechaDB();
+        MsgPadrao(QStringLiteral("Cadastro do Usuario ") + usuario + QStringLiteral(" efetuado com sucesso"),
+                  MsgIcon::Exclamation);
+        Limpar();
+        carregaLista();
+    });
+}
+
+void UsrAlterarSenha::cmdalterasenha_Click()
+{
+    comTratamento(rotulo, QStringLiteral("cmdalterasenha_Click"), [this] {
+        const QString usuario = CBUsuario->currentText();
+        int codigo = 0;
+        QString armazenada;
+        // No account of that name: no old password can match it, so nothing changes.
+        if (!contaPorNome(usuario, codigo, armazenada)
+            || !confereSenha(txtsenhaanterior->text(), armazenada)) {
+            MsgPadrao(QStringLiteral("Senha anterior não confere "), MsgIcon::Exclamation);
+            txtsenhaanterior->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (txtnovasenha->text() != txtconfirmanovasenha->text()) {
+            MsgPadrao(QStringLiteral("Divergência entre as senhas digitadas"), MsgIcon::Information);
+            txtconfirmanovasenha->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const QString nova = hashSenha(txtnovasenha->text());
+        AbreDB();
+        rs().open(QStringLiteral("select * from TBSenha where codigo = ?"), cn(), adOpenStatic, adLockOptimistic,
+                  {codigo});
+        rs().setField(2, nova);
+        rs().update();
+        FechaDB();
+        MsgPadrao(QStringLiteral("Alteração da senha de ") + usuario + QStringLiteral(" efetuada com sucesso"),
+                  MsgIcon::Exclamation);
+        Limpar();
+        carregaLista();
+        HabilitaBotoes(CadastraSenha, cmdalterasenha, cmdExcluirUsuario, false);
+    });
+}
+
+void UsrAlterarSenha::cmdExcluirUsuario_Click()
+{
+    comTratamento(rotulo, QStringLiteral("cmdExcluirUsuario_Click"), [this] {
+        if (ConfirmaExclusao(QStringLiteral("este"), QStringLiteral("usuário"))) {
+            AbreDB();
+            rs().open(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"), cn(),
+                      adOpenStatic, adLockOptimistic, {CBUsuario->currentText()});
+            rs().deleteRow();
+            FechaDB();
+            MsgPadrao(QStringLiteral("Exclusão efetuada com sucesso!!"), MsgIcon::Information);
+        }
+        HabilitaBotoes(CadastraSenha, cmdalterasenha, cmdExcluirUsuario, false);
+        Limpar();
+        carregaLista();
+    });
+}
+
+void UsrAlterarSenha::Limpar()
+{
+    txtnovousuario->clear();
+    txtsenhanovo->clear();
+    txtconfirmasenhanovo->clear();
+    CBUsuario->setCurrentIndex(-1);
+    CBUsuario->clearEditText();
+    txtsenhaanterior->clear();
+    txtnovasenha->clear();
+    txtconfirmanovasenha->clear();
+    limpaOpcoes();
+    Frame1->setVisible(true);
+    Frame2->setVisible(false);
+}
+
+void UsrAlterarSenha::aoFechar()
+{
+    mostraFramePrincipal();
+}
+
+} // namespace tessavar

@@ -1,0 +1,5 @@
+# The shared controls and the church and congregations windows.
+tessavar_add_test(test_mascaras test_mascaras.cpp)
+tessavar_add_test(test_controles test_controles.cpp)
+tessavar_add_test(test_igrejas test_igrejas.cpp)
+tessavar_add_test(test_congregacoes test_congregacoes.cpp)

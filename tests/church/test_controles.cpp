@@ -1,0 +1,291 @@
+// The record list's header sort, the lookup and name combos and the option
+// groups.
+
+#include "church/controles.h"
+#include "data/database.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using namespace tessavar;
+using tessavar::test::ScriptedUi;
+using tessavar::test::TestFolder;
+
+namespace {
+
+std::unique_ptr<ListaRegistros> novaLista()
+{
+    auto l = std::make_unique<ListaRegistros>(QList<ColunaLista>{
+        {QStringLiteral("Codigo"), 0}, {QStringLiteral("NOME"), 2000}, {QStringLiteral("NUM."), 800}});
+    l->resize(400, 120);
+    return l;
+}
+
+void carrega(ListaRegistros *l)
+{
+    l->limpa();
+    l->adicionaLinha({QStringLiteral("1"), QStringLiteral("MARIA"), QStringLiteral("2")});
+    l->adicionaLinha({QStringLiteral("2"), QStringLiteral("ANA"), QStringLiteral("10")});
+    l->adicionaLinha({QStringLiteral("3"), QStringLiteral("ÁGATA"), QStringLiteral("1")});
+}
+
+QString chaves(const ListaRegistros *l)
+{
+    QStringList k;
+    for (int i = 0; i < l->linhas(); ++i)
+        k << l->texto(i, 0);
+    return k.join(QLatin1Char(','));
+}
+
+void clicaCabecalho(ListaRegistros *l, int coluna)
+{
+    QHeaderView *h = l->header();
+    const QPoint p(h->sectionViewportPosition(coluna) + h->sectionSize(coluna) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+}
+
+} // namespace
+
+class TestControles : public QObject {
+    Q_OBJECT
+private slots:
+    void cliquesNoCabecalho_data();
+    void cliquesNoCabecalho();
+    void colunasOcultas();
+    void ordemMantidaAoRecarregar();
+    void selecionadaVisivel();
+    void escolhaPorCliqueETeclado();
+    void comboNaoMudaTexto();
+    void comboNomesOrdenado();
+    void comboAceitaDigitado();
+    void carregaDatas();
+    void opcoesSemEscolha();
+};
+
+void TestControles::cliquesNoCabecalho_data()
+{
+    QTest::addColumn<QList<int>>("cliques");
+    QTest::addColumn<QString>("ordem");
+    QTest::newRow("sem clique") << QList<int>{} << "1,2,3";
+    QTest::newRow("nome asc") << QList<int>{1} << "3,2,1";
+    QTest::newRow("nome desc") << QList<int>{1, 1} << "1,2,3";
+    QTest::newRow("nome asc de novo") << QList<int>{1, 1, 1} << "3,2,1";
+    QTest::newRow("numero como texto") << QList<int>{2} << "3,2,1";
+    QTest::newRow("outra coluna sempre asc") << QList<int>{1, 1, 2} << "3,2,1";
+    QTest::newRow("numero desc") << QList<int>{2, 2} << "1,2,3";
+}
+
+void TestControles::cliquesNoCabecalho()
+{
+    QFETCH(QList<int>, cliques);
+    QFETCH(QString, ordem);
+    auto l = novaLista();
+    l->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.get()));
+    carrega(l.get());
+    for (int c : cliques)
+        clicaCabecalho(l.get(), c);
+    QCOMPARE(chaves(l.get()), ordem);
+    QCOMPARE(l->ordenada(), !cliques.isEmpty());
+}
+
+void TestControles::colunasOcultas()
+{
+    auto l = novaLista();
+    QVERIFY(l->isColumnHidden(0));
+    QCOMPARE(l->columnWidth(0), 0);
+    QVERIFY(!l->isColumnHidden(1));
+    QCOMPARE(l->headerItem()->text(1), QStringLiteral("NOME"));
+    // Missing values come as empty text.
+    QTreeWidgetItem *i = l->adicionaLinha({QStringLiteral("9")});
+    QCOMPARE(i->text(0), QStringLiteral("9"));
+    QCOMPARE(i->text(2), QString());
+}
+
+void TestControles::ordemMantidaAoRecarregar()
+{
+    auto l = novaLista();
+    carrega(l.get());
+    l->OrdenaColuna(1);
+    l->OrdenaColuna(1); // descending by name
+    carrega(l.get());
+    l->adicionaLinha({QStringLiteral("4"), QStringLiteral("BEATRIZ"), QString()});
+    l->adicionaLinha({QStringLiteral("5"), QStringLiteral("ANA"), QString()});
+    QCOMPARE(chaves(l.get()), QStringLiteral("1,4,2,5,3"));
+    // The initial sort of a window, then the first click reverses it.
+    auto m = novaLista();
+    m->defineOrdem(1, Qt::AscendingOrder);
+    carrega(m.get());
+    QCOMPARE(chaves(m.get()), QStringLiteral("3,2,1"));
+    m->OrdenaColuna(1);
+    QCOMPARE(chaves(m.get()), QStringLiteral("1,2,3"));
+    // An empty list sorts and scrolls nothing.
+    auto v = novaLista();
+    v->OrdenaColuna(2);
+    QVERIFY(v->ordenada());
+    QCOMPARE(v->linhas(), 0);
+}
+
+void TestControles::selecionadaVisivel()
+{
+    auto l = novaLista();
+    l->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.get()));
+    for (int i = 0; i < 200; ++i)
+        l->adicionaLinha({QString::number(i), QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0'))});
+    l->selecionaLinha(l->linha(5));
+    QTreeWidgetItem *sel = l->linhaSelecionada();
+    QCOMPARE(sel->text(0), QStringLiteral("5"));
+    l->OrdenaColuna(1);
+    l->OrdenaColuna(1); // descending: row 5 is near the end now
+    QCOMPARE(l->linhaSelecionada(), sel);
+    QVERIFY(l->viewport()->rect().intersects(l->visualItemRect(sel)));
+}
+
+void TestControles::escolhaPorCliqueETeclado()
+{
+    auto l = novaLista();
+    l->show();
+    QApplication::setActiveWindow(l.get());
+    QVERIFY(QTest::qWaitForWindowActive(l.get()));
+    carrega(l.get());
+    QSignalSpy spy(l.get(), &ListaRegistros::linhaEscolhida);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->linha(1)).center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QTreeWidgetItem *>()->text(0), QStringLiteral("2"));
+    QTest::keyClick(l->viewport(), Qt::Key_Down);
+    QTest::keyClick(l.get(), Qt::Key_Down);
+    QVERIFY(spy.count() >= 2);
+    QCOMPARE(spy.last().at(0).value<QTreeWidgetItem *>()->text(0), QStringLiteral("3"));
+}
+
+void TestControles::comboNaoMudaTexto()
+{
+    ComboEditavel c;
+    c.setEditText(QStringLiteral("2026"));
+    QSignalSpy idx(&c, &QComboBox::currentIndexChanged);
+    QSignalSpy txt(&c, &QComboBox::editTextChanged);
+    c.adiciona(QStringList{QStringLiteral("1999"), QStringLiteral("2000")});
+    QCOMPARE(c.count(), 2);
+    QCOMPARE(c.currentIndex(), -1);
+    QCOMPARE(c.currentText(), QStringLiteral("2026"));
+    QCOMPARE(idx.count(), 0);
+    QCOMPARE(txt.count(), 0);
+
+    QComboBox plano; // not editable
+    adicionaItens(&plano, {QStringLiteral("A"), QStringLiteral("B")});
+    QCOMPARE(plano.currentIndex(), -1);
+    plano.setCurrentIndex(1);
+    adicionaItem(&plano, QStringLiteral("C"));
+    QCOMPARE(plano.currentIndex(), 1);
+    semEscolha(&c);
+    QCOMPARE(c.currentText(), QString());
+}
+
+void TestControles::comboNomesOrdenado()
+{
+    ComboNomes c;
+    c.setEditText(QStringLiteral("JOSÉ"));
+    for (const char *n : {"MARIA", "ÁLVARO", "BRUNO", "ANA", "MARIA", "ÉDSON"})
+        c.adiciona(QString::fromUtf8(n));
+    QStringList itens;
+    for (int i = 0; i < c.count(); ++i)
+        itens << c.itemText(i);
+    QCOMPARE(itens, (QStringList{QStringLiteral("ÁLVARO"), QStringLiteral("ANA"), QStringLiteral("BRUNO"),
+                                 QStringLiteral("ÉDSON"), QStringLiteral("MARIA"), QStringLiteral("MARIA")}));
+    QCOMPARE(c.currentIndex(), -1);
+    QCOMPARE(c.currentText(), QStringLiteral("JOSÉ"));
+    // A chosen entry stays chosen when others come before it.
+    c.setCurrentIndex(2);
+    c.adiciona(QStringLiteral("AARÃO"));
+    QCOMPARE(c.currentText(), QStringLiteral("BRUNO"));
+    QCOMPARE(c.currentIndex(), 3);
+}
+
+void TestControles::comboAceitaDigitado()
+{
+    QWidget w;
+    auto *c = new ComboNomes(&w);
+    c->adiciona(QStringLiteral("SEDE"));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    c->setFocus();
+    QSignalSpy ativado(c, &QComboBox::activated);
+    semEscolha(c);
+    QTest::keyClicks(c->lineEdit(), "SE");
+    QTest::keyClick(c->lineEdit(), Qt::Key_Return);
+    QCOMPARE(c->currentText(), QStringLiteral("SE")); // no completion to "SEDE"
+    QCOMPARE(c->count(), 1);                          // nothing inserted
+    QCOMPARE(ativado.count(), 0);
+    QVERIFY(c->completer() == nullptr);
+}
+
+void TestControles::carregaDatas()
+{
+    TestFolder tf;
+    ScriptedUi ui;
+    const int anos = tf.query(QStringLiteral("SELECT COUNT(*) FROM TBAnos")).toInt();
+    QVERIFY(anos > 0);
+    const QString primeiroAno = tf.query(QStringLiteral("SELECT ano FROM TBAnos ORDER BY codigo"));
+    ComboEditavel dia, mes, ano1, ano2;
+    QComboBox codigos;
+    ano1.setEditText(QStringLiteral("2026"));
+    AbreDB();
+    CarregaDatas({&dia}, {&mes}, {&ano1, &ano2}, &codigos);
+    FechaDB();
+    QCOMPARE(dia.count(), 31);
+    QCOMPARE(dia.itemText(0), QStringLiteral("1"));
+    QCOMPARE(mes.count(), 12);
+    QCOMPARE(mes.itemText(2), QStringLiteral("MARÇO"));
+    QCOMPARE(ano1.count(), anos);
+    QCOMPARE(ano2.count(), anos);
+    QCOMPARE(ano2.itemText(0), primeiroAno);
+    QCOMPARE(ano1.currentText(), QStringLiteral("2026"));
+    QCOMPARE(dia.currentText(), QString());
+    QCOMPARE(dia.currentIndex(), -1);
+    // Every code, table after table, into the one hidden combo.
+    QCOMPARE(codigos.count(), 31 + 12 + anos);
+    QCOMPARE(codigos.itemText(31), QStringLiteral("1"));
+    QVERIFY(ui.messages.isEmpty());
+
+    // Years stored out of order fill out of order.
+    tf.exec(QStringLiteral("INSERT INTO TBAnos (ano) VALUES ('1850')"));
+    ComboEditavel ano3;
+    AbreDB();
+    CarregaDatas(QStringLiteral("TBAnos"), QStringLiteral("ano"), {&ano3}, nullptr);
+    FechaDB();
+    QCOMPARE(ano3.itemText(ano3.count() - 1), QStringLiteral("1850"));
+}
+
+void TestControles::opcoesSemEscolha()
+{
+    QWidget w;
+    auto *a = new QRadioButton(QStringLiteral("A"), &w);
+    auto *b = new QRadioButton(QStringLiteral("B"), &w);
+    GrupoOpcoes g;
+    g.adiciona(a);
+    g.adiciona(b);
+    QSignalSpy clicada(&g, &GrupoOpcoes::clicada);
+    QVERIFY(!g.escolhida());
+    g.escolhe(a);
+    QCOMPARE(g.escolhida(), a);
+    b->click();
+    QCOMPARE(g.escolhida(), b);
+    QVERIFY(!a->isChecked());
+    QCOMPARE(clicada.count(), 1);
+    g.limpa();
+    QVERIFY(!g.escolhida());
+    QVERIFY(!a->isChecked() && !b->isChecked());
+    QCOMPARE(clicada.count(), 1);
+}
+
+QTEST_MAIN(TestControles)
+#include "test_controles.moc"

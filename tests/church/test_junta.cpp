@@ -1,0 +1,513 @@
+// The deacons' board window against a real database: its table created on
+// first opening, candidates, checks, the row written by position, the prefix
+// look-up, the stale state after a look-up that finds nothing, bad input and a
+// database failure.
+
+#include "church/junta.h"
+#include "data/database.h"
+#include "shell/conventions.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+QStringList itens(const QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+QStringList linhas(const ListaRegistros *l)
+{
+    QStringList out;
+    for (int i = 0; i < l->linhas(); ++i) {
+        QStringList cols;
+        for (int c = 0; c < l->columnCount(); ++c)
+            cols << l->texto(i, c);
+        out << cols.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// A pick in the combo's drop-down list, as the user makes it.
+void escolheNaLista(QComboBox *combo, const QString &texto)
+{
+    const int i = combo->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    combo->showPopup();
+    QAbstractItemView *v = combo->view();
+    QTRY_VERIFY(v->isVisible());
+    v->setCurrentIndex(v->model()->index(i, 0));
+    QTest::keyClick(v, Qt::Key_Return);
+    QTRY_VERIFY(!v->isVisible());
+}
+
+// Types text key by key, accented letters included.
+void tecla(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void digita(QComboBox *combo, const QString &texto)
+{
+    combo->lineEdit()->clear();
+    tecla(combo->lineEdit(), texto);
+}
+
+const char *const sqlJunta = "SELECT Codigo, Presidente, Secretario, Tesoureiro, Ata, Ano FROM TBJunta ORDER BY Codigo";
+
+QStringList colunasJunta(const QString &dbPath)
+{
+    Connection c;
+    c.open(dbPath, senhaTeste());
+    const QStringList cols = c.tableExists(QStringLiteral("TBJunta")) ? c.columns(QStringLiteral("TBJunta"))
+                                                                        : QStringList();
+    c.close();
+    return cols;
+}
+
+} // namespace
+
+class TestJunta : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+    int framesMostrados = 0;
+
+    void semeia()
+    {
+        auto &f = *pasta;
+        f.exec("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')");
+        // A serving deacon, an office that begins with the word, a former
+        // deacon, a flag that merely begins with SIM, and an elder.
+        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
+               "('ELIAS MOURA', 'DIÁCONO', '31/12/2027', 'SIM', 'SEDE')");
+        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
+               "('CARLOS SOUZA', 'PRESBÍTERO', '31/12/2028', 'SIM', 'SEDE')");
+        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
+               "('ANDRE LUZ', 'DIÁCONO AUXILIAR', '', 'SIM', 'VILA NOVA')");
+        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
+               "('KLEBER ALVES', 'DIÁCONO', '31/12/2020', 'NÃO', 'SEDE')");
+        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
+               "('LUIS BRAGA', 'DIÁCONO', '31/12/2029', 'SIM ', 'SEDE')");
+    }
+
+    // The board table as the window's first opening leaves it.
+    void criaTabela() { UsrJunta w; }
+
+    void junta(const QString &ano, const QString &presidente, const QString &ata)
+    {
+        pasta->exec(QStringLiteral("INSERT INTO TBJunta (Presidente, Secretario, Tesoureiro, Ata, Ano) VALUES "
+                                   "('%1', 'SEC %3', 'TES %3', '%3', '%2')")
+                        .arg(presidente, ano, ata));
+    }
+
+    QString codigoDe(const QString &ata) const
+    {
+        return pasta->query(QStringLiteral("SELECT Codigo FROM TBJunta WHERE Ata = '%1'").arg(ata));
+    }
+
+    static bool estadoNovo(const UsrJunta &w)
+    {
+        return w.cmdCadastroConselho->isEnabled() && !w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
+    }
+    static bool estadoEdicao(const UsrJunta &w)
+    {
+        return !w.cmdCadastroConselho->isEnabled() && w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
+    }
+    static QStringList campos(const UsrJunta &w)
+    {
+        return {w.CBPresidente->currentText(), w.CBSecretario->currentText(), w.CBTesoureiro->currentText(),
+                w.txtata->text()};
+    }
+    static void preenche(UsrJunta &w, const QString &nome, const QString &ata)
+    {
+        for (ComboNomes *c : {w.CBPresidente, w.CBSecretario, w.CBTesoureiro})
+            c->setEditText(nome);
+        w.txtata->setText(ata);
+    }
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+        framesMostrados = 0;
+        defineMostraFramePrincipal([this] { ++framesMostrados; });
+        semeia();
+    }
+
+    void cleanup()
+    {
+        defineMostraFramePrincipal({});
+        tela.reset();
+        pasta.reset();
+    }
+
+    void criaATabelaAoAbrir()
+    {
+        QVERIFY(colunasJunta(pasta->dbPath()).isEmpty());
+        criaTabela();
+        const QStringList esperadas = {QStringLiteral("Codigo"), QStringLiteral("Presidente"),
+                                       QStringLiteral("Secretario"), QStringLiteral("Tesoureiro"),
+                                       QStringLiteral("Ata"), QStringLiteral("Ano")};
+        QCOMPARE(colunasJunta(pasta->dbPath()), esperadas);
+        junta(QStringLiteral("2025"), QStringLiteral("P"), QStringLiteral("a1"));
+        const QStringList antes = pasta->rows(sqlJunta);
+        criaTabela();
+        QCOMPARE(colunasJunta(pasta->dbPath()), esperadas);
+        QCOMPARE(pasta->rows(sqlJunta), antes);
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void abreComCandidatos()
+    {
+        UsrJunta w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Junta Diaconal"));
+        QVERIFY(tela->messages.isEmpty());
+        const QStringList diaconos = {QStringLiteral("ANDRE LUZ"), QStringLiteral("ELIAS MOURA"),
+                                      QStringLiteral("LUIS BRAGA")};
+        QCOMPARE(itens(w.CBPresidente), diaconos);
+        QCOMPARE(itens(w.CBSecretario), diaconos);
+        QCOMPARE(itens(w.CBTesoureiro), diaconos);
+        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+
+        const QString elias = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ELIAS MOURA'");
+        const QString andre = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ANDRE LUZ'");
+        const QString luis = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'LUIS BRAGA'");
+        QCOMPARE(linhas(w.LstJunta), (QStringList{elias + QStringLiteral("|ELIAS MOURA|SEDE|31/12/2027"),
+                                                  andre + QStringLiteral("|ANDRE LUZ|VILA NOVA|")}));
+        QCOMPARE(w.LstJunta->headerItem()->text(1), QStringLiteral("DIÁCONO"));
+        QCOMPARE(w.LstJunta->headerItem()->text(2), QStringLiteral("CONGREGA"));
+        QCOMPARE(w.LstJunta->headerItem()->text(3), QStringLiteral("FINAL MANDATO"));
+        QVERIFY(w.LstJunta->isColumnHidden(0));
+
+        QCOMPARE(w.CBAno->itemText(0), QStringLiteral("1900"));
+        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
+        // The hidden code box: the years' codes, then the deacons' three times.
+        const QStringList codigos = itens(w.cbcodigo);
+        QCOMPARE(codigos.size(), w.CBAno->count() + 9);
+        QCOMPARE(codigos.mid(w.CBAno->count()),
+                 (QStringList{elias, andre, luis, elias, andre, luis, elias, andre, luis}));
+        QVERIFY(w.cbcodigo->currentText().isEmpty());
+        QVERIFY(estadoNovo(w));
+    }
+
+    void semDiaconoAtivo()
+    {
+        pasta->exec("UPDATE TBOficiais SET Ativo = 'NÃO'");
+        UsrJunta w;
+        w.show();
+        QCOMPARE(w.LstJunta->linhas(), 0);
+        QCOMPARE(w.CBPresidente->count(), 0);
+        digita(w.CBPresidente, QStringLiteral("novo nome"));
+        digita(w.CBSecretario, QStringLiteral("outro"));
+        digita(w.CBTesoureiro, QStringLiteral("mais um"));
+        tecla(w.txtata, QStringLiteral("7b"));
+        QTest::mouseClick(w.cmdCadastroConselho, Qt::LeftButton);
+        const QStringList r = pasta->rows(sqlJunta);
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].section(QLatin1Char('|'), 1), QStringLiteral("NOVO NOME|OUTRO|MAIS UM|7b|2026"));
+        QCOMPARE(pasta->rows("SELECT * FROM TBJunta")[0], r[0]);
+    }
+
+    void consultaPorPrefixo_data()
+    {
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("ata");      // of the row shown, "" for none
+        QTest::addColumn<QString>("anoVisto"); // the year box afterwards
+        QTest::newRow("vazio") << QString() << QStringLiteral("a25") << QStringLiteral("2025");
+        QTest::newRow("202") << QStringLiteral("202") << QStringLiteral("a25") << QStringLiteral("2025");
+        QTest::newRow("2026") << QStringLiteral("2026") << QStringLiteral("a26") << QStringLiteral("2026");
+        QTest::newRow("20261") << QStringLiteral("20261") << QStringLiteral("b26") << QStringLiteral("20261");
+        QTest::newRow("curinga") << QStringLiteral("%") << QStringLiteral("pct") << QStringLiteral("%AB");
+        QTest::newRow("sublinhado") << QStringLiteral("_") << QString() << QStringLiteral("_");
+        QTest::newRow("20_6") << QStringLiteral("20_6") << QString() << QStringLiteral("20_6");
+        QTest::newRow("2%") << QStringLiteral("2%") << QString() << QStringLiteral("2%");
+        QTest::newRow("letras") << QStringLiteral("abcd") << QString() << QStringLiteral("abcd");
+        QTest::newRow("aspas") << QStringLiteral("' OR 1=1 --") << QString() << QStringLiteral("' OR 1=1 --");
+        QTest::newRow("2030") << QStringLiteral("2030") << QString() << QStringLiteral("2030");
+    }
+
+    void consultaPorPrefixo()
+    {
+        QFETCH(QString, ano);
+        QFETCH(QString, ata);
+        QFETCH(QString, anoVisto);
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        junta(QStringLiteral("2026"), QStringLiteral("P2026"), QStringLiteral("a26"));
+        junta(QStringLiteral("20261"), QStringLiteral("P20261"), QStringLiteral("b26"));
+        junta(QStringLiteral("%AB"), QStringLiteral("PCT"), QStringLiteral("pct"));
+        UsrJunta w;
+        w.show();
+        digita(w.CBAno, ano);
+        QTest::mouseClick(w.Ver, Qt::LeftButton);
+        QCOMPARE(w.CBAno->currentText(), anoVisto);
+        QCOMPARE(w.txtata->text(), ata);
+        if (ata.isEmpty()) {
+            QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+            QVERIFY(w.cbcodigo->currentText().isEmpty());
+            QVERIFY(estadoNovo(w));
+        } else {
+            QCOMPARE(w.cbcodigo->currentText(), codigoDe(ata));
+            QCOMPARE(w.CBSecretario->currentText(), QStringLiteral("SEC ") + ata.toUpper());
+            QVERIFY(estadoEdicao(w));
+        }
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void escolhaNaLista()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        UsrJunta w;
+        w.show();
+        escolheNaLista(w.CBAno, QStringLiteral("2025"));
+        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2025"));
+        QVERIFY(estadoEdicao(w));
+        QTest::mouseClick(w.Cmdlimpar, Qt::LeftButton);
+        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
+        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
+        QCOMPARE(w.LstJunta->linhas(), 2);
+        QVERIFY(estadoNovo(w));
+    }
+
+    void anoDigitadoNaoConsulta()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        UsrJunta w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.CBPresidente->setEditText(QStringLiteral("ESCRITO"));
+        w.CBAno->setFocus();
+        digita(w.CBAno, QStringLiteral("2025"));
+        QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Tab);
+        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("ESCRITO"));
+        QVERIFY(estadoNovo(w));
+    }
+
+    void abreNoAnoComJunta()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        junta(QStringLiteral("2026"), QStringLiteral("P2026"), QStringLiteral("a26"));
+        UsrJunta w;
+        QCOMPARE(campos(w), (QStringList{QStringLiteral("P2026"), QStringLiteral("SEC A26"),
+                                          QStringLiteral("TES A26"), QStringLiteral("a26")}));
+        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
+        QVERIFY(estadoNovo(w));
+
+        // A second board for the year; afterwards the fields are empty and the
+        // year's first board is remembered.
+        w.cmdCadastroConselho_Click();
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2026'"), QStringLiteral("2"));
+        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
+        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
+        QVERIFY(estadoNovo(w));
+
+        w.Ver_Click();
+        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2026"));
+        QVERIFY(estadoEdicao(w));
+    }
+
+    void verificacoes_data()
+    {
+        QTest::addColumn<QStringList>("valores"); // president, secretary, treasurer, minutes
+        QTest::addColumn<QString>("mensagem");
+        const QString cargos = QStringLiteral("Você precisa preencher todos os cargos da Junta Diaconal");
+        const QString ata = QStringLiteral("Você precisa informar o número da ata");
+        QTest::newRow("tudo vazio") << QStringList{"", "", "", ""} << cargos;
+        QTest::newRow("sem presidente") << QStringList{"", "B", "C", "1"} << cargos;
+        QTest::newRow("sem secretario") << QStringList{"A", "", "C", "1"} << cargos;
+        QTest::newRow("tesoureiro e ata vazios") << QStringList{"A", "B", "", ""} << cargos;
+        QTest::newRow("sem ata") << QStringList{"A", "B", "C", ""} << ata;
+        QTest::newRow("brancos contam") << QStringList{" ", " ", " ", " "} << QString();
+    }
+
+    void verificacoes()
+    {
+        QFETCH(QStringList, valores);
+        QFETCH(QString, mensagem);
+        UsrJunta w;
+        const QList<ComboNomes *> caixas = {w.CBPresidente, w.CBSecretario, w.CBTesoureiro};
+        for (int i = 0; i < 3; ++i)
+            caixas[i]->setEditText(valores[i]);
+        w.txtata->setText(valores[3]);
+        w.cmdCadastroConselho_Click();
+        if (mensagem.isEmpty()) {
+            QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta"), QStringLiteral("1"));
+            return;
+        }
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text, mensagem);
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta"), QStringLiteral("0"));
+        QCOMPARE(campos(w), valores);
+    }
+
+    void cadastroSemAno()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        UsrJunta w;
+        w.CBAno->setEditText(QString());
+        preenche(w, QStringLiteral("X"), QStringLiteral("semano"));
+        w.cmdCadastroConselho_Click();
+        QCOMPARE(pasta->query("SELECT Ano FROM TBJunta WHERE Ata = 'semano'"), QString());
+        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = ''"), QStringLiteral("1"));
+        // The refill matched every row: the table's first row's year shows.
+        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
+        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
+        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+    }
+
+    void alterarMudaOAno()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        junta(QStringLiteral("2024"), QStringLiteral("P2024"), QStringLiteral("a24"));
+        const QString outro = pasta->rows(sqlJunta).last();
+        UsrJunta w;
+        w.show();
+        escolheNaLista(w.CBAno, QStringLiteral("2025"));
+        w.CBAno->setEditText(QStringLiteral("2029"));
+        w.CBSecretario->setEditText(QString());
+        w.txtata->setText(QStringLiteral("nova"));
+        QTest::mouseClick(w.cmdAlterarConselho, Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text,
+                 QStringLiteral("Alteração do cadastro dos Cargos na Junta Diaconal efetuada com sucesso"));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        const QString codigo = codigoDe(QStringLiteral("nova"));
+        QCOMPARE(pasta->rows(sqlJunta).first(), codigo + QStringLiteral("|P2025||TES A25|nova|2029"));
+        QCOMPARE(pasta->rows(sqlJunta).last(), outro);
+        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2025'"), QStringLiteral("0"));
+        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2029"));
+        QCOMPARE(w.txtata->text(), QStringLiteral("nova"));
+        QCOMPARE(w.cbcodigo->currentText(), codigo);
+        QVERIFY(estadoNovo(w));
+    }
+
+    void consultaSemJuntaVoltaAoNovo()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        const QStringList antes = pasta->rows(sqlJunta);
+        UsrJunta w;
+        w.show();
+        escolheNaLista(w.CBAno, QStringLiteral("2025"));
+        QVERIFY(estadoEdicao(w));
+        escolheNaLista(w.CBAno, QStringLiteral("2031"));
+        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+        QVERIFY(estadoNovo(w));
+        QVERIFY(w.cbcodigo->currentText().isEmpty());
+        preenche(w, QStringLiteral("OUTRO"), QStringLiteral("99"));
+        w.cmdAlterarConselho_Click();
+        QCOMPARE(pasta->rows(sqlJunta), antes);
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void presidenteVazioNaoMudaBotoes()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QString(), QStringLiteral("a25"));
+        UsrJunta w;
+        w.CBAno->setEditText(QStringLiteral("2025"));
+        w.Ver_Click();
+        QCOMPARE(w.txtata->text(), QStringLiteral("a25"));
+        QVERIFY(estadoNovo(w));
+    }
+
+    void textosLongos()
+    {
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        const QStringList antes = pasta->rows(sqlJunta);
+        UsrJunta w;
+        const QString longo(500, QLatin1Char('N'));
+        w.CBAno->setEditText(QStringLiteral("%_") + longo);
+        preenche(w, longo, longo);
+        w.cmdCadastroConselho_Click();
+        QCOMPARE(tela->lastText(), QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"));
+        const QStringList depois = pasta->rows(sqlJunta);
+        QCOMPARE(depois.size(), 2);
+        QCOMPARE(depois.first(), antes.first());
+        QCOMPARE(pasta->query("SELECT MAX(LENGTH(Presidente)), MAX(LENGTH(Ata)), MAX(LENGTH(Ano)) FROM TBJunta"),
+                 QStringLiteral("60"));
+        QCOMPARE(pasta->rows("SELECT LENGTH(Secretario) || '/' || LENGTH(Ano) FROM TBJunta WHERE Ata <> 'a25'"),
+                 QStringList{QStringLiteral("60/60")});
+        // The typed wildcard finds its own row only.
+        QCOMPARE(w.CBAno->currentText(), QStringLiteral("%_") + QString(58, QLatin1Char('N')));
+    }
+
+    void falhaDoBancoChegaAoUsuario()
+    {
+        UsrJunta w;
+        pasta->exec("CREATE TRIGGER recusa BEFORE INSERT ON TBJunta BEGIN "
+                    "SELECT RAISE(ABORT, 'gravação recusada'); END");
+        preenche(w, QStringLiteral("X"), QStringLiteral("1"));
+        w.cmdCadastroConselho_Click();
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown &m = tela->messages[0];
+        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY(m.text.contains(QStringLiteral("Módulo:\t\tFormulário UsrJunta\r\n")));
+        QVERIFY(m.text.contains(QStringLiteral("Procedimento:\tcmdCadastroConselho_Click\r\n")));
+        QVERIFY(!cn().isOpen());
+    }
+
+    void bancoIlegivel()
+    {
+        UsrJunta w;
+        QFile arquivo(pasta->dbPath());
+        QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        arquivo.write("isto não é um banco de dados");
+        arquivo.close();
+        w.Ver_Click();
+        QVERIFY(!tela->messages.isEmpty());
+        QVERIFY(tela->messages.last().text.contains(QStringLiteral("Procedimento:\tVer_Click")));
+    }
+
+    void fechamentoMostraFrame()
+    {
+        UsrJunta w;
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(framesMostrados, 1);
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(TestJunta)
+#include "test_junta.moc"

@@ -1,0 +1,441 @@
+// The user accounts window: its modes, the three actions with their messages,
+// focus and button states, and what lands in TBSenha.
+
+#include "data/database.h"
+#include "data/password.h"
+#include "shell/alterarsenha.h"
+#include "shell/conventions.h"
+#include "shell/picturebutton.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+// Types text key by key, letters outside ASCII included; very long text is
+// pasted in one go.
+void digitaTexto(QWidget *box, const QString &texto)
+{
+    if (texto.size() > 100) {
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->insert(texto);
+        return;
+    }
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+} // namespace
+
+class TestAlterarSenha : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+
+    template <typename T>
+    T *filho(UsrAlterarSenha &w, const char *nome)
+    {
+        T *c = w.findChild<T *>(QString::fromLatin1(nome));
+        if (!c)
+            qFatal("no control %s", nome);
+        return c;
+    }
+    QLineEdit *caixa(UsrAlterarSenha &w, const char *nome) { return filho<QLineEdit>(w, nome); }
+    ChameleonBtn *botao(UsrAlterarSenha &w, const char *nome) { return filho<ChameleonBtn>(w, nome); }
+    QComboBox *usuario(UsrAlterarSenha &w) { return filho<QComboBox>(w, "CBUsuario"); }
+    void digita(QLineEdit *box, const QString &texto)
+    {
+        box->clear();
+        digitaTexto(box, texto);
+    }
+    void mostra(UsrAlterarSenha &w)
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    QStringList lista(UsrAlterarSenha &w)
+    {
+        QStringList out;
+        auto *l = filho<QTreeWidget>(w, "LstUsuarios");
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            out << l->topLevelItem(i)->text(1);
+        return out;
+    }
+    QStringList contas() { return pasta->rows(QStringLiteral("select Usuario from TBSenha order by codigo")); }
+    QString armazenada(const QString &nome)
+    {
+        return pasta->query(QStringLiteral("select senha from TBSenha where Usuario = '%1' order by codigo").arg(nome));
+    }
+    void insereConta(const QString &nome, const QString &senha)
+    {
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        c.execute(QStringLiteral("insert into TBSenha (Usuario, senha) values (?, ?)"), {nome, senha});
+        c.close();
+    }
+    // State after a save, a change or a delete: no mode, create frame, new state.
+    void estadoLimpo(UsrAlterarSenha &w)
+    {
+        QVERIFY(!filho<QRadioButton>(w, "Option6")->isChecked());
+        QVERIFY(!filho<QRadioButton>(w, "Option4")->isChecked());
+        QVERIFY(filho<QFrame>(w, "Frame1")->isVisibleTo(&w));
+        QVERIFY(!filho<QFrame>(w, "Frame2")->isVisibleTo(&w));
+        for (const char *n : {"txtnovousuario", "txtsenhanovo", "txtconfirmasenhanovo", "txtsenhaanterior",
+                              "txtnovasenha", "txtconfirmanovasenha"})
+            QVERIFY2(caixa(w, n)->text().isEmpty(), n);
+        QCOMPARE(usuario(w)->currentText(), QString());
+    }
+    void estadoNovo(UsrAlterarSenha &w)
+    {
+        QVERIFY(botao(w, "CadastraSenha")->isEnabled());
+        QVERIFY(!botao(w, "cmdalterasenha")->isEnabled());
+        QVERIFY(!botao(w, "cmdExcluirUsuario")->isEnabled());
+    }
+    void alterar(UsrAlterarSenha &w, const QString &nome, const QString &antiga, const QString &nova,
+                 const QString &confirma)
+    {
+        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
+        usuario(w)->setEditText(nome);
+        digita(caixa(w, "txtsenhaanterior"), antiga);
+        digita(caixa(w, "txtnovasenha"), nova);
+        digita(caixa(w, "txtconfirmanovasenha"), confirma);
+        QTest::mouseClick(botao(w, "cmdalterasenha"), Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+    }
+    void cleanup()
+    {
+        tela.reset();
+        pasta.reset();
+    }
+
+    void opensWithNoModeAndTheAccountList()
+    {
+        UsrAlterarSenha w;
+        QCOMPARE(w.windowTitle(), QStringLiteral(" Usuário e Senha"));
+        QVERIFY(!filho<QRadioButton>(w, "Option6")->isChecked());
+        QVERIFY(!filho<QRadioButton>(w, "Option4")->isChecked());
+        QCOMPARE(filho<QRadioButton>(w, "Option6")->text(), QStringLiteral("Cadastrar Senha"));
+        QCOMPARE(filho<QRadioButton>(w, "Option4")->text(), QStringLiteral("Alterar Senha"));
+        QVERIFY(!filho<QFrame>(w, "Frame1")->isVisibleTo(&w));
+        QVERIFY(!filho<QFrame>(w, "Frame2")->isVisibleTo(&w));
+        estadoNovo(w);
+        QCOMPARE(lista(w), QStringList{QStringLiteral("secretaria")});
+        auto *l = filho<QTreeWidget>(w, "LstUsuarios");
+        QCOMPARE(l->headerItem()->text(1), QStringLiteral("USUÁRIOS"));
+        QVERIFY(l->isColumnHidden(0));
+        QCOMPARE(l->columnCount(), 2); // no password column
+        QCOMPARE(usuario(w)->count(), 1);
+        QCOMPARE(usuario(w)->currentText(), QString());
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(!cn().isOpen());
+    }
+
+    void modesSwitchFramesAndButtons()
+    {
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
+        QVERIFY(!filho<QFrame>(w, "Frame1")->isVisibleTo(&w));
+        QVERIFY(filho<QFrame>(w, "Frame2")->isVisibleTo(&w));
+        QCOMPARE(filho<QFrame>(w, "Frame2")->geometry(), filho<QFrame>(w, "Frame1")->geometry());
+        QVERIFY(!botao(w, "CadastraSenha")->isEnabled());
+        QVERIFY(botao(w, "cmdalterasenha")->isEnabled());
+        QVERIFY(botao(w, "cmdExcluirUsuario")->isEnabled());
+        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        QVERIFY(filho<QFrame>(w, "Frame1")->isVisibleTo(&w));
+        QVERIFY(!filho<QFrame>(w, "Frame2")->isVisibleTo(&w));
+        estadoNovo(w);
+    }
+
+    void everyBoxForcesLowerCaseAndPasswordsAreMasked_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("senha");
+        QTest::newRow("txtnovousuario") << QStringLiteral("txtnovousuario") << false;
+        QTest::newRow("txtsenhanovo") << QStringLiteral("txtsenhanovo") << true;
+        QTest::newRow("txtconfirmasenhanovo") << QStringLiteral("txtconfirmasenhanovo") << true;
+        QTest::newRow("txtsenhaanterior") << QStringLiteral("txtsenhaanterior") << true;
+        QTest::newRow("txtnovasenha") << QStringLiteral("txtnovasenha") << true;
+        QTest::newRow("txtconfirmanovasenha") << QStringLiteral("txtconfirmanovasenha") << true;
+        QTest::newRow("CBUsuario") << QStringLiteral("CBUsuario") << false;
+    }
+    void everyBoxForcesLowerCaseAndPasswordsAreMasked()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, senha);
+        UsrAlterarSenha w;
+        QLineEdit *box = nome == QStringLiteral("CBUsuario") ? usuario(w)->lineEdit()
+                                                              : w.findChild<QLineEdit *>(nome);
+        QVERIFY(box);
+        digitaTexto(box, QStringLiteral("AbÇD"));
+        QCOMPARE(box->text(), QStringLiteral("abçd"));
+        box->setCursorPosition(1);
+        digitaTexto(box, QStringLiteral("Ж"));
+        QCOMPARE(box->text(), QStringLiteral("aжbçd"));
+        QCOMPARE(box->cursorPosition(), 2);
+        QCOMPARE(box->echoMode() == QLineEdit::Password, senha);
+        if (senha)
+            QCOMPARE(box->displayText(), QStringLiteral("*****"));
+    }
+
+    void createWithoutANameBeforeChoosingAMode()
+    {
+        UsrAlterarSenha w;
+        mostra(w);
+        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Você deve informar o nome do Usuario!"));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        QVERIFY(filho<QFrame>(w, "Frame1")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), caixa(w, "txtnovousuario"));
+        QCOMPARE(contas().size(), 1);
+    }
+
+    void createWithDifferingPasswords()
+    {
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        digita(caixa(w, "txtnovousuario"), QStringLiteral("novo"));
+        digita(caixa(w, "txtsenhanovo"), QStringLiteral("abc"));
+        digita(caixa(w, "txtconfirmasenhanovo"), QStringLiteral("abd"));
+        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        QCOMPARE(tela->lastText(), QStringLiteral("Divergência entre as senhas digitadas"));
+        QCOMPARE(tela->messages.constLast().icon, MsgIcon::Information);
+        QCOMPARE(contas().size(), 1);
+        QCOMPARE(caixa(w, "txtnovousuario")->text(), QStringLiteral("novo")); // kept
+    }
+
+    void createStoresAHashedAccount()
+    {
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        digita(caixa(w, "txtnovousuario"), QStringLiteral("Tesoureiro"));
+        digita(caixa(w, "txtsenhanovo"), QStringLiteral("Caixa1"));
+        digita(caixa(w, "txtconfirmasenhanovo"), QStringLiteral("caixa1"));
+        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Cadastro do Usuario tesoureiro efetuado com sucesso"));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(contas(), QStringList({QStringLiteral("secretaria"), QStringLiteral("tesoureiro")}));
+        const QString guardada = armazenada(QStringLiteral("tesoureiro"));
+        QVERIFY(ehHashSenha(guardada));
+        QVERIFY(!guardada.contains(QStringLiteral("caixa1")));
+        QVERIFY(confereSenha(QStringLiteral("caixa1"), guardada));
+        QCOMPARE(lista(w), contas());
+        QCOMPARE(usuario(w)->count(), 1); // the user box is not refilled
+        estadoLimpo(w);
+        estadoNovo(w);
+    }
+
+    void createAcceptsADuplicateNameAndAnEmptyPassword()
+    {
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        digita(caixa(w, "txtnovousuario"), QStringLiteral("secretaria"));
+        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        QCOMPARE(tela->lastText(), QStringLiteral("Cadastro do Usuario secretaria efetuado com sucesso"));
+        QCOMPARE(contas(), QStringList({QStringLiteral("secretaria"), QStringLiteral("secretaria")}));
+    }
+
+    void createWithLongAndNonLatinText()
+    {
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        caixa(w, "txtnovousuario")->setText(QString(500, QChar(0x0416)));
+        const QString longa = QString(20000, QChar(0x4E2D));
+        caixa(w, "txtsenhanovo")->setText(longa);
+        caixa(w, "txtconfirmasenhanovo")->setText(longa);
+        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        const QString nome = QString(60, QChar(0x0436)); // lower case, cut to the column's width
+        QCOMPARE(tela->lastText(), QStringLiteral("Cadastro do Usuario ") + nome + QStringLiteral(" efetuado com sucesso"));
+        QVERIFY(confereSenha(longa, armazenada(nome)));
+    }
+
+    void changeWithAWrongOldPassword()
+    {
+        UsrAlterarSenha w;
+        mostra(w);
+        const QString antes = armazenada(QStringLiteral("secretaria"));
+        alterar(w, QStringLiteral("secretaria"), QStringLiteral("errada"), QStringLiteral("nova"), QStringLiteral("nova"));
+        QCOMPARE(tela->lastText(), QStringLiteral("Senha anterior não confere "));
+        QCOMPARE(tela->messages.constLast().icon, MsgIcon::Exclamation);
+        QCOMPARE(QApplication::focusWidget(), caixa(w, "txtsenhaanterior"));
+        QCOMPARE(armazenada(QStringLiteral("secretaria")), antes);
+        QVERIFY(botao(w, "cmdalterasenha")->isEnabled()); // the state stays
+    }
+
+    void changeWithDifferingNewPasswords()
+    {
+        UsrAlterarSenha w;
+        mostra(w);
+        const QString antes = armazenada(QStringLiteral("secretaria"));
+        alterar(w, QStringLiteral("secretaria"), QStringLiteral("igreja"), QStringLiteral("nova"), QStringLiteral("outra"));
+        QCOMPARE(tela->lastText(), QStringLiteral("Divergência entre as senhas digitadas"));
+        QCOMPARE(tela->messages.constLast().icon, MsgIcon::Information);
+        QCOMPARE(QApplication::focusWidget(), caixa(w, "txtconfirmanovasenha"));
+        QCOMPARE(armazenada(QStringLiteral("secretaria")), antes);
+    }
+
+    void changeRewritesTheHash()
+    {
+        UsrAlterarSenha w;
+        usuario(w)->setCurrentIndex(0); // picked from the list
+        alterar(w, usuario(w)->itemText(0), QStringLiteral("igreja"), QStringLiteral("Nova"), QStringLiteral("nova"));
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Alteração da senha de secretaria efetuada com sucesso"));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        const QString guardada = armazenada(QStringLiteral("secretaria"));
+        QVERIFY(ehHashSenha(guardada));
+        QVERIFY(confereSenha(QStringLiteral("nova"), guardada));
+        QVERIFY(!confereSenha(QStringLiteral("igreja"), guardada));
+        estadoLimpo(w);
+        estadoNovo(w);
+    }
+
+    void changeOfAClearTextRowStoresTheHash()
+    {
+        insereConta(QStringLiteral("antigo"), QStringLiteral("segredo"));
+        UsrAlterarSenha w;
+        alterar(w, QStringLiteral("antigo"), QStringLiteral("segredo"), QStringLiteral("novo1"), QStringLiteral("novo1"));
+        QCOMPARE(tela->lastText(), QStringLiteral("Alteração da senha de antigo efetuada com sucesso"));
+        QVERIFY(ehHashSenha(armazenada(QStringLiteral("antigo"))));
+        QVERIFY(confereSenha(QStringLiteral("novo1"), armazenada(QStringLiteral("antigo"))));
+    }
+
+    void changeActsOnTheFirstOfTwoNamesakes()
+    {
+        insereConta(QStringLiteral("secretaria"), QStringLiteral("segunda"));
+        UsrAlterarSenha w;
+        alterar(w, QStringLiteral("secretaria"), QStringLiteral("segunda"), QStringLiteral("x"), QStringLiteral("x"));
+        QCOMPARE(tela->lastText(), QStringLiteral("Senha anterior não confere "));
+        alterar(w, QStringLiteral("secretaria"), QStringLiteral("igreja"), QStringLiteral("x"), QStringLiteral("x"));
+        QCOMPARE(tela->lastText(), QStringLiteral("Alteração da senha de secretaria efetuada com sucesso"));
+        const QStringList senhas = pasta->rows(QStringLiteral("select senha from TBSenha order by codigo"));
+        QVERIFY(confereSenha(QStringLiteral("x"), senhas[0]));
+        QCOMPARE(senhas[1], QStringLiteral("segunda"));
+    }
+
+    void changeOfUnknownOrEmptyPasswordAccountsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("antiga");
+        QTest::newRow("no such account") << QStringLiteral("ninguem") << QString();
+        QTest::newRow("empty user box") << QString() << QString();
+        QTest::newRow("account with an empty password") << QStringLiteral("vazio") << QString();
+    }
+    void changeOfUnknownOrEmptyPasswordAccountsChangesNothing()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, antiga);
+        insereConta(QStringLiteral("vazio"), QString());
+        const QStringList antes = pasta->rows(QStringLiteral("select codigo, Usuario, senha from TBSenha"));
+        UsrAlterarSenha w;
+        alterar(w, nome, antiga, QStringLiteral("x"), QStringLiteral("x"));
+        QCOMPARE(tela->lastText(), QStringLiteral("Senha anterior não confere "));
+        QCOMPARE(pasta->rows(QStringLiteral("select codigo, Usuario, senha from TBSenha")), antes);
+    }
+
+    void deleteAnsweredNoDeletesNothingButClears()
+    {
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
+        usuario(w)->setEditText(QStringLiteral("secretaria"));
+        tela->answers << MsgAnswer::No;
+        QTest::mouseClick(botao(w, "cmdExcluirUsuario"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Tem certeza que deseja excluir este usuário?"));
+        QCOMPARE(tela->messages[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(tela->messages[0].icon, MsgIcon::None);
+        QCOMPARE(contas(), QStringList{QStringLiteral("secretaria")});
+        estadoLimpo(w);
+        estadoNovo(w);
+    }
+
+    void deleteAnsweredYesRemovesTheFirstNamesake()
+    {
+        insereConta(QStringLiteral("outro"), QStringLiteral("x"));
+        insereConta(QStringLiteral("outro"), QStringLiteral("y"));
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
+        usuario(w)->setEditText(QStringLiteral("outro"));
+        tela->answers << MsgAnswer::Yes;
+        QTest::mouseClick(botao(w, "cmdExcluirUsuario"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 2);
+        QCOMPARE(tela->messages[1].text, QStringLiteral("Exclusão efetuada com sucesso!!"));
+        QCOMPARE(tela->messages[1].icon, MsgIcon::Information);
+        QCOMPARE(pasta->rows(QStringLiteral("select Usuario, senha from TBSenha order by codigo")),
+                 QStringList({QStringLiteral("secretaria|") + armazenada(QStringLiteral("secretaria")),
+                              QStringLiteral("outro|y")}));
+        QCOMPARE(lista(w), QStringList({QStringLiteral("secretaria"), QStringLiteral("outro")}));
+        QCOMPARE(usuario(w)->count(), 3); // still offered until the window opens again
+        estadoLimpo(w);
+        estadoNovo(w);
+    }
+
+    void deleteOfNoAccountIsReported()
+    {
+        UsrAlterarSenha w;
+        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
+        usuario(w)->setEditText(QStringLiteral("ninguem"));
+        tela->answers << MsgAnswer::Yes;
+        QTest::mouseClick(botao(w, "cmdExcluirUsuario"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 2);
+        QCOMPARE(tela->messages[1].title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QVERIFY(tela->messages[1].text.contains(QStringLiteral("Formulário UsrAlterarSenha")));
+        QVERIFY(tela->messages[1].text.contains(QStringLiteral("Procedimento:\tcmdExcluirUsuario_Click")));
+        QCOMPARE(contas(), QStringList{QStringLiteral("secretaria")});
+        // The action stopped: the window was not cleared.
+        QCOMPARE(usuario(w)->currentText(), QStringLiteral("ninguem"));
+        QVERIFY(!cn().isOpen());
+    }
+
+    void deletingTheLastAccountIsAllowed()
+    {
+        UsrAlterarSenha w;
+        usuario(w)->setEditText(QStringLiteral("secretaria"));
+        tela->answers << MsgAnswer::Yes;
+        w.cmdExcluirUsuario_Click();
+        QVERIFY(contas().isEmpty());
+        QVERIFY(lista(w).isEmpty());
+    }
+
+    void closingShowsTheLaunchFrameAgain()
+    {
+        int mostrado = 0;
+        defineMostraFramePrincipal([&mostrado] { ++mostrado; });
+        {
+            UsrAlterarSenha w;
+            mostra(w);
+            w.close();
+            QCOMPARE(mostrado, 1);
+        }
+        {
+            UsrAlterarSenha w;
+            mostra(w);
+            QTest::keyClick(&w, Qt::Key_Escape);
+            QCOMPARE(mostrado, 2);
+        }
+        defineMostraFramePrincipal({});
+    }
+};
+
+QTEST_MAIN(TestAlterarSenha)
+#include "test_alterarsenha.moc"

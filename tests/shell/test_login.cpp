@@ -1,0 +1,421 @@
+// The login window against a real database file: the load step, the refusals,
+// good logins with hashed and clear-text rows, picks, keys, links and bad rows.
+
+#include "data/database.h"
+#include "data/password.h"
+#include "shell/clock.h"
+#include "shell/controles.h"
+#include "shell/login.h"
+#include "shell/principal.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+// Types text key by key, letters outside ASCII included; very long text is
+// pasted in one go.
+void digitaTexto(QWidget *box, const QString &texto)
+{
+    if (texto.size() > 100) {
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->insert(texto);
+        return;
+    }
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+} // namespace
+
+class TestLogin : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+
+    QComboBox *usuario(UsrLogin &w) { return w.findChild<QComboBox *>(QStringLiteral("Combo5")); }
+    QLineEdit *senha(UsrLogin &w) { return w.findChild<QLineEdit *>(QStringLiteral("txtSenha")); }
+    QPushButton *botao(UsrLogin &w, const char *nome)
+    {
+        return w.findChild<QPushButton *>(QString::fromLatin1(nome));
+    }
+    void digitaUsuario(UsrLogin &w, const QString &nome)
+    {
+        usuario(w)->lineEdit()->clear();
+        digitaTexto(usuario(w)->lineEdit(), nome);
+    }
+    void digitaSenha(UsrLogin &w, const QString &texto)
+    {
+        senha(w)->clear();
+        digitaTexto(senha(w), texto);
+    }
+    void fechaPrincipal(UsrLogin &w)
+    {
+        if (w.principal())
+            delete w.principal();
+    }
+    void insereConta(const QString &nome, const QString &armazenada)
+    {
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        c.execute(QStringLiteral("insert into TBSenha (Usuario, senha) values (?, ?)"), {nome, armazenada});
+        c.close();
+    }
+    void insereIgreja() { pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA TESTE')")); }
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<UsrPrincipal *>(w))
+                delete w;
+        }
+        tela.reset();
+        pasta.reset();
+    }
+
+    void loadStepListsAccountsAndPicksTheFirst()
+    {
+        insereIgreja();
+        UsrLogin w;
+        QCOMPARE(tela->eventsPumped, 1);
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(usuario(w)->count(), 1);
+        QCOMPARE(usuario(w)->currentText(), QStringLiteral("secretaria"));
+        QCOMPARE(w.contaEscolhida(), QStringLiteral("secretaria"));
+        QCOMPARE(w.textoIgreja(), QStringLiteral("IGREJA TESTE"));
+        QCOMPARE(w.listaSenhas().size(), 1);
+        QCOMPARE(w.listaSenhas().constFirst().usuario, QStringLiteral("secretaria"));
+        QCOMPARE(w.windowTitle(), QString());
+        // The upgrade step of the login ran.
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from sqlite_master where name = 'TBAvisoUsando'")),
+                 QStringLiteral("1"));
+        QVERIFY(!cn().isOpen());
+
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), senha(w));
+        QCOMPARE(senha(w)->echoMode(), QLineEdit::Password);
+    }
+
+    void versionTextAndStatusBar()
+    {
+        UsrLogin w;
+        bool achou = false;
+        for (QLabel *l : w.findChildren<QLabel *>())
+            achou = achou || l->text() == QStringLiteral("Versão atual de seu sistema: 1.0.28- Data:29/06/2026");
+        QVERIFY(achou);
+        auto *link = w.findChild<QLabel *>(QStringLiteral("Label29"));
+        QVERIFY(link);
+        QCOMPARE(link->text(), QStringLiteral("Clique aqui "));
+        QCOMPARE(w.barraStatus()->painel(1), QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(w.barraStatus()->painel(2), QStringLiteral("15/12/2026"));
+        QCOMPARE(w.barraStatus()->painel(3), QStringLiteral("10:30"));
+        QCOMPARE(w.barraStatus()->painel(4), QStringLiteral("email.: suporte@example.invalid - fone (11) 1111-2222"));
+        fixaRelogio(QDateTime(QDate(2026, 12, 16), QTime(8, 5)));
+        w.barraStatus()->atualizaHora();
+        QCOMPARE(w.barraStatus()->painel(2), QStringLiteral("16/12/2026"));
+        QCOMPARE(w.barraStatus()->painel(3), QStringLiteral("08:05"));
+    }
+
+    void bothBoxesEmpty()
+    {
+        UsrLogin w;
+        usuario(w)->lineEdit()->clear();
+        senha(w)->clear();
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Você não digitou o usuário e a senha."));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Information);
+        QVERIFY(!w.principal());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("digitada");
+        QTest::newRow("wrong password") << QStringLiteral("secretaria") << QStringLiteral("errada");
+        QTest::newRow("empty password") << QStringLiteral("secretaria") << QString();
+        QTest::newRow("empty user") << QString() << QStringLiteral("igreja");
+        QTest::newRow("unknown user") << QStringLiteral("fulano") << QStringLiteral("igreja");
+        QTest::newRow("prefix of a name") << QStringLiteral("secret") << QStringLiteral("igreja");
+        QTest::newRow("long non-latin")
+            << QString(300, QChar(0x0416)) << QString(5000, QChar(0x4E2D));
+    }
+    void refusals()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, digitada);
+        UsrLogin w;
+        if (nome != usuario(w)->currentText())
+            digitaUsuario(w, nome);
+        digitaSenha(w, digitada);
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QCOMPARE(tela->lastText(), QStringLiteral("Senha incorreta."));
+        QCOMPARE(tela->messages.constLast().icon, MsgIcon::Information);
+        QVERIFY(!w.principal());
+        // The boxes keep what was typed (in lower case).
+        QCOMPARE(usuario(w)->currentText(), nome.toLower());
+        QCOMPARE(senha(w)->text(), digitada.toLower());
+    }
+
+    void goodLoginWithPreselectedAccountByEnter()
+    {
+        UsrLogin w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        digitaSenha(w, QStringLiteral("igreja"));
+        QTest::keyClick(senha(w), Qt::Key_Return);
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(w.principal());
+        QVERIFY(w.principal()->isVisible());
+        QVERIFY(w.principal()->windowState() & Qt::WindowMaximized);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(tela->ended, 0);
+        // The main window's load step ran: the year ten years ahead is there.
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBAnos where ano = '2036'")), QStringLiteral("1"));
+    }
+
+    void enterInTheUserBoxPressesAcessar()
+    {
+        UsrLogin w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        senha(w)->setText(QStringLiteral("igreja"));
+        usuario(w)->setFocus();
+        QTest::keyClick(usuario(w)->lineEdit(), Qt::Key_Return);
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(w.principal());
+    }
+
+    void typedNameDecidesByItsStoredPassword()
+    {
+        insereConta(QStringLiteral("antigo"), QStringLiteral("segredo")); // clear text, written before
+        UsrLogin w;
+        digitaUsuario(w, QStringLiteral("ANTIGO"));
+        QCOMPARE(usuario(w)->currentText(), QStringLiteral("antigo"));
+        digitaSenha(w, QStringLiteral("segredo"));
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+        QVERIFY(w.principal());
+    }
+
+    void typedNameOfTheListedAccount()
+    {
+        UsrLogin w;
+        digitaUsuario(w, QStringLiteral("secretaria"));
+        digitaSenha(w, QStringLiteral("igreja"));
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(w.principal());
+    }
+
+    void twoAccountsOneName()
+    {
+        insereConta(QStringLiteral("secretaria"), hashSenha(QStringLiteral("outra")));
+        {
+            UsrLogin w; // the first account is picked
+            digitaSenha(w, QStringLiteral("outra"));
+            QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+            QCOMPARE(tela->lastText(), QStringLiteral("Senha incorreta."));
+            digitaSenha(w, QStringLiteral("igreja"));
+            QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+            QVERIFY(w.principal());
+            fechaPrincipal(w);
+        }
+        tela->clear();
+        {
+            UsrLogin w;
+            QCOMPARE(usuario(w)->count(), 2);
+            usuario(w)->setCurrentIndex(1);
+            emit usuario(w)->activated(1); // a pick of the second one
+            digitaSenha(w, QStringLiteral("igreja"));
+            QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+            QCOMPARE(tela->lastText(), QStringLiteral("Senha incorreta."));
+            digitaSenha(w, QStringLiteral("outra"));
+            QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+            QCOMPARE(tela->messages.size(), 1);
+            QVERIFY(w.principal());
+        }
+    }
+
+    void pickOfAnAccountDeletedMeanwhile()
+    {
+        UsrLogin w;
+        pasta->exec(QStringLiteral("delete from TBSenha"));
+        usuario(w)->setCurrentIndex(0);
+        emit usuario(w)->activated(0);
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(w.contaEscolhida(), QString());
+        digitaSenha(w, QStringLiteral("igreja"));
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QCOMPARE(tela->lastText(), QStringLiteral("Senha incorreta."));
+        QVERIFY(!w.principal());
+    }
+
+    void boxesForceLowerCaseAndKeepTheCaret()
+    {
+        UsrLogin w;
+        digitaSenha(w, QStringLiteral("ABÇ"));
+        QCOMPARE(senha(w)->text(), QStringLiteral("abç"));
+        senha(w)->setCursorPosition(1);
+        digitaTexto(senha(w), QStringLiteral("X"));
+        QCOMPARE(senha(w)->text(), QStringLiteral("axbç"));
+        QCOMPARE(senha(w)->cursorPosition(), 2);
+        digitaUsuario(w, QStringLiteral("SECRETÁRIA"));
+        QCOMPARE(usuario(w)->currentText(), QStringLiteral("secretária"));
+    }
+
+    void typingInTheUserBoxMovesTheFocusOn()
+    {
+        UsrLogin w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        usuario(w)->setFocus();
+        QVERIFY(QApplication::focusWidget() != senha(w));
+        QTest::keyClick(usuario(w)->lineEdit(), Qt::Key_A);
+        QCOMPARE(QApplication::focusWidget(), senha(w));
+        QCOMPARE(senha(w)->text(), QString());
+        // A pick from the list leaves the focus where it is.
+        usuario(w)->setFocus();
+        QWidget *antes = QApplication::focusWidget();
+        usuario(w)->setCurrentIndex(0);
+        emit usuario(w)->activated(0);
+        QCOMPARE(QApplication::focusWidget(), antes);
+    }
+
+    void escapeSairAndCloseBoxEndTheProgram()
+    {
+        UsrLogin w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(senha(w), Qt::Key_Escape);
+        QCOMPARE(tela->ended, 1);
+        QTest::mouseClick(botao(w, "cmdSair"), Qt::LeftButton);
+        QCOMPARE(tela->ended, 2);
+        w.close();
+        QCOMPARE(tela->ended, 3);
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(!w.principal());
+    }
+
+    void chatAndDownloadLinks()
+    {
+        UsrLogin w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(botao(w, "CommandWhats"), Qt::LeftButton);
+        auto *link = w.findChild<QLabel *>(QStringLiteral("Label29"));
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QCOMPARE(tela->urls, QStringList({QStringLiteral("https://chat.example.invalid/suporte"),
+                                          QStringLiteral("https://example.invalid/download")}));
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void emptyAccountTableWithAChurch()
+    {
+        insereIgreja();
+        pasta->exec(QStringLiteral("delete from TBSenha"));
+        UsrLogin w;
+        // The failed selection is passed over; the later steps still run.
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(usuario(w)->count(), 0);
+        QCOMPARE(usuario(w)->currentText(), QString());
+        QVERIFY(w.listaSenhas().isEmpty());
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from sqlite_master where name = 'TBAvisoUsando'")),
+                 QStringLiteral("1"));
+        digitaUsuario(w, QStringLiteral("secretaria"));
+        digitaSenha(w, QStringLiteral("igreja"));
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QCOMPARE(tela->lastText(), QStringLiteral("Senha incorreta."));
+    }
+
+    void emptyAccountTableWithoutAChurchIsReportedOnce()
+    {
+        pasta->exec(QStringLiteral("delete from TBSenha"));
+        UsrLogin w;
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QVERIFY(tela->messages[0].text.contains(QStringLiteral("Formulário UsrLogin")));
+        QVERIFY(tela->messages[0].text.contains(QStringLiteral("Procedimento:\tform_load")));
+        // The load step ended there: the upgrade step did not run.
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from sqlite_master where name = 'TBAvisoUsando'")),
+                 QStringLiteral("0"));
+        QCOMPARE(usuario(w)->count(), 0);
+    }
+
+    void unusableStoredPasswordsAreRefused_data()
+    {
+        QTest::addColumn<QVariant>("armazenada");
+        QTest::addColumn<QString>("digitada");
+        QTest::newRow("null, typed empty") << QVariant() << QString();
+        QTest::newRow("null, typed text") << QVariant() << QStringLiteral("x");
+        QTest::newRow("empty, typed empty") << QVariant(QString()) << QString();
+        QTest::newRow("broken hash typed as is") << QVariant(QStringLiteral("$argon2id$lixo")) << QStringLiteral("$argon2id$lixo");
+        QTest::newRow("broken hash, other text") << QVariant(QStringLiteral("$argon2id$lixo")) << QStringLiteral("lixo");
+        QTest::newRow("huge value") << QVariant(QStringLiteral("$argon2id$") + QString(100000, QLatin1Char('a')))
+                                    << QStringLiteral("a");
+    }
+    void unusableStoredPasswordsAreRefused()
+    {
+        QFETCH(QVariant, armazenada);
+        QFETCH(QString, digitada);
+        {
+            Connection c;
+            c.open(pasta->dbPath(), senhaTeste());
+            c.execute(QStringLiteral("insert into TBSenha (Usuario, senha) values ('ruim', ?)"), {armazenada});
+            c.close();
+        }
+        UsrLogin w;
+        digitaUsuario(w, QStringLiteral("ruim"));
+        digitaSenha(w, digitada);
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->lastText(), QStringLiteral("Senha incorreta."));
+        QVERIFY(!w.principal());
+    }
+
+    void aFailingMainWindowIsReportedAndTheLoginStays()
+    {
+        // The year upkeep has no handling of its own: without its table it fails.
+        pasta->exec(QStringLiteral("drop table TBAnos"));
+        pasta->exec(QStringLiteral("create table TBAnos (outra text)"));
+        UsrLogin w;
+        w.show();
+        digitaSenha(w, QStringLiteral("igreja"));
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QVERIFY(tela->messages[0].text.contains(QStringLiteral("Procedimento:\tcmdLogin_Click")));
+        QVERIFY(!w.principal());
+        QVERIFY(w.isVisible());
+        QVERIFY(!cn().isOpen());
+        for (QWidget *t : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<UsrPrincipal *>(t));
+    }
+};
+
+QTEST_MAIN(TestLogin)
+#include "test_login.moc"

@@ -1,0 +1,457 @@
+// The main window: its load step and year upkeep, the launch buttons, the
+// launch protocol with and without a church, the exit question and the close box.
+
+#include "data/database.h"
+#include "data/settings.h"
+#include "shell/clock.h"
+#include "shell/controles.h"
+#include "shell/conventions.h"
+#include "shell/janela.h"
+#include "shell/mensagem.h"
+#include "shell/picturebutton.h"
+#include "shell/principal.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+// A launched window as the register windows are: modal, and showing the
+// main window's buttons again as it closes.
+class JanelaTeste : public JanelaModal {
+public:
+    explicit JanelaTeste(QWidget *parent) : JanelaModal(parent) { setObjectName(QStringLiteral("JanelaTeste")); }
+
+protected:
+    void aoFechar() override { mostraFramePrincipal(); }
+};
+
+// Runs `passo` on the modal window once it is open.
+void quandoAbrir(const std::function<void(QWidget *)> &passo)
+{
+    QTimer::singleShot(0, [passo] {
+        QWidget *modal = QApplication::activeModalWidget();
+        passo(modal);
+    });
+}
+
+} // namespace
+
+class TestPrincipal : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+
+    QString contaAnos(const QString &ano)
+    {
+        return pasta->query(QStringLiteral("select count(*) from TBAnos where ano = '%1'").arg(ano));
+    }
+    void insereIgreja(const QString &nome = QStringLiteral("IGREJA TESTE"))
+    {
+        pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('%1')").arg(nome));
+    }
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+    }
+    void cleanup()
+    {
+        tela.reset();
+        pasta.reset();
+    }
+
+    void yearUpkeepAddsYearPlusTenOnce()
+    {
+        QCOMPARE(contaAnos(QStringLiteral("2036")), QStringLiteral("0"));
+        const QString ultimo = pasta->query(QStringLiteral("select max(codigo) from TBAnos"));
+        {
+            UsrPrincipal p;
+            p.Form_Load();
+            QCOMPARE(p.anoNovo(), QStringLiteral("2036"));
+        }
+        QCOMPARE(contaAnos(QStringLiteral("2036")), QStringLiteral("1"));
+        // Appended at the end, after the delivered years.
+        QCOMPARE(pasta->query(QStringLiteral("select ano from TBAnos order by codigo desc limit 1")),
+                 QStringLiteral("2036"));
+        QVERIFY(pasta->query(QStringLiteral("select max(codigo) from TBAnos")).toInt() > ultimo.toInt());
+        {
+            UsrPrincipal p; // a second start in the same year
+            p.Form_Load();
+        }
+        QCOMPARE(contaAnos(QStringLiteral("2036")), QStringLiteral("1"));
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(!cn().isOpen());
+    }
+
+    void yearThatMerelyBeginsWithTheDigitsCounts()
+    {
+        pasta->exec(QStringLiteral("insert into TBAnos (ano) values ('2036 ')"));
+        UsrPrincipal p;
+        p.Form_Load();
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBAnos where ano like '2036%'")),
+                 QStringLiteral("1"));
+    }
+
+    void onlyTheYearTenAheadIsAdded()
+    {
+        fixaRelogio(QDateTime(QDate(2031, 3, 1), QTime(9, 0)));
+        UsrPrincipal p;
+        p.Form_Load();
+        QCOMPARE(contaAnos(QStringLiteral("2041")), QStringLiteral("1"));
+        QCOMPARE(contaAnos(QStringLiteral("2036")), QStringLiteral("0"));
+        QCOMPARE(contaAnos(QStringLiteral("2040")), QStringLiteral("0"));
+    }
+
+    void loadStepRunsTheUpgradeSteps()
+    {
+        UsrPrincipal p;
+        p.Form_Load();
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        QVERIFY(c.columns(QStringLiteral("TbIgrejas")).contains(QStringLiteral("foneigreja"), Qt::CaseInsensitive));
+        c.close();
+    }
+
+    void launchButtons_data()
+    {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("dica");
+        QTest::addColumn<int>("esquerda");
+        QTest::addColumn<int>("topo");
+        QTest::newRow("CadIgreja") << QStringLiteral("CadIgreja") << QStringLiteral("Cadastro da Igreja") << QStringLiteral("Cadastro da Igreja") << 465 << 2070;
+        QTest::newRow("ChameleonBtn1") << QStringLiteral("ChameleonBtn1") << QStringLiteral("Cadastro Congregação") << QStringLiteral("Cadastro de Congregações") << 465 << 2775;
+        QTest::newRow("ChameleonBtn2") << QStringLiteral("ChameleonBtn2") << QStringLiteral("Cadastro de Membros") << QStringLiteral("Cadastro dos Membros") << 2430 << 2070;
+        QTest::newRow("ChameleonBtn3") << QStringLiteral("ChameleonBtn3") << QStringLiteral("Cadastro de Pastores") << QStringLiteral("Cadastro dos Pastores") << 465 << 3480;
+        QTest::newRow("ChameleonBtn4") << QStringLiteral("ChameleonBtn4") << QStringLiteral("Cadastro de Oficiais") << QStringLiteral("Cadastro de Oficiais") << 2430 << 3480;
+        QTest::newRow("ChameleonBtn5") << QStringLiteral("ChameleonBtn5") << QStringLiteral("Movimentação Corvandel") << QStringLiteral("Movimentação de Corvandel") << 2430 << 2775;
+        QTest::newRow("ChameleonBtn6") << QStringLiteral("ChameleonBtn6") << QStringLiteral("Relatórios") << QStringLiteral("Relatório para impressão") << 4380 << 2085;
+        QTest::newRow("ChameleonBtn7") << QStringLiteral("ChameleonBtn7") << QStringLiteral("Senhas") << QStringLiteral("") << 4380 << 2775;
+        QTest::newRow("conselho") << QStringLiteral("conselho") << QStringLiteral("Composição Conselho") << QStringLiteral("Composição do Conselho") << 2430 << 4185;
+        QTest::newRow("ChameleonBtn9") << QStringLiteral("ChameleonBtn9") << QStringLiteral("Junta  Diaconal") << QStringLiteral("Junta Diaconal") << 2430 << 4890;
+        QTest::newRow("cmdsair") << QStringLiteral("cmdsair") << QStringLiteral("Sair") << QStringLiteral("Comando para sair do Sistema") << 4380 << 3480;
+    }
+    void launchButtons()
+    {
+        QFETCH(QString, objeto);
+        QFETCH(QString, legenda);
+        QFETCH(QString, dica);
+        QFETCH(int, esquerda);
+        QFETCH(int, topo);
+        UsrPrincipal p;
+        ChameleonBtn *b = p.botao(objeto);
+        QVERIFY(b);
+        QCOMPARE(b->parentWidget(), p.framePrincipal());
+        QCOMPARE(b->tx(), legenda);
+        QCOMPARE(b->text(), legenda);
+        QCOMPARE(b->toolTip(), dica);
+        QVERIFY(!b->icon().isNull());
+        QCOMPARE(b->geometry(), QRect(twips(esquerda), twips(topo), twips(1800), twips(615)));
+        QCOMPARE(b->face(), QColor(240, 240, 240));
+        QVERIFY(b->font().bold());
+    }
+
+    void frameLayoutAndTabOrder()
+    {
+        UsrPrincipal p;
+        QCOMPARE(p.windowTitle(), QStringLiteral(" "));
+        QCOMPARE(p.framePrincipal()->geometry(), QRect(twips(6840), twips(1680), twips(6675), twips(7050)));
+        QCOMPARE(p.framePrincipal()->findChildren<ChameleonBtn *>().size(), 11);
+        for (QPushButton *b : p.findChildren<QPushButton *>())
+            QVERIFY(!b->text().contains(QStringLiteral("Escola")));
+        auto *chat = p.findChild<QPushButton *>(QStringLiteral("CommandWhats"));
+        QVERIFY(chat);
+        QVERIFY(chat->text().isEmpty());
+        QVERIFY(!chat->icon().isNull());
+        QCOMPARE(chat->geometry(), QRect(twips(2880), twips(5955), twips(990), twips(975)));
+        auto *sarca = p.findChild<QLabel *>(QStringLiteral("Sarça"));
+        QVERIFY(sarca);
+        QVERIFY(!sarca->pixmap().isNull());
+
+        const QStringList ordem = {"CadIgreja", "ChameleonBtn1", "ChameleonBtn2", "ChameleonBtn3",
+                                   "ChameleonBtn4", "ChameleonBtn5", "ChameleonBtn6", "ChameleonBtn7",
+                                   "conselho", "cmdsair", "ChameleonBtn9"};
+        for (int i = 0; i + 1 < ordem.size(); ++i)
+            QCOMPARE(p.botao(ordem[i])->nextInFocusChain(), static_cast<QWidget *>(p.botao(ordem[i + 1])));
+    }
+
+    void statusBarPanels()
+    {
+        Configuracao c = configuracao();
+        c.telefonesSuporte = QStringLiteral("(11) 91111-1111 / (11) 92222-2222");
+        defineConfiguracao(c);
+        UsrPrincipal p;
+        QCOMPARE(p.barraStatus()->painel(1), QStringLiteral("GARVENHOLT RIVEZEVU  -  www.example.invalid"));
+        QCOMPARE(p.barraStatus()->painel(2), QStringLiteral("15/12/2026"));
+        QCOMPARE(p.barraStatus()->painel(3), QStringLiteral("10:30"));
+        QCOMPARE(p.barraStatus()->painel(4), QStringLiteral("email.: suporte@example.invalid - Celulares  "
+                                                            "(11) 91111-1111 / (11) 92222-2222"));
+        QVERIFY(p.barraStatus()->font().bold());
+    }
+
+    void withoutAChurchEveryCheckedButtonRefuses_data()
+    {
+        QTest::addColumn<QString>("objeto");
+        for (const char *o : {"ChameleonBtn1", "ChameleonBtn2", "ChameleonBtn3", "ChameleonBtn4", "ChameleonBtn5",
+                              "ChameleonBtn6", "ChameleonBtn7", "conselho", "ChameleonBtn9"})
+            QTest::newRow(o) << QString::fromLatin1(o);
+    }
+    void withoutAChurchEveryCheckedButtonRefuses()
+    {
+        QFETCH(QString, objeto);
+        UsrPrincipal p;
+        p.show();
+        bool abriu = false;
+        p.defineJanela(objeto, [&abriu](QWidget *pai) -> QDialog * {
+            abriu = true;
+            return new JanelaTeste(pai);
+        });
+        QTest::mouseClick(p.botao(objeto), Qt::LeftButton);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Você precisa cadastrar a sua Igreja."));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Critical);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QVERIFY(!abriu);
+        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(!cn().isOpen());
+    }
+
+    void churchRegisterButtonNeedsNoChurch()
+    {
+        UsrPrincipal p;
+        p.show();
+        bool abriu = false;
+        p.defineJanela(QStringLiteral("CadIgreja"), [&abriu](QWidget *pai) -> QDialog * {
+            abriu = true;
+            quandoAbrir([](QWidget *w) { w->close(); });
+            return new JanelaTeste(pai);
+        });
+        QTest::mouseClick(p.botao(QStringLiteral("CadIgreja")), Qt::LeftButton);
+        QVERIFY(abriu);
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(p.framePrincipal()->isVisible());
+    }
+
+    void congregationButtonUpgradesBeforeTheCheck()
+    {
+        UsrPrincipal p;
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn1")), Qt::LeftButton);
+        QCOMPARE(tela->lastText(), QStringLiteral("Você precisa cadastrar a sua Igreja."));
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        QVERIFY(c.columns(QStringLiteral("TBCongregacoes")).contains(QStringLiteral("Endereco"), Qt::CaseInsensitive));
+        c.close();
+    }
+
+    void launchHidesTheFrameUntilTheWindowCloses()
+    {
+        insereIgreja();
+        UsrPrincipal p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        bool escondidoDurante = false;
+        QString aberta;
+        p.defineJanela(QStringLiteral("ChameleonBtn2"), [&](QWidget *pai) -> QDialog * {
+            quandoAbrir([&](QWidget *w) {
+                aberta = w ? w->objectName() : QString();
+                escondidoDurante = !p.framePrincipal()->isVisible();
+                w->close(); // its system box
+            });
+            return new JanelaTeste(pai);
+        });
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn2")), Qt::LeftButton);
+        QCOMPARE(aberta, QStringLiteral("JanelaTeste"));
+        QVERIFY(escondidoDurante);
+        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(p.textoIgreja(), QStringLiteral("IGREJA TESTE"));
+    }
+
+    void buttonWithoutAWindowChecksAndOpensNothing()
+    {
+        insereIgreja();
+        UsrPrincipal p;
+        p.show();
+        p.defineJanela(QStringLiteral("ChameleonBtn3"), {});
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn3")), Qt::LeftButton);
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void senhasOpensTheAccountsWindow()
+    {
+        insereIgreja();
+        UsrPrincipal p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QString aberta;
+        bool escondidoDurante = false;
+        quandoAbrir([&](QWidget *w) {
+            aberta = w ? w->objectName() : QString();
+            escondidoDurante = !p.framePrincipal()->isVisible();
+            if (w)
+                QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn7")), Qt::LeftButton);
+        QCOMPARE(aberta, QStringLiteral("UsrAlterarSenha"));
+        QVERIFY(escondidoDurante);
+        QVERIFY(p.framePrincipal()->isVisible());
+    }
+
+    void theCheckDecidesOnTheRowsOfTheMoment()
+    {
+        UsrPrincipal p;
+        int aberturas = 0;
+        p.defineJanela(QStringLiteral("ChameleonBtn4"), [&](QWidget *pai) -> QDialog * {
+            ++aberturas;
+            quandoAbrir([](QWidget *w) { w->close(); });
+            return new JanelaTeste(pai);
+        });
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QCOMPARE(aberturas, 0);
+        insereIgreja();
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QCOMPARE(aberturas, 1);
+        pasta->exec(QStringLiteral("delete from TbIgrejas"));
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QCOMPARE(aberturas, 1);
+        QCOMPARE(tela->messages.size(), 2);
+        // The last row's name decides; a null name is passed over, an empty one is not.
+        insereIgreja();
+        pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values (NULL)"));
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QCOMPARE(aberturas, 2);
+        pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('')"));
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QCOMPARE(aberturas, 2);
+        QCOMPARE(tela->messages.size(), 3);
+    }
+
+    void aWindowThatFailsToOpenGivesTheButtonsBack()
+    {
+        insereIgreja();
+        UsrPrincipal p;
+        p.show();
+        p.defineJanela(QStringLiteral("ChameleonBtn6"), [](QWidget *) -> QDialog * {
+            throw std::runtime_error("load step failed");
+        });
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn6")), Qt::LeftButton);
+        QVERIFY(p.framePrincipal()->isVisible());
+    }
+
+    void unreadableDatabaseOpensNothing()
+    {
+        insereIgreja();
+        UsrPrincipal p;
+        p.show();
+        int aberturas = 0;
+        p.defineJanela(QStringLiteral("ChameleonBtn2"), [&](QWidget *pai) -> QDialog * {
+            ++aberturas;
+            return new JanelaTeste(pai);
+        });
+        QFile f(pasta->dbPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a database at all, not a database at all");
+        f.close();
+        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn2")), Qt::LeftButton);
+        QCOMPARE(aberturas, 0);
+        // AbreDB's own message, and not a misleading "register your church".
+        QCOMPARE(tela->messages.size(), 1);
+        QVERIFY(tela->messages[0].text.startsWith(QStringLiteral("Ocorreu um erro ao acessar o banco de dados")));
+        QVERIFY(p.framePrincipal()->isVisible());
+    }
+
+    void supportChat()
+    {
+        UsrPrincipal p;
+        QTest::mouseClick(p.findChild<QPushButton *>(QStringLiteral("CommandWhats")), Qt::LeftButton);
+        QCOMPARE(tela->urls, QStringList{QStringLiteral("https://chat.example.invalid/suporte")});
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void sairAsksAndNaoReturns()
+    {
+        UsrPrincipal p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        for (int vez = 0; vez < 2; ++vez) {
+            QString titulo, texto;
+            bool sim = false, nao = false, ok = true;
+            QWidget *foco = nullptr;
+            quandoAbrir([&](QWidget *w) {
+                QVERIFY(w);
+                QCOMPARE(w->objectName(), QStringLiteral("uSRmENSAGEM"));
+                titulo = w->windowTitle();
+                texto = w->findChild<QLabel *>(QStringLiteral("Label"))->text();
+                sim = w->findChild<QPushButton *>(QStringLiteral("Commandsim"))->isVisible();
+                nao = w->findChild<QPushButton *>(QStringLiteral("Commandnao"))->isVisible();
+                ok = w->findChild<QPushButton *>(QStringLiteral("Commandok"))->isVisible();
+                foco = w->focusWidget();
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            QTest::mouseClick(p.botao(QStringLiteral("cmdsair")), Qt::LeftButton);
+            QCOMPARE(titulo, QStringLiteral("GARVENHOLT RIVEZEVU "));
+            QCOMPARE(texto, QStringLiteral("Deseja sair do Programa Tessavar?"));
+            QVERIFY(sim);
+            QVERIFY(nao);
+            QVERIFY(!ok);
+            QCOMPARE(foco ? foco->objectName() : QString(), QStringLiteral("Commandsim"));
+        }
+        QCOMPARE(tela->ended, 0);
+        QVERIFY(!QFileInfo::exists(caminhoBackup()));
+        QVERIFY(p.framePrincipal()->isVisible());
+    }
+
+    void sairSimMakesTheCopyAndEnds()
+    {
+        UsrPrincipal p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        quandoAbrir([&](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_Return);
+            // In the program the process is gone here; the test seam returns.
+            w->close();
+        });
+        QTest::mouseClick(p.botao(QStringLiteral("cmdsair")), Qt::LeftButton);
+        QCOMPARE(tela->ended, 1);
+        QVERIFY(QFileInfo::exists(caminhoBackup()));
+    }
+
+    void closeBoxEndsWithoutQuestionOrCopy()
+    {
+        auto *p = new UsrPrincipal;
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<UsrPrincipal> vigia = p;
+        p->show();
+        QVERIFY(p->close());
+        QTRY_VERIFY(!vigia);
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(tela->ended, 0);
+        QVERIFY(!QFileInfo::exists(pastaBackup()));
+        // The frame callback no longer points at the closed window.
+        mostraFramePrincipal();
+    }
+};
+
+QTEST_MAIN(TestPrincipal)
+#include "test_principal.moc"
