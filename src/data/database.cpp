@@ -310,6 +310,25 @@ void Connection::fail(int line, const QString &context)
     throw e;
 }
 
+void Connection::openHandle(const QString &path, int flags, int line)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int rc = sqlite3_open_v2(native.constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError e = engineError(db_, rc, line);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw e;
+    }
+    path_ = path;
+}
+
+void Connection::run(const char *sql, int line)
+{
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(line);
+}
+
 void Connection::open(const QString &path, const QString &password, int line)
 {
     close();
@@ -327,15 +346,7 @@ void Connection::open(const QString &path, const QString &password, int line)
     if (size > 0 && salt.size() < kSaltBytes)
         throw DbError(erro::BaseMotor + SQLITE_NOTADB, QStringLiteral("file is encrypted or is not a database"), line);
 
-    const QByteArray native = QFile::encodeName(path);
-    int rc = sqlite3_open_v2(native.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        DbError e = engineError(db_, rc, line);
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw e;
-    }
-    path_ = path;
+    openHandle(path, SQLITE_OPEN_READWRITE, line);
     try {
         // An empty password opens a plain, unkeyed file (used to measure the
         // cost of the encryption; the settings never hold an empty one).
@@ -343,14 +354,10 @@ void Connection::open(const QString &path, const QString &password, int line)
             const QByteArray pragma = size > 0 ? rawKeyPragma(salt, password) : passphrasePragma(password);
             if (pragma.isEmpty())
                 throw DbError(erro::NaoEhBanco, QStringLiteral("A chave do banco de dados não pôde ser calculada."), line);
-            rc = sqlite3_exec(db_, pragma.constData(), nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK)
-                fail(line);
+            run(pragma.constData(), line);
         }
         // A wrong key or a foreign file only shows at the first read.
-        rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            fail(line);
+        run("SELECT count(*) FROM sqlite_master;", line);
         registerFunctions();
         sqlite3_busy_timeout(db_, 2000);
     } catch (...) {
@@ -365,23 +372,11 @@ void Connection::create(const QString &path, const QString &password, int line)
     if (QFileInfo::exists(path))
         throw DbError(erro::BaseMotor + SQLITE_CANTOPEN,
                       QStringLiteral("O arquivo \"%1\" já existe.").arg(QDir::toNativeSeparators(path)), line);
-    const QByteArray native = QFile::encodeName(path);
-    int rc = sqlite3_open_v2(native.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        DbError e = engineError(db_, rc, line);
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw e;
-    }
-    path_ = path;
+    openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, line);
     try {
-        rc = sqlite3_exec(db_, passphrasePragma(password).constData(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            fail(line);
+        run(passphrasePragma(password).constData(), line);
         // Writing the first page lays down the salt.
-        rc = sqlite3_exec(db_, "PRAGMA user_version = 1;", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            fail(line);
+        run("PRAGMA user_version = 1;", line);
         registerFunctions();
     } catch (...) {
         close();

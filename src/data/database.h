@@ -100,6 +100,8 @@ private:
     void attach(Recordset *r);
     void detach(Recordset *r);
     void registerFunctions();
+    void openHandle(const QString &path, int flags, int line);
+    void run(const char *sql, int line);
     [[noreturn]] void fail(int line, const QString &context = QString());
 
     struct ColumnInfo {
