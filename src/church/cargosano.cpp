@@ -10,7 +10,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 
 namespace tessavar {
 
@@ -18,13 +19,45 @@ namespace {
 
 // Layout, in twips.
 const int esquerda = 240;
-const int colunaCaixa = 3000;
-const int larguraCaixa = 4800;
-const int larguraRotulo = 2700;
+// The dotted captions need about 2900 twips in the usual sans-serif faces:
+// they end short of the boxes instead of being cut off.
+const int larguraRotulo = 3000;
+const int colunaCaixa = 3300;
+const int larguraCaixa = 4500;
 const int passo = 420;
 const int alturaCaixa = 315;
 const int larguraJanela = 8040;
 const int alturaLista = 2400;
+
+// The caption left of each office box.
+QString rotuloCargo(const QString &objeto)
+{
+    if (objeto == QLatin1String("CBPresidente"))
+        return QStringLiteral("Presidente.................................");
+    if (objeto == QLatin1String("CBVice"))
+        return QStringLiteral("Vice-Presidente.........................");
+    if (objeto == QLatin1String("CBSecretario"))
+        return QStringLiteral("Secretário..................................");
+    return QStringLiteral("Tesoureiro.................................");
+}
+
+const QString colunaCodigo = QStringLiteral("Codigo");
+
+// The picture of "Ver": a magnifying glass, drawn so as not to depend on the
+// desktop's icon theme.
+QIcon lupa()
+{
+    QPixmap imagem(32, 32);
+    imagem.fill(Qt::transparent);
+    QPainter pintor(&imagem);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QPen(QColor(90, 60, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    pintor.drawLine(QPointF(20, 20), QPointF(28, 28));
+    pintor.setPen(QPen(QColor(50, 50, 50), 3));
+    pintor.setBrush(QColor(205, 228, 248));
+    pintor.drawEllipse(QRectF(3.5, 3.5, 18, 18));
+    return QIcon(imagem);
+}
 
 } // namespace
 
@@ -52,38 +85,22 @@ void CargosAno::montaTela()
                larguraRotulo, 255);
     CBAno = new ComboEditavel(this);
     CBAno->setObjectName(QStringLiteral("CBAno"));
-    {
-        // A line edit of our own, so that our slots bracket the combo's own
-        // reaction to the end of an edit (see eventFilter/anoEscolhido).
-        auto *editor = new QLineEdit(CBAno);
-        connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = true; });
-        CBAno->setLineEdit(editor);
-        connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = false; });
-        // A new editor brings Qt's inline completion back: a typed "202" would
-        // turn into "2020".
-        CBAno->setCompleter(nullptr);
-        editor->setMaxLength(desenho_.larguraTexto);
-    }
+    CBAno->lineEdit()->setMaxLength(desenho_.larguraTexto);
     posicionaTwips(CBAno, colunaCaixa, y, 1500, alturaCaixa);
     CBAno->installEventFilter(this);
-    connect(CBAno, &QComboBox::activated, this, [this](int indice) {
-        // Only a pick from the list: not a typed year the editor matched.
-        if (terminandoEdicao_ || indice < 0)
-            return;
-        anoEscolhido();
-    });
+    // Only a pick from the list: a typed year that matches an entry is none.
+    connect(CBAno, &ComboEditavel::clique, this, [this] { CBAno_Click(); });
 
     Ver = new BotaoImagem(QString(), this);
     Ver->setObjectName(QStringLiteral("Ver"));
-    Ver->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
-                                  style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    Ver->setIcon(lupa());
     Ver->setToolTip(QStringLiteral("Ver"));
     Ver->setAccessibleName(QStringLiteral("Ver"));
     posicionaTwips(Ver, colunaCaixa + 1560, y - 45, 420, 405);
 
     for (const Cargo &c : desenho_.cargos) {
         y += passo;
-        criaRotulo(this, c.rotulo, esquerda, y + 30, larguraRotulo, 255);
+        criaRotulo(this, rotuloCargo(c.objeto), esquerda, y + 30, larguraRotulo, 255);
         auto *caixa = new ComboNomes(this);
         caixa->setObjectName(c.objeto);
         caixa->lineEdit()->setMaxLength(desenho_.larguraTexto);
@@ -154,6 +171,11 @@ void CargosAno::montaTela()
     }
     CBAno->setFocus(Qt::OtherFocusReason);
 
+    connect(Ver, &QAbstractButton::clicked, this, [this] { Ver_Click(); });
+    connect(cmdCadastroConselho, &QAbstractButton::clicked, this, [this] { cmdCadastroConselho_Click(); });
+    connect(cmdAlterarConselho, &QAbstractButton::clicked, this, [this] { cmdAlterarConselho_Click(); });
+    connect(Cmdlimpar, &QAbstractButton::clicked, this, [this] { Cmdlimpar_Click(); });
+
     novoEstado();
 }
 
@@ -169,21 +191,29 @@ void CargosAno::Limpar()
     txtata->clear();
 }
 
-void CargosAno::carregaLinhasAno(const QString &sql, const QVariantList &parametros)
+void CargosAno::adicionaLinhas(ListaRegistros *lista, const QString &sql, const QStringList &campos,
+                               const QVariantList &parametros)
 {
-    listaAno_->limpa();
-    const int n = cargos_.size();
-    AbreDB();
     rs().open(sql, cn(), adOpenDynamic, adLockBatchOptimistic, parametros);
     while (!rs().eof()) {
         QStringList linha;
-        linha << rs().field(desenho_.colunaCodigo) << rs().field(desenho_.colunaAno);
-        for (int i = 0; i < n; ++i)
-            linha << rs().field(desenho_.cargos.at(i).coluna);
-        linha << rs().field(desenho_.colunaAta);
-        listaAno_->adicionaLinha(linha);
+        for (const QString &campo : campos)
+            linha << rs().field(campo);
+        lista->adicionaLinha(linha);
         rs().moveNext();
     }
+    rs().close();
+}
+
+void CargosAno::carregaLinhasAno(const QString &sql, const QVariantList &parametros)
+{
+    QStringList campos = {colunaCodigo, desenho_.colunaAno};
+    for (const Cargo &c : desenho_.cargos)
+        campos << c.coluna;
+    campos << desenho_.colunaAta;
+    listaAno_->limpa();
+    AbreDB();
+    adicionaLinhas(listaAno_, sql, campos, parametros);
     FechaDB();
 }
 
@@ -200,19 +230,41 @@ bool CargosAno::copiaPrimeiraLinha()
     return true;
 }
 
-void CargosAno::consultaAno(const std::function<void()> &carregaAno)
+void CargosAno::CBAno_Click()
 {
-    Limpar();
-    carregaAno();
-    if (!copiaPrimeiraLinha()) {
-        // A year without a row: nothing shown may be written over another
-        // year's row, so the window starts afresh.
+    consultaAno(QStringLiteral("CBAno_Click"));
+}
+
+void CargosAno::Ver_Click()
+{
+    consultaAno(QStringLiteral("Ver_Click"));
+}
+
+void CargosAno::consultaAno(const QString &procedimento)
+{
+    bool mostrou = false;
+    executa(procedimento, [this, &mostrou] {
+        Limpar();
+        carregaAno();
+        mostrou = copiaPrimeiraLinha();
+        if (mostrou && !cargos_.first()->currentText().isEmpty())
+            estadoEdicao();
+    });
+    // A year without a row, or one that could not be read: nothing shown may
+    // be written over another year's row, so the window starts afresh.
+    if (!mostrou) {
         esqueceCodigo();
         novoEstado();
-        return;
     }
-    if (!cargos_.first()->currentText().isEmpty())
-        estadoEdicao();
+}
+
+void CargosAno::Cmdlimpar_Click()
+{
+    executa(QStringLiteral("Cmdlimpar_Click"), [this] {
+        Limpar();
+        carregaReferencia();
+        novoEstado();
+    });
 }
 
 void CargosAno::carregaCandidatos(ComboNomes *caixa, const QString &sql, bool comCodigos)
@@ -233,6 +285,17 @@ void CargosAno::carregaCandidatos(ComboNomes *caixa, const QString &sql, bool co
         adicionaItens(cbcodigo, codigos);
 }
 
+bool CargosAno::camposPreenchidos(const QString &mensagemCargos, MsgIcon icone)
+{
+    for (const ComboNomes *c : cargos_) {
+        if (c->currentText().isEmpty()) {
+            MsgPadrao(mensagemCargos, icone);
+            return false;
+        }
+    }
+    return CampoObrigatorio(txtata->text(), QStringLiteral("Você precisa informar o número da ata"), icone);
+}
+
 void CargosAno::gravaLinha(bool nova)
 {
     QVariantList valores;
@@ -245,7 +308,7 @@ void CargosAno::gravaLinha(bool nova)
         rs().open(desenho_.tabela, cn(), adOpenStatic, adLockOptimistic);
         rs().addNew();
     } else {
-        rs().open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(desenho_.tabela, desenho_.colunaCodigo),
+        rs().open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(desenho_.tabela, colunaCodigo),
                   cn(), adOpenStatic, adLockOptimistic, {chaveRegistro(codigoAtual())});
     }
     for (int i = 0; i < valores.size(); ++i)

@@ -2,11 +2,13 @@
 // What the council and deacons' board windows share: a year box with its "Ver"
 // button, a few office boxes filled with candidates, the minutes box, a
 // reference list, the year's rows in a hidden list and the Cadastrar /
-// Alterar / Limpar buttons. Each window keeps its own queries, load order,
-// messages and button states; this class only holds the common mechanics.
+// Alterar / Limpar buttons, with the year look-up and "Limpar" that both run
+// alike. Each window keeps its own queries, load order, messages and what it
+// shows after a save.
 
 #include "church/controles.h"
 #include "shell/janela.h"
+#include "shell/uiservices.h"
 
 #include <QList>
 #include <QString>
@@ -22,10 +24,10 @@ namespace tessavar {
 class CargosAno : public JanelaModal {
     Q_OBJECT
 public:
-    // One office box: object name, caption and the column it is stored in.
+    // One office box: its object name (which also gives its caption) and the
+    // column it is stored in.
     struct Cargo {
         QString objeto;
-        QString rotulo;
         QString coluna;
     };
 
@@ -34,8 +36,7 @@ public:
         QString janela;        // object name, also the error report's label
         QString legenda;       // window caption
         bool ferramenta;       // a tool window
-        QString tabela;        // the table of the year's rows
-        QString colunaCodigo;
+        QString tabela;        // the table of the year's rows (key `Codigo`)
         QString colunaAno;
         QString colunaAta;
         QList<Cargo> cargos;   // stored at positions 1..n
@@ -64,27 +65,44 @@ public:
     // Empties the office boxes and the minutes box; nothing else changes.
     void Limpar();
 
+    // The year look-up: a pick from the year list, or "Ver" for a typed year.
+    void CBAno_Click();
+    void Ver_Click();
+    // Limpar, the reference list again, the new state.
+    void Cmdlimpar_Click();
+    virtual void cmdCadastroConselho_Click() = 0;
+    virtual void cmdAlterarConselho_Click() = 0;
+
 protected:
     CargosAno(const Desenho &desenho, QWidget *parent);
+
+    // The window's loaders: the reference list, and the year's rows for the
+    // text of the year box.
+    virtual void carregaReferencia() = 0;
+    virtual void carregaAno() = 0;
 
     // Runs an event's body; a failure reaches the user through the error report.
     bool executa(const QString &procedimento, const std::function<void()> &corpo);
 
-    // Refills the hidden list with the rows a select returns, in its order.
+    // Appends to a list one row per row of a select (the fields named, in the
+    // select's order), on the connection the caller opened.
+    static void adicionaLinhas(ListaRegistros *lista, const QString &sql, const QStringList &campos,
+                               const QVariantList &parametros = {});
+    // Refills the hidden list with the year's rows a select returns, in its order.
     void carregaLinhasAno(const QString &sql, const QVariantList &parametros);
     // Copies the hidden list's first row into the fields; false when it is empty.
     bool copiaPrimeiraLinha();
-    // The year look-up, with the window's own loader of the year's rows.
-    void consultaAno(const std::function<void()> &carregaAno);
     // Appends to a box, in one database action, the first column of each row a
     // select returns; the second column, when asked, goes into cbcodigo's list.
     void carregaCandidatos(ComboNomes *caixa, const QString &sql, bool comCodigos);
+    // The checks before a registration: every office, then the minutes; each
+    // failure shows its message with the window's icon. True when both pass.
+    bool camposPreenchidos(const QString &mensagemCargos, MsgIcon icone);
     // Stores the office, minutes and year boxes at positions 1..n+2: into a new
     // row, or into the row whose key is the text of cbcodigo.
     void gravaLinha(bool nova);
-    // The text of cbcodigo and whether it names a row.
+    // The text of cbcodigo: the row a look-up showed, or empty.
     QString codigoAtual() const;
-    void esqueceCodigo();
 
     void novoEstado();
     void estadoEdicao();
@@ -93,21 +111,17 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
-    // The year box's pick from its list (not a typed year).
-    virtual void anoEscolhido() = 0;
-
     const Desenho desenho_;
 
 private:
     void montaTela();
     QString rotulo() const;
+    void consultaAno(const QString &procedimento);
+    void esqueceCodigo();
 
     QList<ComboNomes *> cargos_;
     ListaRegistros *lista_ = nullptr;
     ListaRegistros *listaAno_ = nullptr;
-    // Set while the year box's editor finishes an edit: the combo then
-    // "activates" a typed year that matches an item, which is no pick.
-    bool terminandoEdicao_ = false;
 };
 
 } // namespace tessavar

@@ -17,19 +17,12 @@ CargosAno::Desenho desenhoConselho()
     d.legenda = QStringLiteral("Composição dos Cargos no Conselho");
     d.ferramenta = true;
     d.tabela = QStringLiteral("TBCargosConselho");
-    d.colunaCodigo = QStringLiteral("Codigo");
     d.colunaAno = QStringLiteral("ano");
     d.colunaAta = QStringLiteral("ata");
-    d.cargos = {
-        {QStringLiteral("CBPresidente"), QStringLiteral("Presidente................................."),
-         QStringLiteral("Presidente")},
-        {QStringLiteral("CBVice"), QStringLiteral("Vice-Presidente........................."),
-         QStringLiteral("VicePresidente")},
-        {QStringLiteral("CBSecretario"), QStringLiteral("Secretário.................................."),
-         QStringLiteral("Secretário")},
-        {QStringLiteral("CBTesoureiro"), QStringLiteral("Tesoureiro................................."),
-         QStringLiteral("Tesoureiro")},
-    };
+    d.cargos = {{QStringLiteral("CBPresidente"), QStringLiteral("Presidente")},
+                {QStringLiteral("CBVice"), QStringLiteral("VicePresidente")},
+                {QStringLiteral("CBSecretario"), QStringLiteral("Secretário")},
+                {QStringLiteral("CBTesoureiro"), QStringLiteral("Tesoureiro")}};
     d.lista = QStringLiteral("LstConselho");
     d.listaAno = QStringLiteral("LstConselho1");
     d.cabecalhoNome = QStringLiteral("PRESBÍTERO");
@@ -53,11 +46,6 @@ UsrCargosConselho::UsrCargosConselho(QWidget *parent) : CargosAno(desenhoConselh
     CBTesoureiro = caixasCargos().at(3);
     LstConselho = listaReferencia();
     LstConselho1 = linhasDoAno();
-
-    connect(Ver, &QAbstractButton::clicked, this, [this] { Ver_Click(); });
-    connect(cmdCadastroConselho, &QAbstractButton::clicked, this, [this] { cmdCadastroConselho_Click(); });
-    connect(cmdAlterarConselho, &QAbstractButton::clicked, this, [this] { cmdAlterarConselho_Click(); });
-    connect(Cmdlimpar, &QAbstractButton::clicked, this, [this] { Cmdlimpar_Click(); });
 
     Form_Load();
 }
@@ -91,65 +79,34 @@ void UsrCargosConselho::LoadConselho()
 {
     LstConselho->limpa();
     AbreDB();
-    rs().open(QStringLiteral("SELECT codigo, Membro, OndeCongrega, DataFinal FROM TBOficiais "
-                             "WHERE Ativo = 'SIM' AND CargoOficial = 'PRESBÍTERO' ORDER BY codigo"),
-              cn(), adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        LstConselho->adicionaLinha({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("Membro")),
-                                    rs().field(QStringLiteral("OndeCongrega")),
-                                    rs().field(QStringLiteral("DataFinal"))});
-        rs().moveNext();
-    }
-    rs().close();
-    rs().open(QStringLiteral("SELECT codigo, Pastor, Campo, final FROM TBPastores WHERE Ativo = 'SIM' "
-                             "ORDER BY codigo"),
-              cn(), adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        LstConselho->adicionaLinha({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("Pastor")),
-                                    rs().field(QStringLiteral("Campo")), rs().field(QStringLiteral("final"))});
-        rs().moveNext();
-    }
+    adicionaLinhas(LstConselho,
+                   QStringLiteral("SELECT codigo, Membro, OndeCongrega, DataFinal FROM TBOficiais "
+                                  "WHERE Ativo = 'SIM' AND CargoOficial = 'PRESBÍTERO' ORDER BY codigo"),
+                   {QStringLiteral("codigo"), QStringLiteral("Membro"), QStringLiteral("OndeCongrega"),
+                    QStringLiteral("DataFinal")});
+    adicionaLinhas(LstConselho,
+                   QStringLiteral("SELECT codigo, Pastor, Campo, final FROM TBPastores WHERE Ativo = 'SIM' "
+                                  "ORDER BY codigo"),
+                   {QStringLiteral("codigo"), QStringLiteral("Pastor"), QStringLiteral("Campo"),
+                    QStringLiteral("final")});
     FechaDB();
 }
 
 void UsrCargosConselho::LoadCargosAno()
 {
-    // A council belongs to the year it names exactly; an empty box finds the
-    // rows stored without a year.
-    carregaLinhasAno(QStringLiteral("SELECT * FROM TBCargosConselho WHERE IFNULL(ano, '') = ? ORDER BY Codigo"),
+    // A council belongs to the year it names exactly (case aside, as every
+    // comparison of text here); an empty box finds the rows stored without a
+    // year. The column's collation is lost through IFNULL, so it is named.
+    carregaLinhasAno(QStringLiteral("SELECT * FROM TBCargosConselho WHERE IFNULL(ano, '') = ? COLLATE NOCASE "
+                                    "ORDER BY Codigo"),
                      {CBAno->currentText()});
-}
-
-void UsrCargosConselho::VerCargos()
-{
-    copiaPrimeiraLinha();
-}
-
-void UsrCargosConselho::consultaAno(const QString &procedimento)
-{
-    executa(procedimento, [this] { CargosAno::consultaAno([this] { LoadCargosAno(); }); });
-}
-
-void UsrCargosConselho::CBAno_Click()
-{
-    consultaAno(QStringLiteral("CBAno_Click"));
-}
-
-void UsrCargosConselho::Ver_Click()
-{
-    consultaAno(QStringLiteral("Ver_Click"));
 }
 
 void UsrCargosConselho::cmdCadastroConselho_Click()
 {
     executa(QStringLiteral("cmdCadastroConselho_Click"), [this] {
-        if (CBPresidente->currentText().isEmpty() || CBVice->currentText().isEmpty()
-            || CBSecretario->currentText().isEmpty() || CBTesoureiro->currentText().isEmpty()) {
-            MsgPadrao(QStringLiteral("Você precisa preencher todos os cargos do Conselho"), MsgIcon::Exclamation);
-            return;
-        }
-        if (!CampoObrigatorio(txtata->text(), QStringLiteral("Você precisa informar o número da ata"),
-                              MsgIcon::Exclamation))
+        if (!camposPreenchidos(QStringLiteral("Você precisa preencher todos os cargos do Conselho"),
+                               MsgIcon::Exclamation))
             return;
         gravaLinha(true);
         MsgPadrao(QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"), MsgIcon::Exclamation);
@@ -173,15 +130,6 @@ void UsrCargosConselho::cmdAlterarConselho_Click()
         novoEstado();
         LoadCargosAno();
         VerCargos();
-    });
-}
-
-void UsrCargosConselho::Cmdlimpar_Click()
-{
-    executa(QStringLiteral("Cmdlimpar_Click"), [this] {
-        Limpar();
-        LoadConselho();
-        novoEstado();
     });
 }
 

@@ -23,21 +23,16 @@ public:
     ListaRegistros *LstConselho1 = nullptr;
 
     void Form_Load();
-    void CBAno_Click();
-    void Ver_Click();
-    void cmdCadastroConselho_Click();
-    void cmdAlterarConselho_Click();
-    void Cmdlimpar_Click();
+    void cmdCadastroConselho_Click() override;
+    void cmdAlterarConselho_Click() override;
 
     void LoadConselho();
     void LoadCargosAno();
-    void VerCargos();
+    void VerCargos() { copiaPrimeiraLinha(); }
 
 protected:
-    void anoEscolhido() override { CBAno_Click(); }
-
-private:
-    void consultaAno(const QString &procedimento);
+    void carregaReferencia() override { LoadConselho(); }
+    void carregaAno() override { LoadCargosAno(); }
 };
 
 } // namespace tessavar

@@ -454,8 +454,20 @@ void semEscolha(QComboBox *combo)
 
 ComboEditavel::ComboEditavel(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // Qt reports the end of an edit (Enter, or the focus leaving) whose text
+    // matches an entry as `activated`, as if that entry had been picked. Our
+    // own line edit lets two slots bracket the combo's reaction to it, so that
+    // `clique` can tell a pick from typed text.
+    auto *editor = new QLineEdit(this);
+    connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = true; });
+    setLineEdit(editor);
+    connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = false; });
+    connect(this, &QComboBox::activated, this, [this](int indice) {
+        if (!terminandoEdicao_ && indice >= 0)
+            emit clique(indice);
+    });
     setInsertPolicy(QComboBox::NoInsert);
+    // After setLineEdit: it installs a completer of its own.
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
     setCurrentIndex(-1);
@@ -572,6 +584,281 @@ QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int wi
     auto *r = new QLabel(texto, pai);
     posicionaTwips(r, left, top, width, height);
     return r;
+}
+
+// ---------------------------------------------------------------------------
+// Registers with an address block
+
+namespace {
+
+// Layout of the address block, in twips.
+constexpr int larguraJanela = 8430;
+constexpr int colunaRotulo = 120;
+constexpr int colunaCaixa = 1200;
+constexpr int margemDireita = 8310;
+constexpr int alturaCaixa = 315;
+constexpr int passoLinha = 420;
+
+template <typename Caixa>
+Caixa *posiciona(Caixa *caixa, const QString &nome, int left, int top, int width)
+{
+    caixa->setObjectName(nome);
+    posicionaTwips(caixa, left, top, width, alturaCaixa);
+    return caixa;
+}
+
+// A caption beside its box, its text lined up with the box's.
+void legenda(QWidget *pai, const QString &texto, int left, int top, int width)
+{
+    criaRotulo(pai, texto, left, top + 30, width, 255);
+}
+
+BotaoImagem *botao(QWidget *pai, const QString &nome, const QString &legenda, int left, int top)
+{
+    auto *b = new BotaoImagem(legenda, pai);
+    b->setObjectName(nome);
+    posicionaTwips(b, left, top, 1800, 615);
+    return b;
+}
+
+QString textoDe(const QWidget *caixa)
+{
+    if (const auto *l = qobject_cast<const QLineEdit *>(caixa))
+        return l->text();
+    if (const auto *c = qobject_cast<const QComboBox *>(caixa))
+        return c->currentText();
+    return QString();
+}
+
+void poeTexto(QWidget *caixa, const QString &texto)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(caixa))
+        l->setText(texto);
+    else if (auto *c = qobject_cast<QComboBox *>(caixa))
+        c->setEditText(texto);
+}
+
+} // namespace
+
+JanelaEndereco::JanelaEndereco(const DesenhoRegistro &desenho, QWidget *parent)
+    : JanelaModal(parent), desenho_(desenho)
+{
+    setObjectName(desenho_.janela);
+    setFixedSize(twips(larguraJanela), twips(desenho_.altura));
+    // The twips layout is drawn for 8-point captions: a larger desktop font
+    // would clip "Fone Igreja" or "Presbitério" against their boxes.
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
+}
+
+QString JanelaEndereco::rotulo() const
+{
+    return QStringLiteral("Formulário ") + desenho_.janela;
+}
+
+void JanelaEndereco::aoFechar()
+{
+    mostraFramePrincipal();
+}
+
+QLineEdit *JanelaEndereco::caixaTexto(const QString &texto, int leftRotulo, int larguraRotulo,
+                                      const QString &nome, int left, int top, int width)
+{
+    legenda(this, texto, leftRotulo, top, larguraRotulo);
+    return posiciona(new QLineEdit(this), nome, left, top, width);
+}
+
+ListaRegistros *JanelaEndereco::montaEndereco(int top, int colunaIgreja, const QList<CampoRegistro> &antes,
+                                              const QList<CampoRegistro> &depois)
+{
+    int y = top;
+    txtigreja = caixaTexto(QStringLiteral("Igreja:"), colunaRotulo, colunaIgreja - colunaRotulo - 60,
+                           QStringLiteral("txtigreja"), colunaIgreja, y, margemDireita - colunaIgreja);
+
+    y += passoLinha;
+    txtendereco = caixaTexto(QStringLiteral("Endereço:"), colunaRotulo, 1060, QStringLiteral("txtendereco"),
+                             colunaCaixa, y, 5280);
+    txtnum = caixaTexto(QStringLiteral("Nº:"), 6600, 420, QStringLiteral("txtnum"), 7080, y, 1230);
+
+    y += passoLinha;
+    txtcomplemento = caixaTexto(QStringLiteral("Complem.:"), colunaRotulo, 1060,
+                                QStringLiteral("txtcomplemento"), colunaCaixa, y, 2780);
+    txtbairro = caixaTexto(QStringLiteral("Bairro:"), 4100, 1000, QStringLiteral("txtbairro"), 5160, y, 3150);
+
+    y += passoLinha;
+    txtcidade = caixaTexto(QStringLiteral("Cidade:"), colunaRotulo, 1060, QStringLiteral("txtcidade"),
+                           colunaCaixa, y, 2880);
+    legenda(this, QStringLiteral("UF:"), 4200, y, 400);
+    CBUF = posiciona(new ComboEditavel(this), QStringLiteral("CBUF"), 4620, y, 800);
+    legenda(this, QStringLiteral("CEP:"), 5560, y, 500);
+    txtcep = posiciona(new MascaraEntrada(Mascara::Cep, this), QStringLiteral("txtcep"), 6120, y, 2190);
+
+    y += passoLinha;
+    legenda(this, QStringLiteral("Fone:DDD:"), colunaRotulo, y, 1060);
+    txtddd = posiciona(new MascaraEntrada(Mascara::DDD, this), QStringLiteral("txtddd"), colunaCaixa, y, 600);
+    legenda(this, QStringLiteral("Fone Igreja"), 1890, y, 1030);
+    txtfone = posiciona(new MascaraEntrada(Mascara::Fone, this), QStringLiteral("txtfone"), 2980, y, 1500);
+
+    y += passoLinha;
+    legenda(this, QStringLiteral("Celular"), colunaRotulo, y, 1060);
+    txtcelular = posiciona(new MascaraEntrada(Mascara::Celular, this), QStringLiteral("txtcelular"),
+                           colunaCaixa, y, 1700);
+    txtemail = caixaTexto(QStringLiteral("E.mail"), 3020, 700, QStringLiteral("txtemail"), 3780, y, 4530);
+
+    y += passoLinha + 60;
+    Cadastrar = botao(this, QStringLiteral("Cadastrar"), QStringLiteral("Cadastrar"), 120, y);
+    Excluir = botao(this, QStringLiteral("Excluir"), QStringLiteral("Excluir"), 2160, y);
+    Alterar = botao(this, QStringLiteral("Alterar"), QStringLiteral("Alterar"), 4200, y);
+    Cmdlimpar = botao(this, QStringLiteral("Cmdlimpar"), QStringLiteral("Limpar"), 6240, y);
+
+    campos_ = antes;
+    campos_ << CampoRegistro{QStringLiteral("Igreja"), txtigreja, {QStringLiteral("IGREJA SEDE"), 2600}}
+            << CampoRegistro{QStringLiteral("endereco"), txtendereco, {QStringLiteral("ENDEREÇO"), 1200}}
+            << CampoRegistro{desenho_.colunaNum, txtnum, {QStringLiteral("NUM."), 500}}
+            << CampoRegistro{QStringLiteral("complemento"), txtcomplemento,
+                             {QStringLiteral("COMPLEMENTO"), 1000}}
+            << CampoRegistro{QStringLiteral("bairro"), txtbairro, {QStringLiteral("BAIRRO"), 1200}}
+            << CampoRegistro{QStringLiteral("CIDADE"), txtcidade, {QStringLiteral("CIDADE"), 1200}}
+            << CampoRegistro{QStringLiteral("UF"), CBUF, {QStringLiteral("UF"), 500}}
+            << CampoRegistro{QStringLiteral("cep"), txtcep, {QStringLiteral("CEP"), 1800}}
+            << CampoRegistro{QStringLiteral("DDD"), txtddd, {QStringLiteral("DDD"), 400}}
+            << CampoRegistro{desenho_.colunaFone, txtfone, {QStringLiteral("FONE"), 1440}}
+            << CampoRegistro{desenho_.colunaCelular, txtcelular, {QStringLiteral("CELULAR"), 1440}}
+            << CampoRegistro{QStringLiteral("Email"), txtemail, {QStringLiteral("EMAIL"), 2000}};
+    campos_ << depois;
+    QList<ColunaLista> colunas{{QStringLiteral("Codigo"), 0}};
+    for (const CampoRegistro &c : campos_)
+        colunas << c.lista;
+
+    y += 615 + 105;
+    lista_ = new ListaRegistros(colunas, this);
+    lista_->setObjectName(desenho_.lista);
+    posicionaTwips(lista_, 0, y, larguraJanela, desenho_.altura - y);
+
+    txtddd->setToolTip(QStringLiteral("Código de área (DDD)"));
+    txtfone->setToolTip(QStringLiteral("Telefone da Igreja"));
+    CBUF->setToolTip(QStringLiteral("Estado (UF) da ") + desenho_.dono);
+    txtcep->setToolTip(QStringLiteral("CEP da ") + desenho_.dono);
+    txtcelular->setToolTip(QStringLiteral("Celular da ") + desenho_.dono);
+    txtemail->setToolTip(QStringLiteral("E-mail da ") + desenho_.dono);
+
+    txtddd->setProximo(txtfone);
+    txtfone->setProximo(txtcelular);
+    txtcelular->setProximo(txtemail);
+
+    ForcaCaixa(txtigreja, Caixa::Alta);
+    ForcaCaixa(txtcidade, Caixa::Alta);
+    ForcaCaixa(CBUF, Caixa::Alta);
+
+    Cadastrar->setEnabled(true);
+    Cmdlimpar->setEnabled(true);
+    Alterar->setEnabled(false);
+    Excluir->setEnabled(false);
+
+    connect(lista_, &ListaRegistros::linhaEscolhida, this,
+            [this](QTreeWidgetItem *item) { linhaClicada(item); });
+    connect(Cadastrar, &QPushButton::clicked, this, [this] { Cadastrar_Click(); });
+    connect(Alterar, &QPushButton::clicked, this, [this] { Alterar_Click(); });
+    connect(Excluir, &QPushButton::clicked, this, [this] { Excluir_Click(); });
+    connect(Cmdlimpar, &QPushButton::clicked, this, [this] { Cmdlimpar_Click(); });
+    return lista_;
+}
+
+void JanelaEndereco::leNomeIgreja()
+{
+    AbreDB();
+    rs().open(QStringLiteral("TbIgrejas"), cn(), adOpenDynamic, adLockBatchOptimistic);
+    while (!rs().eof()) {
+        txtigreja->setText(rs().field(QStringLiteral("Igreja")));
+        rs().moveNext();
+    }
+    FechaDB();
+}
+
+void JanelaEndereco::carregaLista(const std::function<void()> &porLinha)
+{
+    lista_->limpa();
+    AbreDB();
+    rs().open(desenho_.tabela, cn(), adOpenDynamic, adLockBatchOptimistic);
+    while (!rs().eof()) {
+        QStringList valores{rs().field(QStringLiteral("codigo"))};
+        for (const CampoRegistro &c : campos_)
+            valores << rs().field(c.coluna);
+        lista_->adicionaLinha(valores);
+        if (porLinha)
+            porLinha();
+        rs().moveNext();
+    }
+    FechaDB();
+}
+
+bool JanelaEndereco::copiaEscolhida(QTreeWidgetItem *item)
+{
+    HabilitaBotoes(Cadastrar, Alterar, Excluir, true);
+    if (lista_->linhas() == 0 || !item)
+        return false;
+    Combo1 = item->text(0);
+    for (int k = 0; k < campos_.size(); ++k)
+        poeTexto(campos_[k].caixa, item->text(k + 1));
+    return true;
+}
+
+namespace {
+
+void gravaCampos(const QList<CampoRegistro> &campos, const QList<QPair<QString, QString>> &fixos)
+{
+    for (const auto &f : fixos)
+        rs().setField(f.first, f.second);
+    for (const CampoRegistro &c : campos)
+        rs().setField(c.coluna, textoDe(c.caixa));
+}
+
+} // namespace
+
+void JanelaEndereco::insereLinha(const QList<QPair<QString, QString>> &extras)
+{
+    AbreDB();
+    rs().open(desenho_.tabela, cn(), adOpenStatic, adLockOptimistic);
+    rs().addNew();
+    gravaCampos(campos_, fixos_);
+    for (const auto &e : extras)
+        rs().setField(e.first, e.second);
+    rs().update();
+    FechaDB();
+}
+
+void JanelaEndereco::abreEscolhida()
+{
+    AbreDB();
+    rs().open(QStringLiteral("SELECT * FROM %1 WHERE codigo = ?").arg(desenho_.tabela), cn(), adOpenStatic,
+              adLockOptimistic, {chaveRegistro(Combo1)});
+}
+
+void JanelaEndereco::regravaEscolhida()
+{
+    abreEscolhida();
+    // A code that matches no row (deleted since the pick) leaves no current
+    // row: setting a field fails, and the caller reports it instead of a
+    // success over nothing written.
+    gravaCampos(campos_, fixos_);
+    rs().update();
+    FechaDB();
+}
+
+void JanelaEndereco::apagaEscolhida()
+{
+    abreEscolhida();
+    rs().deleteRow();
+    FechaDB();
+}
+
+void JanelaEndereco::limpaEndereco()
+{
+    for (QLineEdit *b : std::initializer_list<QLineEdit *>{txtendereco, txtnum, txtigreja, txtcidade,
+                                                            txtcomplemento, txtddd, txtbairro, txtcep,
+                                                            txtfone, txtcelular, txtemail})
+        b->setText(QString());
 }
 
 } // namespace tessavar

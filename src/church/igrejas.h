@@ -3,7 +3,6 @@
 // contacts, one row of TbIgrejas.
 
 #include "church/controles.h"
-#include "shell/janela.h"
 
 #include <QString>
 
@@ -12,53 +11,31 @@ class QTreeWidgetItem;
 
 namespace tessavar {
 
-class USRIgrejas : public JanelaModal {
+class USRIgrejas : public JanelaEndereco {
     Q_OBJECT
 public:
     // Builds the window and runs its load step; show it with exec().
     explicit USRIgrejas(QWidget *parent = nullptr);
 
-    // Boxes, buttons and list, by their names in the layout.
+    // The boxes of the first row and the list, by their names in the layout;
+    // the rest are JanelaEndereco's.
     QLineEdit *txtsinodo = nullptr;
     QLineEdit *txtpresbiterio = nullptr;
-    QLineEdit *txtigreja = nullptr;
-    QLineEdit *txtendereco = nullptr;
-    QLineEdit *txtnum = nullptr;
-    QLineEdit *txtcomplemento = nullptr;
-    QLineEdit *txtbairro = nullptr;
-    QLineEdit *txtcidade = nullptr;
-    ComboEditavel *CBUF = nullptr;
-    MascaraEntrada *txtcep = nullptr;
-    MascaraEntrada *txtddd = nullptr;
-    MascaraEntrada *txtfone = nullptr;
-    MascaraEntrada *txtcelular = nullptr;
-    QLineEdit *txtemail = nullptr;
-    BotaoImagem *Cadastrar = nullptr;
-    BotaoImagem *Excluir = nullptr;
-    BotaoImagem *Alterar = nullptr;
-    BotaoImagem *Cmdlimpar = nullptr;
     ListaRegistros *LstIgreja = nullptr;
 
-    // Never shown: the code of the row last picked, and the church name the
-    // list load read last.
-    QString Combo1;
+    // Never shown: the church name the list load read last.
     QString Text1;
 
     void Form_Load();
     void LoadIgrejas();
     void LstIgreja_ItemClick(QTreeWidgetItem *item);
-    void Cadastrar_Click();
-    void Alterar_Click();
-    void Excluir_Click();
-    void Cmdlimpar_Click() { Limpar(); }
-    void Limpar();
+    void Cadastrar_Click() override;
+    void Alterar_Click() override;
+    void Excluir_Click() override;
+    void Limpar() override;
 
 protected:
-    // Form_QueryUnload: the main window's buttons come back.
-    void aoFechar() override;
-
-private:
-    void montaTela();
+    void linhaClicada(QTreeWidgetItem *item) override { LstIgreja_ItemClick(item); }
 };
 
 } // namespace tessavar

@@ -18,17 +18,11 @@ CargosAno::Desenho desenhoJunta()
     d.legenda = QStringLiteral("Junta Diaconal");
     d.ferramenta = false;
     d.tabela = QStringLiteral("TBJunta");
-    d.colunaCodigo = QStringLiteral("Codigo");
     d.colunaAno = QStringLiteral("Ano");
     d.colunaAta = QStringLiteral("Ata");
-    d.cargos = {
-        {QStringLiteral("CBPresidente"), QStringLiteral("Presidente................................."),
-         QStringLiteral("Presidente")},
-        {QStringLiteral("CBSecretario"), QStringLiteral("Secretário.................................."),
-         QStringLiteral("Secretario")},
-        {QStringLiteral("CBTesoureiro"), QStringLiteral("Tesoureiro................................."),
-         QStringLiteral("Tesoureiro")},
-    };
+    d.cargos = {{QStringLiteral("CBPresidente"), QStringLiteral("Presidente")},
+                {QStringLiteral("CBSecretario"), QStringLiteral("Secretario")},
+                {QStringLiteral("CBTesoureiro"), QStringLiteral("Tesoureiro")}};
     d.lista = QStringLiteral("LstJunta");
     d.listaAno = QStringLiteral("LstJunta1");
     d.cabecalhoNome = QStringLiteral("DIÁCONO");
@@ -46,11 +40,6 @@ UsrJunta::UsrJunta(QWidget *parent) : CargosAno(desenhoJunta(), parent)
     CBTesoureiro = caixasCargos().at(2);
     LstJunta = listaReferencia();
     LstJunta1 = linhasDoAno();
-
-    connect(Ver, &QAbstractButton::clicked, this, [this] { Ver_Click(); });
-    connect(cmdCadastroConselho, &QAbstractButton::clicked, this, [this] { cmdCadastroConselho_Click(); });
-    connect(cmdAlterarConselho, &QAbstractButton::clicked, this, [this] { cmdAlterarConselho_Click(); });
-    connect(Cmdlimpar, &QAbstractButton::clicked, this, [this] { Cmdlimpar_Click(); });
 
     Form_Load();
 }
@@ -81,15 +70,11 @@ void UsrJunta::LoadDiaconos()
 {
     LstJunta->limpa();
     AbreDB();
-    rs().open(QStringLiteral("SELECT codigo, Membro, OndeCongrega, DataFinal FROM TBOficiais "
-                             "WHERE Ativo = 'SIM' AND CargoOficial LIKE 'DIÁCONO%' ORDER BY codigo"),
-              cn(), adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        LstJunta->adicionaLinha({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("Membro")),
-                                 rs().field(QStringLiteral("OndeCongrega")),
-                                 rs().field(QStringLiteral("DataFinal"))});
-        rs().moveNext();
-    }
+    adicionaLinhas(LstJunta,
+                   QStringLiteral("SELECT codigo, Membro, OndeCongrega, DataFinal FROM TBOficiais "
+                                  "WHERE Ativo = 'SIM' AND CargoOficial LIKE 'DIÁCONO%' ORDER BY codigo"),
+                   {QStringLiteral("codigo"), QStringLiteral("Membro"), QStringLiteral("OndeCongrega"),
+                    QStringLiteral("DataFinal")});
     FechaDB();
 }
 
@@ -102,36 +87,11 @@ void UsrJunta::LoadJunta()
         {likePrefix(CBAno->currentText())});
 }
 
-void UsrJunta::VerJunta()
-{
-    copiaPrimeiraLinha();
-}
-
-void UsrJunta::consultaAno(const QString &procedimento)
-{
-    executa(procedimento, [this] { CargosAno::consultaAno([this] { LoadJunta(); }); });
-}
-
-void UsrJunta::CBAno_Click()
-{
-    consultaAno(QStringLiteral("CBAno_Click"));
-}
-
-void UsrJunta::Ver_Click()
-{
-    consultaAno(QStringLiteral("Ver_Click"));
-}
-
 void UsrJunta::cmdCadastroConselho_Click()
 {
     executa(QStringLiteral("cmdCadastroConselho_Click"), [this] {
-        if (CBPresidente->currentText().isEmpty() || CBSecretario->currentText().isEmpty()
-            || CBTesoureiro->currentText().isEmpty()) {
-            MsgPadrao(QStringLiteral("Você precisa preencher todos os cargos da Junta Diaconal"), MsgIcon::Critical);
-            return;
-        }
-        if (!CampoObrigatorio(txtata->text(), QStringLiteral("Você precisa informar o número da ata"),
-                              MsgIcon::Critical))
+        if (!camposPreenchidos(QStringLiteral("Você precisa preencher todos os cargos da Junta Diaconal"),
+                               MsgIcon::Critical))
             return;
         gravaLinha(true);
         MsgPadrao(QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"),
@@ -155,15 +115,6 @@ void UsrJunta::cmdAlterarConselho_Click()
         LoadDiaconos();
         LoadJunta();
         VerJunta();
-        novoEstado();
-    });
-}
-
-void UsrJunta::Cmdlimpar_Click()
-{
-    executa(QStringLiteral("Cmdlimpar_Click"), [this] {
-        Limpar();
-        LoadDiaconos();
         novoEstado();
     });
 }

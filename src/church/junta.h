@@ -22,21 +22,16 @@ public:
     ListaRegistros *LstJunta1 = nullptr;
 
     void Form_Load();
-    void CBAno_Click();
-    void Ver_Click();
-    void cmdCadastroConselho_Click();
-    void cmdAlterarConselho_Click();
-    void Cmdlimpar_Click();
+    void cmdCadastroConselho_Click() override;
+    void cmdAlterarConselho_Click() override;
 
     void LoadDiaconos();
     void LoadJunta();
-    void VerJunta();
+    void VerJunta() { copiaPrimeiraLinha(); }
 
 protected:
-    void anoEscolhido() override { CBAno_Click(); }
-
-private:
-    void consultaAno(const QString &procedimento);
+    void carregaReferencia() override { LoadDiaconos(); }
+    void carregaAno() override { LoadJunta(); }
 };
 
 } // namespace tessavar

@@ -26,15 +26,31 @@ const QString rotulo = QStringLiteral("Formulário UsrAlterarSenha");
 // A user name fits the width of the schema's text columns.
 constexpr int tamanhoNome = 60;
 
-void rotuloEm(QWidget *pai, const QString &texto, int topo)
+// The create and change frames stand in the same place: one shows while the
+// other hides.
+QFrame *quadroEm(QWidget *pai, const char *nome)
 {
+    auto *quadro = new QFrame(pai);
+    quadro->setObjectName(QString::fromLatin1(nome));
+    quadro->setFrameShape(QFrame::StyledPanel);
+    posicionaTwips(quadro, 240, 600, 6225, 2880);
+    return quadro;
+}
+
+// Row `linha` of a frame: its caption, and under it the top of its box (twips).
+int rotuloEm(QWidget *pai, const QString &texto, int linha)
+{
+    const int topo = 90 + 690 * linha;
     auto *l = new QLabel(texto, pai);
     l->setFont(fonteTahoma(8.25, true));
     posicionaTwips(l, 120, topo, 5000, 255);
+    return topo + 255;
 }
 
-QLineEdit *caixaEm(QWidget *pai, const char *nome, int topo, bool senha)
+// A captioned box of a frame, lower case, masked when it takes a password.
+QLineEdit *caixaEm(QWidget *pai, const QString &texto, const char *nome, int linha, bool senha)
 {
+    const int topo = rotuloEm(pai, texto, linha);
     auto *box = new QLineEdit(pai);
     box->setObjectName(QString::fromLatin1(nome));
     posicionaTwips(box, 120, topo, 5900, 345);
@@ -45,6 +61,18 @@ QLineEdit *caixaEm(QWidget *pai, const char *nome, int topo, bool senha)
     ForcaCaixa(box, Caixa::Baixa);
     return box;
 }
+
+// One of the three buttons in the row under the account list.
+ChameleonBtn *botaoEm(QWidget *pai, const QString &legenda, const char *icone, const char *nome, int esquerda)
+{
+    auto *botao = new ChameleonBtn(legenda, iconeShell(QString::fromLatin1(icone)), pai);
+    botao->setObjectName(QString::fromLatin1(nome));
+    posicionaTwips(botao, esquerda, 5820, 1800, 615);
+    return botao;
+}
+
+// The chosen account: the first row, in table order, with the name in the user box.
+const QString contaPeloNome = QStringLiteral("select * from TBSenha where Usuario = ? order by codigo");
 
 } // namespace
 
@@ -68,37 +96,24 @@ UsrAlterarSenha::UsrAlterarSenha(QWidget *parent) : JanelaModal(parent)
     opcoes_->addButton(Option6);
     opcoes_->addButton(Option4);
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::StyledPanel);
-    posicionaTwips(Frame1, 240, 600, 6225, 2880);
-    rotuloEm(Frame1, QStringLiteral("Novo Usuário"), 90);
-    txtnovousuario = caixaEm(Frame1, "txtnovousuario", 345, false);
-    rotuloEm(Frame1, QStringLiteral("Senha"), 780);
-    txtsenhanovo = caixaEm(Frame1, "txtsenhanovo", 1035, true);
-    rotuloEm(Frame1, QStringLiteral("Confirma a nova Senha"), 1470);
-    txtconfirmasenhanovo = caixaEm(Frame1, "txtconfirmasenhanovo", 1725, true);
+    Frame1 = quadroEm(this, "Frame1");
+    txtnovousuario = caixaEm(Frame1, QStringLiteral("Novo Usuário"), "txtnovousuario", 0, false);
+    txtsenhanovo = caixaEm(Frame1, QStringLiteral("Senha"), "txtsenhanovo", 1, true);
+    txtconfirmasenhanovo = caixaEm(Frame1, QStringLiteral("Confirma a nova Senha"), "txtconfirmasenhanovo", 2, true);
 
-    // Shown in the place of the create frame.
-    Frame2 = new QFrame(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFrameShape(QFrame::StyledPanel);
-    posicionaTwips(Frame2, 240, 600, 6225, 2880);
-    rotuloEm(Frame2, QStringLiteral("Usuário"), 90);
+    Frame2 = quadroEm(this, "Frame2");
+    const int topoUsuario = rotuloEm(Frame2, QStringLiteral("Usuário"), 0);
     CBUsuario = new QComboBox(Frame2);
     CBUsuario->setObjectName(QStringLiteral("CBUsuario"));
     CBUsuario->setEditable(true);
     CBUsuario->setInsertPolicy(QComboBox::NoInsert);
     CBUsuario->setCompleter(nullptr);
     CBUsuario->lineEdit()->setMaxLength(tamanhoNome);
-    posicionaTwips(CBUsuario, 120, 345, 5900, 345);
+    posicionaTwips(CBUsuario, 120, topoUsuario, 5900, 345);
     ForcaCaixa(CBUsuario, Caixa::Baixa);
-    rotuloEm(Frame2, QStringLiteral("Senha anterior"), 780);
-    txtsenhaanterior = caixaEm(Frame2, "txtsenhaanterior", 1035, true);
-    rotuloEm(Frame2, QStringLiteral("Nova Senha"), 1470);
-    txtnovasenha = caixaEm(Frame2, "txtnovasenha", 1725, true);
-    rotuloEm(Frame2, QStringLiteral("Confirma a nova Senha"), 2160);
-    txtconfirmanovasenha = caixaEm(Frame2, "txtconfirmanovasenha", 2415, true);
+    txtsenhaanterior = caixaEm(Frame2, QStringLiteral("Senha anterior"), "txtsenhaanterior", 1, true);
+    txtnovasenha = caixaEm(Frame2, QStringLiteral("Nova Senha"), "txtnovasenha", 2, true);
+    txtconfirmanovasenha = caixaEm(Frame2, QStringLiteral("Confirma a nova Senha"), "txtconfirmanovasenha", 3, true);
 
     LstUsuarios = new QTreeWidget(this);
     LstUsuarios->setObjectName(QStringLiteral("LstUsuarios"));
@@ -112,15 +127,9 @@ UsrAlterarSenha::UsrAlterarSenha(QWidget *parent) : JanelaModal(parent)
     LstUsuarios->header()->setSectionsClickable(false);
     posicionaTwips(LstUsuarios, 240, 3600, 6225, 2040);
 
-    CadastraSenha = new ChameleonBtn(QStringLiteral("Cadastrar"), iconeShell(QStringLiteral("cadastrar")), this);
-    CadastraSenha->setObjectName(QStringLiteral("CadastraSenha"));
-    posicionaTwips(CadastraSenha, 240, 5820, 1800, 615);
-    cmdalterasenha = new ChameleonBtn(QStringLiteral("Alterar"), iconeShell(QStringLiteral("alterar")), this);
-    cmdalterasenha->setObjectName(QStringLiteral("cmdalterasenha"));
-    posicionaTwips(cmdalterasenha, 2452, 5820, 1800, 615);
-    cmdExcluirUsuario = new ChameleonBtn(QStringLiteral("Excluir"), iconeShell(QStringLiteral("excluir")), this);
-    cmdExcluirUsuario->setObjectName(QStringLiteral("cmdExcluirUsuario"));
-    posicionaTwips(cmdExcluirUsuario, 4665, 5820, 1800, 615);
+    CadastraSenha = botaoEm(this, QStringLiteral("Cadastrar"), "cadastrar", "CadastraSenha", 240);
+    cmdalterasenha = botaoEm(this, QStringLiteral("Alterar"), "alterar", "cmdalterasenha", 2452);
+    cmdExcluirUsuario = botaoEm(this, QStringLiteral("Excluir"), "excluir", "cmdExcluirUsuario", 4665);
 
     connect(Option6, &QRadioButton::clicked, this, &UsrAlterarSenha::Option6_Click);
     connect(Option4, &QRadioButton::clicked, this, &UsrAlterarSenha::Option4_Click);
@@ -188,8 +197,7 @@ void UsrAlterarSenha::carregaLista()
 bool UsrAlterarSenha::contaPorNome(const QString &nome, int &codigo, QString &senha)
 {
     AbreDB();
-    rs().open(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"), cn(), adOpenStatic,
-              adLockOptimistic, {nome});
+    rs().open(contaPeloNome, cn(), adOpenStatic, adLockOptimistic, {nome});
     const bool achou = !rs().eof();
     if (achou) {
         codigo = rs().value(QStringLiteral("codigo")).toInt();
@@ -242,8 +250,7 @@ void UsrAlterarSenha::cadastrasenha_Click()
         FechaDB();
         MsgPadrao(QStringLiteral("Cadastro do Usuario ") + usuario + QStringLiteral(" efetuado com sucesso"),
                   MsgIcon::Exclamation);
-        Limpar();
-        carregaLista();
+        recomeca();
     });
 }
 
@@ -274,8 +281,7 @@ void UsrAlterarSenha::cmdalterasenha_Click()
         FechaDB();
         MsgPadrao(QStringLiteral("Alteração da senha de ") + usuario + QStringLiteral(" efetuada com sucesso"),
                   MsgIcon::Exclamation);
-        Limpar();
-        carregaLista();
+        recomeca();
         HabilitaBotoes(CadastraSenha, cmdalterasenha, cmdExcluirUsuario, false);
     });
 }
@@ -285,15 +291,13 @@ void UsrAlterarSenha::cmdExcluirUsuario_Click()
     comTratamento(rotulo, QStringLiteral("cmdExcluirUsuario_Click"), [this] {
         if (ConfirmaExclusao(QStringLiteral("este"), QStringLiteral("usuário"))) {
             AbreDB();
-            rs().open(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"), cn(),
-                      adOpenStatic, adLockOptimistic, {CBUsuario->currentText()});
+            rs().open(contaPeloNome, cn(), adOpenStatic, adLockOptimistic, {CBUsuario->currentText()});
             rs().deleteRow();
             FechaDB();
             MsgPadrao(QStringLiteral("Exclusão efetuada com sucesso!!"), MsgIcon::Information);
         }
         HabilitaBotoes(CadastraSenha, cmdalterasenha, cmdExcluirUsuario, false);
-        Limpar();
-        carregaLista();
+        recomeca();
     });
 }
 
@@ -310,6 +314,12 @@ void UsrAlterarSenha::Limpar()
     limpaOpcoes();
     Frame1->setVisible(true);
     Frame2->setVisible(false);
+}
+
+void UsrAlterarSenha::recomeca()
+{
+    Limpar();
+    carregaLista();
 }
 
 void UsrAlterarSenha::aoFechar()

@@ -37,6 +37,8 @@ private:
     void form_load();
     void carregaUsuarios();
     void carregaLista();
+    // The end of every action: the window cleared and the account list refilled.
+    void recomeca();
     // The first account, in table order, with that name: false when none.
     bool contaPorNome(const QString &nome, int &codigo, QString &senha);
     void limpaOpcoes();

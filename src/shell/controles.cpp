@@ -91,6 +91,9 @@ BarraStatus::BarraStatus(const QString &primeiro, const QString &quarto,
     }
     paineis_[0]->setText(primeiro);
     paineis_[3]->setText(quarto);
+    // On a narrow screen the fixed widths may clip a text: it can still be read.
+    paineis_[0]->setToolTip(primeiro);
+    paineis_[3]->setToolTip(quarto);
     paineis_[1]->setAlignment(Qt::AlignCenter);
     paineis_[2]->setAlignment(Qt::AlignCenter);
     atualizaHora();

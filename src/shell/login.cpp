@@ -170,7 +170,9 @@ void UsrLogin::Form_Load()
     if (!passo([] { AbreDB(); }))
         return;
     if (!passo([&] {
-            rs().open(QStringLiteral("select * from TBIgrejas"), cn(), adOpenDynamic, adLockBatchOptimistic);
+            // Table order: the last row's name is the one that stays.
+            rs().open(QStringLiteral("select * from TbIgrejas order by codigo"), cn(), adOpenDynamic,
+                      adLockBatchOptimistic);
             if (rs().eof())
                 return;
             TextIgreja = rs().field(QStringLiteral("Igreja"));
@@ -222,7 +224,8 @@ void UsrLogin::LoadSenha()
     rs().open(QStringLiteral("select * from TBSenha order by codigo"), cn(), adOpenDynamic,
               adLockBatchOptimistic);
     while (!rs().eof()) {
-        lstsenha.append({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("Usuario"))});
+        lstsenha.append({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("senha")),
+                         rs().field(QStringLiteral("Usuario"))});
         rs().moveNext();
     }
     FechaDB();

@@ -41,9 +41,10 @@ public:
     // The account last picked in the user box (its name; "" when none).
     QString contaEscolhida() const { return txtbloqueio; }
 
-    // One row of the hidden account list: code, name.
+    // One row of the hidden account list: code, stored password, name.
     struct Conta {
         QString codigo;
+        QString senha;
         QString usuario;
     };
     QVector<Conta> listaSenhas() const { return lstsenha; }

@@ -60,17 +60,22 @@ bool escreveCopia(const QString &origem, const QString &destino)
     return ::fsync(saida.handle()) == 0;
 }
 
-QColor rgb(int r, int g, int b)
+// A command button with its own face colour and the bold caption of the
+// dialog's buttons; position and size in twips.
+QPushButton *botaoEm(QWidget *pai, const QString &legenda, const char *nome, const QColor &face,
+                     int esquerda, int topo, int largura, int altura)
 {
-    return QColor(r, g, b);
-}
-
-void faceBotao(QPushButton *botao, const QColor &cor)
-{
+    auto *botao = new QPushButton(legenda, pai);
+    botao->setObjectName(QString::fromLatin1(nome));
     QPalette p = botao->palette();
-    p.setColor(QPalette::Button, cor);
+    p.setColor(QPalette::Button, face);
     botao->setPalette(p);
     botao->setFont(fonteTahoma(8.25, true));
+    // Enter presses the button that has the focus (a dialog's buttons are
+    // auto-default), so Enter on "NÃO" never answers "SIM".
+    botao->setAutoDefault(true);
+    posicionaTwips(botao, esquerda, topo, largura, altura);
+    return botao;
 }
 
 } // namespace
@@ -109,8 +114,9 @@ bool copiaSegura(const QString &origem, const QString &destino)
 uSRmENSAGEM::uSRmENSAGEM(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("uSRmENSAGEM"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed tool window: title bar with its close box only.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("GARVENHOLT RIVEZEVU"));
     pintaFundo(this, verdeClaro());
     setFixedSize(twips(7260), twips(2280));
@@ -128,24 +134,12 @@ uSRmENSAGEM::uSRmENSAGEM(QWidget *parent) : QDialog(parent)
     posicionaTwips(Label, 480, 1155, 2655, 375);
     Label->adjustSize();
 
-    Commandsim = new QPushButton(QStringLiteral("SIM"), this);
-    Commandsim->setObjectName(QStringLiteral("Commandsim"));
-    faceBotao(Commandsim, rgb(192, 255, 255));
-    posicionaTwips(Commandsim, 5670, 1785, 675, 420);
+    // Enter answers "SIM" (the default button, which has the focus), Esc "NÃO".
+    Commandsim = botaoEm(this, QStringLiteral("SIM"), "Commandsim", QColor(192, 255, 255), 5670, 1785, 675, 420);
     Commandsim->setDefault(true);
     Commandsim->hide();
-
-    Commandok = new QPushButton(QStringLiteral("OK"), this);
-    Commandok->setObjectName(QStringLiteral("Commandok"));
-    faceBotao(Commandok, rgb(0, 192, 0));
-    posicionaTwips(Commandok, 4065, 1800, 405, 360);
-    Commandok->setAutoDefault(false);
-
-    Commandnao = new QPushButton(QStringLiteral("NÃO"), this);
-    Commandnao->setObjectName(QStringLiteral("Commandnao"));
-    faceBotao(Commandnao, rgb(192, 192, 255));
-    posicionaTwips(Commandnao, 6450, 1770, 630, 405);
-    Commandnao->setAutoDefault(false);
+    Commandok = botaoEm(this, QStringLiteral("OK"), "Commandok", QColor(0, 192, 0), 4065, 1800, 405, 360);
+    Commandnao = botaoEm(this, QStringLiteral("NÃO"), "Commandnao", QColor(192, 192, 255), 6450, 1770, 630, 405);
     Commandnao->hide();
 
     setTabOrder(Commandsim, Commandok);
@@ -168,7 +162,7 @@ void uSRmENSAGEM::perguntaSaida()
 {
     Label->setText(QStringLiteral("Deseja sair do Programa Tessavar?"));
     QPalette p = Label->palette();
-    p.setColor(QPalette::WindowText, rgb(0, 128, 0));
+    p.setColor(QPalette::WindowText, QColor(0, 128, 0));
     Label->setPalette(p);
     Label->adjustSize();
     setWindowTitle(QStringLiteral("GARVENHOLT RIVEZEVU "));

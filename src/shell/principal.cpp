@@ -85,7 +85,10 @@ UsrPrincipal::UsrPrincipal(QWidget *parent) : QMainWindow(parent)
             + (segundo.isEmpty() ? QString() : QStringLiteral(" / ") + segundo),
         {8440, 1640, 1640, 8000}, this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFont(fonteNomeada({QStringLiteral("Trebuchet MS")}, 9.75, true));
+    // Without Trebuchet MS, Arial's metric twin keeps the panels' texts within
+    // their widths; the wider default sans would clip the support contact.
+    StatusBar1->setFont(
+        fonteNomeada({QStringLiteral("Trebuchet MS"), QStringLiteral("Liberation Sans")}, 9.75, true));
     setStatusBar(StatusBar1);
 
     // Every launched window shows the buttons again as it closes.
@@ -151,7 +154,9 @@ bool UsrPrincipal::VerIgreja()
     const bool leu = ignorandoFalha([&] {
         AbreDB();
         aberto = cn().isOpen();
-        rs().open(QStringLiteral("select * from TBIgrejas"), cn(), adOpenDynamic, adLockBatchOptimistic);
+        // Table order: the last named row decides.
+        rs().open(QStringLiteral("select * from TbIgrejas order by codigo"), cn(), adOpenDynamic,
+                  adLockBatchOptimistic);
         while (!rs().eof()) {
             // A row whose name cannot be read, or holds none, is passed over.
             ignorandoFalha([&] {

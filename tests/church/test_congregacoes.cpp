@@ -7,6 +7,8 @@
 #include "support/scriptedui.h"
 #include "support/testfolder.h"
 
+#include "cadastros.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -14,8 +16,7 @@
 #include <memory>
 
 using namespace tessavar;
-using tessavar::test::ScriptedUi;
-using tessavar::test::TestFolder;
+using namespace tessavar::test;
 
 namespace {
 
@@ -26,33 +27,6 @@ const QString kGuardaAlterar =
     QStringLiteral("Você precisa escolher na lista a congregação que deseja alterar.");
 const QString kGuardaExcluir =
     QStringLiteral("Você precisa escolher na lista a congregação que deseja excluir.");
-
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-void clica(QWidget *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void escolhe(ListaRegistros *l, int linha)
-{
-    QTreeWidgetItem *item = l->linha(linha);
-    QVERIFY(item);
-    // Near the left edge: the row is wider than the viewport.
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(10, l->visualItemRect(item).center().y()));
-}
-
-QString estado(const UsrCongregacoes &w)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(w.Cadastrar->isEnabled() ? 'C' : '-')
-        .arg(w.Alterar->isEnabled() ? 'A' : '-')
-        .arg(w.Excluir->isEnabled() ? 'E' : '-');
-}
 
 } // namespace
 
@@ -76,7 +50,7 @@ private slots:
     void fechaMostraBotoes();
 
 private:
-    std::unique_ptr<UsrCongregacoes> abre();
+    std::unique_ptr<UsrCongregacoes> abre() { return abreJanela<UsrCongregacoes>(); }
     void semeia(const QString &nome, const QString &cidade, const QString &codigo = QString());
 
     std::unique_ptr<TestFolder> tf;
@@ -96,16 +70,6 @@ void TestCongregacoes::cleanup()
 {
     ui.reset();
     tf.reset();
-}
-
-std::unique_ptr<UsrCongregacoes> TestCongregacoes::abre()
-{
-    auto w = std::make_unique<UsrCongregacoes>();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    if (!QTest::qWaitForWindowActive(w.get()))
-        qWarning("window not active");
-    return w;
 }
 
 void TestCongregacoes::semeia(const QString &nome, const QString &cidade, const QString &codigo)
@@ -380,15 +344,7 @@ void TestCongregacoes::nomesDificeis()
 
 void TestCongregacoes::fechaMostraBotoes()
 {
-    int mostrou = 0;
-    defineMostraFramePrincipal([&] { ++mostrou; });
-    auto w = abre();
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    QCOMPARE(mostrou, 1);
-    w = abre();
-    w->close();
-    QCOMPARE(mostrou, 2);
-    defineMostraFramePrincipal({});
+    confereFechamento<UsrCongregacoes>();
 }
 
 QTEST_MAIN(TestCongregacoes)

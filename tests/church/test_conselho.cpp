@@ -3,92 +3,28 @@
 // database failure.
 
 #include "church/conselho.h"
-#include "data/database.h"
-#include "shell/conventions.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
+#include "cargos_teste.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QTreeWidget>
-#include <QtTest>
-
-#include <memory>
 
 using namespace tessavar;
 using namespace tessavar::test;
 
 namespace {
 
-QStringList itens(const QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
-QStringList linhas(const ListaRegistros *l)
-{
-    QStringList out;
-    for (int i = 0; i < l->linhas(); ++i) {
-        QStringList cols;
-        for (int c = 0; c < l->columnCount(); ++c)
-            cols << l->texto(i, c);
-        out << cols.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-// A pick in the combo's drop-down list, as the user makes it.
-void escolheNaLista(QComboBox *combo, const QString &texto)
-{
-    const int i = combo->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    combo->showPopup();
-    QAbstractItemView *v = combo->view();
-    QTRY_VERIFY(v->isVisible());
-    v->setCurrentIndex(v->model()->index(i, 0));
-    QTest::keyClick(v, Qt::Key_Return);
-    QTRY_VERIFY(!v->isVisible());
-}
-
-// Types text key by key, accented letters included.
-void tecla(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-void digita(QComboBox *combo, const QString &texto)
-{
-    combo->lineEdit()->clear();
-    tecla(combo->lineEdit(), texto);
-}
-
 const char *const sqlCargos =
     "SELECT Codigo, Presidente, VicePresidente, \"Secretário\", Tesoureiro, ata, ano FROM TBCargosConselho ORDER BY Codigo";
 
 } // namespace
 
-class TestConselho : public QObject {
+class TestConselho : public QObject, private Bancada {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
-    int framesMostrados = 0;
-
     void semeia()
     {
         auto &f = *pasta;
-        f.exec("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')");
         // Pastors: one serving titular, one serving assistant, one former titular.
         f.exec("INSERT INTO TBPastores (Pastor, Ativo, Titularidade, Campo, final) VALUES "
                "('ZACARIAS LIMA', 'SIM', 'TITULAR', 'SEDE', '2028')");
@@ -98,16 +34,11 @@ private:
                "('BENTO ROCHA', 'NÃO', 'TITULAR', 'SEDE', '2010')");
         // Officers: a serving elder, a former elder, a deacon, an office that
         // merely begins with the word, a flag that merely begins with SIM.
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('CARLOS SOUZA', 'PRESBÍTERO', '31/12/2028', 'SIM', 'SEDE')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('DAVI PRADO', 'PRESBÍTERO', '31/12/2020', 'NÃO', 'SEDE')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('ELIAS MOURA', 'DIÁCONO', '31/12/2027', 'SIM', 'SEDE')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('FABIO REIS', 'PRESBÍTERO EMÉRITO', '', 'SIM', 'VILA NOVA')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('GIL TAVARES', 'PRESBÍTERO', '31/12/2029', 'SIM ', 'SEDE')");
+        oficial("CARLOS SOUZA", "PRESBÍTERO", "31/12/2028", "SIM", "SEDE");
+        oficial("DAVI PRADO", "PRESBÍTERO", "31/12/2020", "NÃO", "SEDE");
+        oficial("ELIAS MOURA", "DIÁCONO", "31/12/2027", "SIM", "SEDE");
+        oficial("FABIO REIS", "PRESBÍTERO EMÉRITO", "", "SIM", "VILA NOVA");
+        oficial("GIL TAVARES", "PRESBÍTERO", "31/12/2029", "SIM ", "SEDE");
         // Members: a professing elder, a professing member, a non-professing one.
         f.exec("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('CARLOS SOUZA', 'SIM', 'SIM')");
         f.exec("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('HELENA DIAS', 'SIM', 'SIM')");
@@ -126,36 +57,14 @@ private:
         return pasta->query(QStringLiteral("SELECT Codigo FROM TBCargosConselho WHERE ata = '%1'").arg(ata));
     }
 
-    static bool estadoNovo(const UsrCargosConselho &w)
-    {
-        return w.cmdCadastroConselho->isEnabled() && !w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
-    }
-    static bool estadoEdicao(const UsrCargosConselho &w)
-    {
-        return !w.cmdCadastroConselho->isEnabled() && w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
-    }
-    static QStringList campos(const UsrCargosConselho &w)
-    {
-        return {w.CBPresidente->currentText(), w.CBVice->currentText(), w.CBSecretario->currentText(),
-                w.CBTesoureiro->currentText(), w.txtata->text()};
-    }
-
 private slots:
     void init()
     {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
-        framesMostrados = 0;
-        defineMostraFramePrincipal([this] { ++framesMostrados; });
+        abre();
         semeia();
     }
 
-    void cleanup()
-    {
-        defineMostraFramePrincipal({});
-        tela.reset();
-        pasta.reset();
-    }
+    void cleanup() { fecha(); }
 
     void abreComCandidatos()
     {
@@ -173,7 +82,7 @@ private slots:
                               QStringLiteral("FABIO REIS"), QStringLiteral("GIL TAVARES"),
                               QStringLiteral("HELENA DIAS")}));
         // Filling a box writes nothing into it.
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString(), QString()}));
+        QCOMPARE(campos(w), camposVazios(w));
 
         // The council list: exact serving elders, then every serving pastor.
         const QString carlos = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'CARLOS SOUZA'");
@@ -222,10 +131,7 @@ private slots:
 
         // Cadastrar adds another row for the year; the first row shows again.
         QTest::mouseClick(w.cmdCadastroConselho, Qt::LeftButton);
-        QCOMPARE(tela->messages.size(), 1);
-        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
-        QCOMPARE(tela->messages[0].text, QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"));
-        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        umaMensagem(QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"), MsgIcon::Exclamation);
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = '2026'"), QStringLiteral("3"));
         QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2026"));
         QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
@@ -241,7 +147,7 @@ private slots:
         conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrCargosConselho w;
         QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString(), QString()}));
+        QCOMPARE(campos(w), camposVazios(w));
         QVERIFY(estadoNovo(w));
     }
 
@@ -265,22 +171,9 @@ private slots:
         QFETCH(QStringList, valores);
         QFETCH(QString, mensagem);
         UsrCargosConselho w;
-        const QList<ComboNomes *> caixas = {w.CBPresidente, w.CBVice, w.CBSecretario, w.CBTesoureiro};
-        for (int i = 0; i < 4; ++i)
-            caixas[i]->setEditText(valores[i]);
-        w.txtata->setText(valores[4]);
-        w.cmdCadastroConselho_Click();
-        if (mensagem.isEmpty()) {
-            QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho"), QStringLiteral("1"));
+        confereVerificacao(*this, w, QStringLiteral("TBCargosConselho"), valores, mensagem, MsgIcon::Exclamation);
+        if (mensagem.isEmpty())
             QCOMPARE(tela->lastText(), QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"));
-            return;
-        }
-        QCOMPARE(tela->messages.size(), 1);
-        QCOMPARE(tela->messages[0].text, mensagem);
-        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho"), QStringLiteral("0"));
-        QCOMPARE(campos(w), valores);
     }
 
     void gravaPorPosicao()
@@ -338,7 +231,7 @@ private slots:
 
         QTest::mouseClick(w.Cmdlimpar, Qt::LeftButton);
         QVERIFY(estadoNovo(w));
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString(), QString()}));
+        QCOMPARE(campos(w), camposVazios(w));
         QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
         QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
         QCOMPARE(w.LstConselho->linhas(), 3);
@@ -355,21 +248,7 @@ private slots:
     {
         conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrCargosConselho w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.CBPresidente->setEditText(QStringLiteral("ESCRITO"));
-        w.CBAno->setFocus();
-        digita(w.CBAno, QStringLiteral("2025"));
-        // Leaving the box, or Enter in it, is no pick from the list.
-        QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Tab);
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("ESCRITO"));
-        QVERIFY(estadoNovo(w));
-        // Nor is setting the text from code.
-        w.CBAno->setEditText(QStringLiteral("2025"));
-        w.CBAno->setCurrentIndex(w.CBAno->findText(QStringLiteral("2025")));
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("ESCRITO"));
+        test::anoDigitadoNaoConsulta(w, QStringLiteral("2025"));
     }
 
     void consultaSemConselhoVoltaAoNovo()
@@ -377,19 +256,25 @@ private slots:
         conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         const QStringList antes = pasta->rows(sqlCargos);
         UsrCargosConselho w;
+        consultaSemLinhaVoltaAoNovo(w, QStringLiteral("2025"), QStringLiteral("2030"));
+        QCOMPARE(pasta->rows(sqlCargos), antes);
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void consultaQueFalhaVoltaAoNovo()
+    {
+        conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
+        UsrCargosConselho w;
         w.show();
         escolheNaLista(w.CBAno, QStringLiteral("2025"));
         QVERIFY(estadoEdicao(w));
-        escolheNaLista(w.CBAno, QStringLiteral("2030"));
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString(), QString()}));
+        // The council table can no longer be read by year.
+        pasta->exec("ALTER TABLE TBCargosConselho RENAME TO TBCargosAntigo");
+        pasta->exec("CREATE TABLE TBCargosConselho (Codigo INTEGER PRIMARY KEY, Presidente TEXT)");
+        QTest::mouseClick(w.Ver, Qt::LeftButton);
+        relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("Ver_Click"));
         QVERIFY(estadoNovo(w));
         QVERIFY(w.cbcodigo->currentText().isEmpty());
-        // Even called directly, Alterar writes over no earlier council.
-        w.CBPresidente->setEditText(QStringLiteral("OUTRO"));
-        w.txtata->setText(QStringLiteral("99"));
-        w.cmdAlterarConselho_Click();
-        QCOMPARE(pasta->rows(sqlCargos), antes);
-        QVERIFY(tela->messages.isEmpty());
     }
 
     void alterarMudaOAno()
@@ -404,10 +289,8 @@ private slots:
         w.CBVice->setEditText(QString());
         w.txtata->setText(QStringLiteral("nova"));
         QTest::mouseClick(w.cmdAlterarConselho, Qt::LeftButton);
-        QCOMPARE(tela->messages.size(), 1);
-        QCOMPARE(tela->messages[0].text,
-                 QStringLiteral("Alteração do cadastro dos Cargos no Conselho efetuada com sucesso"));
-        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        umaMensagem(QStringLiteral("Alteração do cadastro dos Cargos no Conselho efetuada com sucesso"),
+                    MsgIcon::Exclamation);
         const QString codigo = codigoDe(QStringLiteral("nova"));
         QCOMPARE(pasta->rows(sqlCargos).first(),
                  codigo + QStringLiteral("|P2025||SEC A25|TES A25|nova|2028"));
@@ -422,21 +305,17 @@ private slots:
     void presidenteVazioNaoMudaBotoes()
     {
         conselho(QStringLiteral("2025"), QString(), QStringLiteral("a25"));
+        conselho(QStringLiteral("2024"), QStringLiteral("P2024"), QStringLiteral("a24"));
         UsrCargosConselho w;
-        w.CBAno->setEditText(QStringLiteral("2025"));
-        w.Ver_Click();
-        QCOMPARE(w.txtata->text(), QStringLiteral("a25"));
+        test::presidenteVazioNaoMudaBotoes(w, QStringLiteral("2025"), QStringLiteral("a25"), QStringLiteral("2024"));
         QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
-        QVERIFY(estadoNovo(w));
     }
 
     void anoVazio()
     {
         UsrCargosConselho w;
         w.CBAno->setEditText(QString());
-        for (ComboNomes *c : {w.CBPresidente, w.CBVice, w.CBSecretario, w.CBTesoureiro})
-            c->setEditText(QStringLiteral("X"));
-        w.txtata->setText(QStringLiteral("1"));
+        preenche(w, QStringLiteral("X"), QStringLiteral("1"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = ''"), QStringLiteral("1"));
         w.Cmdlimpar_Click();
@@ -473,9 +352,7 @@ private slots:
         QVERIFY(w.txtata->text().isEmpty());
         QVERIFY(estadoNovo(w));
         const QString longo(500, QLatin1Char('N'));
-        for (ComboNomes *c : {w.CBPresidente, w.CBVice, w.CBSecretario, w.CBTesoureiro})
-            c->setEditText(longo);
-        w.txtata->setText(longo);
+        preenche(w, longo, longo);
         w.cmdCadastroConselho_Click();
         QCOMPARE(tela->lastText(), QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"));
         const QStringList depois = pasta->rows(sqlCargos);
@@ -487,6 +364,12 @@ private slots:
         QCOMPARE(pasta->query(QStringLiteral("SELECT LENGTH(Presidente) FROM TBCargosConselho WHERE ano <> '2025' "
                                              "OR ano IS NULL")),
                  QStringLiteral("255"));
+        // The year is found again as typed, upper case or not.
+        w.Cmdlimpar_Click();
+        w.CBAno->setEditText(ano.toUpper());
+        w.Ver_Click();
+        QCOMPARE(w.txtata->text(), longo.left(255));
+        QCOMPARE(w.CBAno->currentText(), ano);
     }
 
     void falhaDoBancoChegaAoUsuario()
@@ -495,18 +378,11 @@ private slots:
         // The store is refused by the engine.
         pasta->exec("CREATE TRIGGER recusa BEFORE INSERT ON TBCargosConselho BEGIN "
                     "SELECT RAISE(ABORT, 'gravação recusada'); END");
-        for (ComboNomes *c : {w.CBPresidente, w.CBVice, w.CBSecretario, w.CBTesoureiro})
-            c->setEditText(QStringLiteral("X"));
-        w.txtata->setText(QStringLiteral("1"));
+        preenche(w, QStringLiteral("X"), QStringLiteral("1"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(tela->messages.size(), 1);
-        const MessageShown &m = tela->messages[0];
-        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
-        QCOMPARE(m.icon, MsgIcon::Critical);
-        QVERIFY(m.text.contains(QStringLiteral("Módulo:\t\tFormulário UsrCargosConselho\r\n")));
-        QVERIFY(m.text.contains(QStringLiteral("Procedimento:\tcmdCadastroConselho_Click\r\n")));
-        QVERIFY(m.text.contains(QStringLiteral("gravação recusada")));
-        QVERIFY(!cn().isOpen());
+        relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("cmdCadastroConselho_Click"));
+        QVERIFY(tela->lastText().contains(QStringLiteral("gravação recusada")));
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho"), QStringLiteral("0"));
         QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("X"));
         // The window goes on working.
@@ -525,7 +401,7 @@ private slots:
         pasta->exec("ALTER TABLE TBOficiaisNova RENAME TO TBOficiais");
         UsrCargosConselho w;
         QCOMPARE(tela->messages.size(), 1);
-        QVERIFY(tela->messages[0].text.contains(QStringLiteral("Procedimento:\tForm_Load")));
+        relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("Form_Load"));
         QVERIFY(estadoNovo(w));
     }
 

@@ -65,6 +65,7 @@ private slots:
     void comboNaoMudaTexto();
     void comboNomesOrdenado();
     void comboAceitaDigitado();
+    void cliqueSoDaLista();
     void carregaDatas();
     void opcoesSemEscolha();
 };
@@ -228,6 +229,66 @@ void TestControles::comboAceitaDigitado()
     QVERIFY(c->completer() == nullptr);
 }
 
+void TestControles::cliqueSoDaLista()
+{
+    // Qt 6.4 reports typed text that matches an entry as `activated` (on Enter
+    // and on leaving the box); only a pick from the list is the Click.
+    QWidget w;
+    auto *c = new ComboNomes(&w);
+    auto *outro = new QLineEdit(&w);
+    outro->move(0, 40);
+    c->adiciona(QStringList{QStringLiteral("SEDE"), QStringLiteral("JARDIM"), QStringLiteral("PRAIA")});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QSignalSpy clique(c, &ComboEditavel::clique);
+    QSignalSpy ativado(c, &QComboBox::activated);
+    c->setFocus();
+    QTest::keyClicks(c, "SEDE");
+    QTest::keyClick(c, Qt::Key_Return);
+    QTest::keyClick(c->lineEdit(), Qt::Key_Enter); // straight at the line edit
+    c->lineEdit()->setText(QStringLiteral("JARDIM"));
+    outro->setFocus(Qt::TabFocusReason); // leaving the box ends the edit too
+    QCOMPARE(c->currentText(), QStringLiteral("JARDIM"));
+    QVERIFY(ativado.count() >= 2); // what Qt makes of it
+    QCOMPARE(clique.count(), 0);
+
+    // A pick in the drop-down list, by keyboard and by mouse.
+    c->showPopup();
+    QAbstractItemView *v = c->view();
+    QTRY_VERIFY(v->isVisible());
+    v->setCurrentIndex(v->model()->index(1, 0)); // "PRAIA"
+    QTest::keyClick(v, Qt::Key_Return);
+    QTRY_VERIFY(!v->isVisible());
+    QCOMPARE(clique.count(), 1);
+    QCOMPARE(clique.at(0).at(0).toInt(), 1);
+    QCOMPARE(c->currentText(), QStringLiteral("PRAIA"));
+
+    c->showPopup();
+    QTRY_VERIFY(v->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a release right after opening is ignored
+    const QRect r = v->visualRect(v->model()->index(0, 0)); // "JARDIM"
+    QTest::mouseMove(v->viewport(), r.center());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY(!v->isVisible());
+    QCOMPARE(clique.count(), 2);
+    QCOMPARE(clique.at(1).at(0).toInt(), 0);
+    QCOMPARE(c->currentText(), QStringLiteral("JARDIM"));
+
+    // Stepping through the list with the arrow keys picks too.
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Down);
+    QCOMPARE(clique.count(), 3);
+    QCOMPARE(c->currentText(), QStringLiteral("PRAIA"));
+
+    // Typing after a pick is still no pick.
+    c->lineEdit()->selectAll();
+    QTest::keyClicks(c, "SEDE");
+    QTest::keyClick(c, Qt::Key_Return);
+    QCOMPARE(c->currentText(), QStringLiteral("SEDE"));
+    QCOMPARE(clique.count(), 3);
+}
+
 void TestControles::carregaDatas()
 {
     TestFolder tf;
@@ -267,6 +328,7 @@ void TestControles::carregaDatas()
 
 void TestControles::opcoesSemEscolha()
 {
+    qRegisterMetaType<QRadioButton *>();
     QWidget w;
     auto *a = new QRadioButton(QStringLiteral("A"), &w);
     auto *b = new QRadioButton(QStringLiteral("B"), &w);

@@ -7,14 +7,15 @@
 #include "support/scriptedui.h"
 #include "support/testfolder.h"
 
+#include "cadastros.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
 using namespace tessavar;
-using tessavar::test::ScriptedUi;
-using tessavar::test::TestFolder;
+using namespace tessavar::test;
 
 namespace {
 
@@ -22,34 +23,6 @@ const QString kTitulo = QStringLiteral("GARVENHOLT RIVEZEVU");
 const QString kColunas = QStringLiteral(
     "Nacional, Sinodo, Presbiterio, Igreja, endereco, num, complemento, bairro, CIDADE, UF, cep, "
     "DDD, foneigreja, fonecelular, Email, ano");
-
-// Types text into a box as key events (accented letters included).
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-void clica(QWidget *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void escolhe(ListaRegistros *l, int linha)
-{
-    QTreeWidgetItem *item = l->linha(linha);
-    QVERIFY(item);
-    // Near the left edge: the row is wider than the viewport.
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(10, l->visualItemRect(item).center().y()));
-}
-
-QString estado(const USRIgrejas &w)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(w.Cadastrar->isEnabled() ? 'C' : '-')
-        .arg(w.Alterar->isEnabled() ? 'A' : '-')
-        .arg(w.Excluir->isEnabled() ? 'E' : '-');
-}
 
 } // namespace
 
@@ -72,7 +45,7 @@ private slots:
     void fechaMostraBotoes();
 
 private:
-    std::unique_ptr<USRIgrejas> abre();
+    std::unique_ptr<USRIgrejas> abre() { return abreJanela<USRIgrejas>(); }
     void semeia(const QString &igreja, const QString &cidade, const QString &extra = QString());
 
     std::unique_ptr<TestFolder> tf;
@@ -90,16 +63,6 @@ void TestIgrejas::cleanup()
 {
     ui.reset();
     tf.reset();
-}
-
-std::unique_ptr<USRIgrejas> TestIgrejas::abre()
-{
-    auto w = std::make_unique<USRIgrejas>();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    if (!QTest::qWaitForWindowActive(w.get()))
-        qWarning("window not active");
-    return w;
 }
 
 void TestIgrejas::semeia(const QString &igreja, const QString &cidade, const QString &extra)
@@ -373,16 +336,7 @@ void TestIgrejas::excluiLinhaSumida()
 
 void TestIgrejas::fechaMostraBotoes()
 {
-    int mostrou = 0;
-    defineMostraFramePrincipal([&] { ++mostrou; });
-    auto w = abre();
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    QCOMPARE(mostrou, 1);
-    QVERIFY(!w->isVisible());
-    w = abre();
-    w->close();
-    QCOMPARE(mostrou, 2);
-    defineMostraFramePrincipal({});
+    confereFechamento<USRIgrejas>();
 }
 
 QTEST_MAIN(TestIgrejas)

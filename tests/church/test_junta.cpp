@@ -4,73 +4,15 @@
 // database failure.
 
 #include "church/junta.h"
-#include "data/database.h"
-#include "shell/conventions.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
+#include "cargos_teste.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QLineEdit>
+#include <QFile>
 #include <QTreeWidget>
-#include <QtTest>
-
-#include <memory>
 
 using namespace tessavar;
 using namespace tessavar::test;
 
 namespace {
-
-QStringList itens(const QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
-QStringList linhas(const ListaRegistros *l)
-{
-    QStringList out;
-    for (int i = 0; i < l->linhas(); ++i) {
-        QStringList cols;
-        for (int c = 0; c < l->columnCount(); ++c)
-            cols << l->texto(i, c);
-        out << cols.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-// A pick in the combo's drop-down list, as the user makes it.
-void escolheNaLista(QComboBox *combo, const QString &texto)
-{
-    const int i = combo->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    combo->showPopup();
-    QAbstractItemView *v = combo->view();
-    QTRY_VERIFY(v->isVisible());
-    v->setCurrentIndex(v->model()->index(i, 0));
-    QTest::keyClick(v, Qt::Key_Return);
-    QTRY_VERIFY(!v->isVisible());
-}
-
-// Types text key by key, accented letters included.
-void tecla(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-void digita(QComboBox *combo, const QString &texto)
-{
-    combo->lineEdit()->clear();
-    tecla(combo->lineEdit(), texto);
-}
 
 const char *const sqlJunta = "SELECT Codigo, Presidente, Secretario, Tesoureiro, Ata, Ano FROM TBJunta ORDER BY Codigo";
 
@@ -86,30 +28,19 @@ QStringList colunasJunta(const QString &dbPath)
 
 } // namespace
 
-class TestJunta : public QObject {
+class TestJunta : public QObject, private Bancada {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
-    int framesMostrados = 0;
-
     void semeia()
     {
-        auto &f = *pasta;
-        f.exec("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')");
-        // A serving deacon, an office that begins with the word, a former
-        // deacon, a flag that merely begins with SIM, and an elder.
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('ELIAS MOURA', 'DIÁCONO', '31/12/2027', 'SIM', 'SEDE')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('CARLOS SOUZA', 'PRESBÍTERO', '31/12/2028', 'SIM', 'SEDE')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('ANDRE LUZ', 'DIÁCONO AUXILIAR', '', 'SIM', 'VILA NOVA')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('KLEBER ALVES', 'DIÁCONO', '31/12/2020', 'NÃO', 'SEDE')");
-        f.exec("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) VALUES "
-               "('LUIS BRAGA', 'DIÁCONO', '31/12/2029', 'SIM ', 'SEDE')");
+        // A serving deacon, an elder, an office that begins with the word, a
+        // former deacon, and a flag that merely begins with SIM.
+        oficial("ELIAS MOURA", "DIÁCONO", "31/12/2027", "SIM", "SEDE");
+        oficial("CARLOS SOUZA", "PRESBÍTERO", "31/12/2028", "SIM", "SEDE");
+        oficial("ANDRE LUZ", "DIÁCONO AUXILIAR", "", "SIM", "VILA NOVA");
+        oficial("KLEBER ALVES", "DIÁCONO", "31/12/2020", "NÃO", "SEDE");
+        oficial("LUIS BRAGA", "DIÁCONO", "31/12/2029", "SIM ", "SEDE");
     }
 
     // The board table as the window's first opening leaves it.
@@ -127,42 +58,14 @@ private:
         return pasta->query(QStringLiteral("SELECT Codigo FROM TBJunta WHERE Ata = '%1'").arg(ata));
     }
 
-    static bool estadoNovo(const UsrJunta &w)
-    {
-        return w.cmdCadastroConselho->isEnabled() && !w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
-    }
-    static bool estadoEdicao(const UsrJunta &w)
-    {
-        return !w.cmdCadastroConselho->isEnabled() && w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
-    }
-    static QStringList campos(const UsrJunta &w)
-    {
-        return {w.CBPresidente->currentText(), w.CBSecretario->currentText(), w.CBTesoureiro->currentText(),
-                w.txtata->text()};
-    }
-    static void preenche(UsrJunta &w, const QString &nome, const QString &ata)
-    {
-        for (ComboNomes *c : {w.CBPresidente, w.CBSecretario, w.CBTesoureiro})
-            c->setEditText(nome);
-        w.txtata->setText(ata);
-    }
-
 private slots:
     void init()
     {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
-        framesMostrados = 0;
-        defineMostraFramePrincipal([this] { ++framesMostrados; });
+        abre();
         semeia();
     }
 
-    void cleanup()
-    {
-        defineMostraFramePrincipal({});
-        tela.reset();
-        pasta.reset();
-    }
+    void cleanup() { fecha(); }
 
     void criaATabelaAoAbrir()
     {
@@ -190,7 +93,7 @@ private slots:
         QCOMPARE(itens(w.CBPresidente), diaconos);
         QCOMPARE(itens(w.CBSecretario), diaconos);
         QCOMPARE(itens(w.CBTesoureiro), diaconos);
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+        QCOMPARE(campos(w), camposVazios(w));
 
         const QString elias = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ELIAS MOURA'");
         const QString andre = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ANDRE LUZ'");
@@ -266,7 +169,7 @@ private slots:
         QCOMPARE(w.CBAno->currentText(), anoVisto);
         QCOMPARE(w.txtata->text(), ata);
         if (ata.isEmpty()) {
-            QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+            QCOMPARE(campos(w), camposVazios(w));
             QVERIFY(w.cbcodigo->currentText().isEmpty());
             QVERIFY(estadoNovo(w));
         } else {
@@ -287,7 +190,7 @@ private slots:
         QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2025"));
         QVERIFY(estadoEdicao(w));
         QTest::mouseClick(w.Cmdlimpar, Qt::LeftButton);
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+        QCOMPARE(campos(w), camposVazios(w));
         QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
         QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
         QCOMPARE(w.LstJunta->linhas(), 2);
@@ -299,16 +202,7 @@ private slots:
         criaTabela();
         junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrJunta w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.CBPresidente->setEditText(QStringLiteral("ESCRITO"));
-        w.CBAno->setFocus();
-        digita(w.CBAno, QStringLiteral("2025"));
-        QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Tab);
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("ESCRITO"));
-        QVERIFY(estadoNovo(w));
+        test::anoDigitadoNaoConsulta(w, QStringLiteral("2025"));
     }
 
     void abreNoAnoComJunta()
@@ -325,12 +219,9 @@ private slots:
         // A second board for the year; afterwards the fields are empty and the
         // year's first board is remembered.
         w.cmdCadastroConselho_Click();
-        QCOMPARE(tela->messages.size(), 1);
-        QCOMPARE(tela->messages[0].text, QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"));
-        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
-        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        umaMensagem(QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"), MsgIcon::Exclamation);
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2026'"), QStringLiteral("2"));
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+        QCOMPARE(campos(w), camposVazios(w));
         QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
         QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
         QVERIFY(estadoNovo(w));
@@ -359,21 +250,7 @@ private slots:
         QFETCH(QStringList, valores);
         QFETCH(QString, mensagem);
         UsrJunta w;
-        const QList<ComboNomes *> caixas = {w.CBPresidente, w.CBSecretario, w.CBTesoureiro};
-        for (int i = 0; i < 3; ++i)
-            caixas[i]->setEditText(valores[i]);
-        w.txtata->setText(valores[3]);
-        w.cmdCadastroConselho_Click();
-        if (mensagem.isEmpty()) {
-            QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta"), QStringLiteral("1"));
-            return;
-        }
-        QCOMPARE(tela->messages.size(), 1);
-        QCOMPARE(tela->messages[0].text, mensagem);
-        QCOMPARE(tela->messages[0].icon, MsgIcon::Critical);
-        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta"), QStringLiteral("0"));
-        QCOMPARE(campos(w), valores);
+        confereVerificacao(*this, w, QStringLiteral("TBJunta"), valores, mensagem, MsgIcon::Critical);
     }
 
     void cadastroSemAno()
@@ -389,7 +266,7 @@ private slots:
         // The refill matched every row: the table's first row's year shows.
         QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
         QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
+        QCOMPARE(campos(w), camposVazios(w));
     }
 
     void alterarMudaOAno()
@@ -405,10 +282,8 @@ private slots:
         w.CBSecretario->setEditText(QString());
         w.txtata->setText(QStringLiteral("nova"));
         QTest::mouseClick(w.cmdAlterarConselho, Qt::LeftButton);
-        QCOMPARE(tela->messages.size(), 1);
-        QCOMPARE(tela->messages[0].text,
-                 QStringLiteral("Alteração do cadastro dos Cargos na Junta Diaconal efetuada com sucesso"));
-        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        umaMensagem(QStringLiteral("Alteração do cadastro dos Cargos na Junta Diaconal efetuada com sucesso"),
+                    MsgIcon::Exclamation);
         const QString codigo = codigoDe(QStringLiteral("nova"));
         QCOMPARE(pasta->rows(sqlJunta).first(), codigo + QStringLiteral("|P2025||TES A25|nova|2029"));
         QCOMPARE(pasta->rows(sqlJunta).last(), outro);
@@ -425,15 +300,7 @@ private slots:
         junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         const QStringList antes = pasta->rows(sqlJunta);
         UsrJunta w;
-        w.show();
-        escolheNaLista(w.CBAno, QStringLiteral("2025"));
-        QVERIFY(estadoEdicao(w));
-        escolheNaLista(w.CBAno, QStringLiteral("2031"));
-        QCOMPARE(campos(w), (QStringList{QString(), QString(), QString(), QString()}));
-        QVERIFY(estadoNovo(w));
-        QVERIFY(w.cbcodigo->currentText().isEmpty());
-        preenche(w, QStringLiteral("OUTRO"), QStringLiteral("99"));
-        w.cmdAlterarConselho_Click();
+        consultaSemLinhaVoltaAoNovo(w, QStringLiteral("2025"), QStringLiteral("2031"));
         QCOMPARE(pasta->rows(sqlJunta), antes);
         QVERIFY(tela->messages.isEmpty());
     }
@@ -442,11 +309,10 @@ private slots:
     {
         criaTabela();
         junta(QStringLiteral("2025"), QString(), QStringLiteral("a25"));
+        junta(QStringLiteral("2024"), QStringLiteral("P2024"), QStringLiteral("a24"));
         UsrJunta w;
-        w.CBAno->setEditText(QStringLiteral("2025"));
-        w.Ver_Click();
-        QCOMPARE(w.txtata->text(), QStringLiteral("a25"));
-        QVERIFY(estadoNovo(w));
+        test::presidenteVazioNaoMudaBotoes(w, QStringLiteral("2025"), QStringLiteral("a25"), QStringLiteral("2024"));
+        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
     }
 
     void textosLongos()
@@ -479,24 +345,28 @@ private slots:
         preenche(w, QStringLiteral("X"), QStringLiteral("1"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(tela->messages.size(), 1);
-        const MessageShown &m = tela->messages[0];
-        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
-        QCOMPARE(m.icon, MsgIcon::Critical);
-        QVERIFY(m.text.contains(QStringLiteral("Módulo:\t\tFormulário UsrJunta\r\n")));
-        QVERIFY(m.text.contains(QStringLiteral("Procedimento:\tcmdCadastroConselho_Click\r\n")));
-        QVERIFY(!cn().isOpen());
+        relatorioDeErro(QStringLiteral("UsrJunta"), QStringLiteral("cmdCadastroConselho_Click"));
+        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta"), QStringLiteral("0"));
     }
 
     void bancoIlegivel()
     {
+        // After a look-up that showed a board, one that cannot read the file
+        // leaves nothing for Alterar to write over.
+        criaTabela();
+        junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrJunta w;
+        w.CBAno->setEditText(QStringLiteral("2025"));
+        w.Ver_Click();
+        QVERIFY(estadoEdicao(w));
         QFile arquivo(pasta->dbPath());
         QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         arquivo.write("isto não é um banco de dados");
         arquivo.close();
         w.Ver_Click();
-        QVERIFY(!tela->messages.isEmpty());
-        QVERIFY(tela->messages.last().text.contains(QStringLiteral("Procedimento:\tVer_Click")));
+        relatorioDeErro(QStringLiteral("UsrJunta"), QStringLiteral("Ver_Click"));
+        QVERIFY(estadoNovo(w));
+        QVERIFY(w.cbcodigo->currentText().isEmpty());
     }
 
     void fechamentoMostraFrame()

@@ -1,48 +1,22 @@
 // The user accounts window: its modes, the three actions with their messages,
 // focus and button states, and what lands in TBSenha.
 
-#include "data/database.h"
 #include "data/password.h"
+#include "janelas_teste.h"
 #include "shell/alterarsenha.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QtTest>
-
-#include <memory>
 
 using namespace tessavar;
 using namespace tessavar::test;
 
-namespace {
-
-// Types text key by key, letters outside ASCII included; very long text is
-// pasted in one go.
-void digitaTexto(QWidget *box, const QString &texto)
-{
-    if (texto.size() > 100) {
-        if (auto *edit = qobject_cast<QLineEdit *>(box))
-            edit->insert(texto);
-        return;
-    }
-    for (const QChar c : texto)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-} // namespace
-
-class TestAlterarSenha : public QObject {
+class TestAlterarSenha : public QObject, public AmbienteJanelas {
     Q_OBJECT
-
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
 
     template <typename T>
     T *filho(UsrAlterarSenha &w, const char *nome)
@@ -60,12 +34,6 @@ class TestAlterarSenha : public QObject {
         box->clear();
         digitaTexto(box, texto);
     }
-    void mostra(UsrAlterarSenha &w)
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
     QStringList lista(UsrAlterarSenha &w)
     {
         QStringList out;
@@ -78,13 +46,6 @@ class TestAlterarSenha : public QObject {
     QString armazenada(const QString &nome)
     {
         return pasta->query(QStringLiteral("select senha from TBSenha where Usuario = '%1' order by codigo").arg(nome));
-    }
-    void insereConta(const QString &nome, const QString &senha)
-    {
-        Connection c;
-        c.open(pasta->dbPath(), senhaTeste());
-        c.execute(QStringLiteral("insert into TBSenha (Usuario, senha) values (?, ?)"), {nome, senha});
-        c.close();
     }
     // State after a save, a change or a delete: no mode, create frame, new state.
     void estadoLimpo(UsrAlterarSenha &w)
@@ -115,17 +76,27 @@ class TestAlterarSenha : public QObject {
         QTest::mouseClick(botao(w, "cmdalterasenha"), Qt::LeftButton);
     }
 
+    // "Cadastrar" in create mode with the three boxes typed.
+    void cadastrar(UsrAlterarSenha &w, const QString &nome, const QString &senha, const QString &confirma)
+    {
+        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
+        digita(caixa(w, "txtnovousuario"), nome);
+        digita(caixa(w, "txtsenhanovo"), senha);
+        digita(caixa(w, "txtconfirmasenhanovo"), confirma);
+        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+    }
+    // "Excluir" in change mode for the name typed in the user box, answered as given.
+    void excluir(UsrAlterarSenha &w, const QString &nome, MsgAnswer resposta)
+    {
+        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
+        usuario(w)->setEditText(nome);
+        tela->answers << resposta;
+        QTest::mouseClick(botao(w, "cmdExcluirUsuario"), Qt::LeftButton);
+    }
+
 private slots:
-    void init()
-    {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
-    }
-    void cleanup()
-    {
-        tela.reset();
-        pasta.reset();
-    }
+    void init() { novoAmbiente(); }
+    void cleanup() { fimAmbiente(); }
 
     void opensWithNoModeAndTheAccountList()
     {
@@ -199,7 +170,7 @@ private slots:
     void createWithoutANameBeforeChoosingAMode()
     {
         UsrAlterarSenha w;
-        mostra(w);
+        QVERIFY(mostraAtiva(&w));
         QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->messages[0].text, QStringLiteral("Você deve informar o nome do Usuario!"));
@@ -212,11 +183,7 @@ private slots:
     void createWithDifferingPasswords()
     {
         UsrAlterarSenha w;
-        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
-        digita(caixa(w, "txtnovousuario"), QStringLiteral("novo"));
-        digita(caixa(w, "txtsenhanovo"), QStringLiteral("abc"));
-        digita(caixa(w, "txtconfirmasenhanovo"), QStringLiteral("abd"));
-        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        cadastrar(w, QStringLiteral("novo"), QStringLiteral("abc"), QStringLiteral("abd"));
         QCOMPARE(tela->lastText(), QStringLiteral("Divergência entre as senhas digitadas"));
         QCOMPARE(tela->messages.constLast().icon, MsgIcon::Information);
         QCOMPARE(contas().size(), 1);
@@ -226,11 +193,7 @@ private slots:
     void createStoresAHashedAccount()
     {
         UsrAlterarSenha w;
-        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
-        digita(caixa(w, "txtnovousuario"), QStringLiteral("Tesoureiro"));
-        digita(caixa(w, "txtsenhanovo"), QStringLiteral("Caixa1"));
-        digita(caixa(w, "txtconfirmasenhanovo"), QStringLiteral("caixa1"));
-        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        cadastrar(w, QStringLiteral("Tesoureiro"), QStringLiteral("Caixa1"), QStringLiteral("caixa1"));
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->messages[0].text, QStringLiteral("Cadastro do Usuario tesoureiro efetuado com sucesso"));
         QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
@@ -248,9 +211,7 @@ private slots:
     void createAcceptsADuplicateNameAndAnEmptyPassword()
     {
         UsrAlterarSenha w;
-        QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
-        digita(caixa(w, "txtnovousuario"), QStringLiteral("secretaria"));
-        QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
+        cadastrar(w, QStringLiteral("secretaria"), QString(), QString());
         QCOMPARE(tela->lastText(), QStringLiteral("Cadastro do Usuario secretaria efetuado com sucesso"));
         QCOMPARE(contas(), QStringList({QStringLiteral("secretaria"), QStringLiteral("secretaria")}));
     }
@@ -269,29 +230,41 @@ private slots:
         QVERIFY(confereSenha(longa, armazenada(nome)));
     }
 
-    void changeWithAWrongOldPassword()
+    void aRefusedChangeChangesNothing_data()
     {
-        UsrAlterarSenha w;
-        mostra(w);
-        const QString antes = armazenada(QStringLiteral("secretaria"));
-        alterar(w, QStringLiteral("secretaria"), QStringLiteral("errada"), QStringLiteral("nova"), QStringLiteral("nova"));
-        QCOMPARE(tela->lastText(), QStringLiteral("Senha anterior não confere "));
-        QCOMPARE(tela->messages.constLast().icon, MsgIcon::Exclamation);
-        QCOMPARE(QApplication::focusWidget(), caixa(w, "txtsenhaanterior"));
-        QCOMPARE(armazenada(QStringLiteral("secretaria")), antes);
-        QVERIFY(botao(w, "cmdalterasenha")->isEnabled()); // the state stays
+        QTest::addColumn<QString>("antiga");
+        QTest::addColumn<QString>("confirma");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<MsgIcon>("icone");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("wrong old password") << QStringLiteral("errada") << QStringLiteral("nova")
+                                            << QStringLiteral("Senha anterior não confere ") << MsgIcon::Exclamation
+                                            << QStringLiteral("txtsenhaanterior");
+        QTest::newRow("differing new passwords") << QStringLiteral("igreja") << QStringLiteral("outra")
+                                                 << QStringLiteral("Divergência entre as senhas digitadas")
+                                                 << MsgIcon::Information << QStringLiteral("txtconfirmanovasenha");
     }
-
-    void changeWithDifferingNewPasswords()
+    void aRefusedChangeChangesNothing()
     {
+        QFETCH(QString, antiga);
+        QFETCH(QString, confirma);
+        QFETCH(QString, mensagem);
+        QFETCH(MsgIcon, icone);
+        QFETCH(QString, foco);
         UsrAlterarSenha w;
-        mostra(w);
+        QVERIFY(mostraAtiva(&w));
         const QString antes = armazenada(QStringLiteral("secretaria"));
-        alterar(w, QStringLiteral("secretaria"), QStringLiteral("igreja"), QStringLiteral("nova"), QStringLiteral("outra"));
-        QCOMPARE(tela->lastText(), QStringLiteral("Divergência entre as senhas digitadas"));
-        QCOMPARE(tela->messages.constLast().icon, MsgIcon::Information);
-        QCOMPARE(QApplication::focusWidget(), caixa(w, "txtconfirmanovasenha"));
+        alterar(w, QStringLiteral("secretaria"), antiga, QStringLiteral("nova"), confirma);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->lastText(), mensagem);
+        QCOMPARE(tela->messages.constLast().icon, icone);
+        QCOMPARE(QApplication::focusWidget(), caixa(w, qPrintable(foco)));
         QCOMPARE(armazenada(QStringLiteral("secretaria")), antes);
+        // The state and the boxes stay as they were.
+        QVERIFY(botao(w, "cmdalterasenha")->isEnabled());
+        QVERIFY(!botao(w, "CadastraSenha")->isEnabled());
+        QCOMPARE(caixa(w, "txtnovasenha")->text(), QStringLiteral("nova"));
+        QCOMPARE(usuario(w)->currentText(), QStringLiteral("secretaria"));
     }
 
     void changeRewritesTheHash()
@@ -312,7 +285,7 @@ private slots:
 
     void changeOfAClearTextRowStoresTheHash()
     {
-        insereConta(QStringLiteral("antigo"), QStringLiteral("segredo"));
+        insereConta(*pasta, QStringLiteral("antigo"), QStringLiteral("segredo"));
         UsrAlterarSenha w;
         alterar(w, QStringLiteral("antigo"), QStringLiteral("segredo"), QStringLiteral("novo1"), QStringLiteral("novo1"));
         QCOMPARE(tela->lastText(), QStringLiteral("Alteração da senha de antigo efetuada com sucesso"));
@@ -322,7 +295,7 @@ private slots:
 
     void changeActsOnTheFirstOfTwoNamesakes()
     {
-        insereConta(QStringLiteral("secretaria"), QStringLiteral("segunda"));
+        insereConta(*pasta, QStringLiteral("secretaria"), QStringLiteral("segunda"));
         UsrAlterarSenha w;
         alterar(w, QStringLiteral("secretaria"), QStringLiteral("segunda"), QStringLiteral("x"), QStringLiteral("x"));
         QCOMPARE(tela->lastText(), QStringLiteral("Senha anterior não confere "));
@@ -345,7 +318,7 @@ private slots:
     {
         QFETCH(QString, nome);
         QFETCH(QString, antiga);
-        insereConta(QStringLiteral("vazio"), QString());
+        insereConta(*pasta, QStringLiteral("vazio"), QString());
         const QStringList antes = pasta->rows(QStringLiteral("select codigo, Usuario, senha from TBSenha"));
         UsrAlterarSenha w;
         alterar(w, nome, antiga, QStringLiteral("x"), QStringLiteral("x"));
@@ -356,10 +329,7 @@ private slots:
     void deleteAnsweredNoDeletesNothingButClears()
     {
         UsrAlterarSenha w;
-        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
-        usuario(w)->setEditText(QStringLiteral("secretaria"));
-        tela->answers << MsgAnswer::No;
-        QTest::mouseClick(botao(w, "cmdExcluirUsuario"), Qt::LeftButton);
+        excluir(w, QStringLiteral("secretaria"), MsgAnswer::No);
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->messages[0].text, QStringLiteral("Tem certeza que deseja excluir este usuário?"));
         QCOMPARE(tela->messages[0].buttons, MsgButtons::YesNo);
@@ -371,13 +341,10 @@ private slots:
 
     void deleteAnsweredYesRemovesTheFirstNamesake()
     {
-        insereConta(QStringLiteral("outro"), QStringLiteral("x"));
-        insereConta(QStringLiteral("outro"), QStringLiteral("y"));
+        insereConta(*pasta, QStringLiteral("outro"), QStringLiteral("x"));
+        insereConta(*pasta, QStringLiteral("outro"), QStringLiteral("y"));
         UsrAlterarSenha w;
-        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
-        usuario(w)->setEditText(QStringLiteral("outro"));
-        tela->answers << MsgAnswer::Yes;
-        QTest::mouseClick(botao(w, "cmdExcluirUsuario"), Qt::LeftButton);
+        excluir(w, QStringLiteral("outro"), MsgAnswer::Yes);
         QCOMPARE(tela->messages.size(), 2);
         QCOMPARE(tela->messages[1].text, QStringLiteral("Exclusão efetuada com sucesso!!"));
         QCOMPARE(tela->messages[1].icon, MsgIcon::Information);
@@ -393,10 +360,7 @@ private slots:
     void deleteOfNoAccountIsReported()
     {
         UsrAlterarSenha w;
-        QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
-        usuario(w)->setEditText(QStringLiteral("ninguem"));
-        tela->answers << MsgAnswer::Yes;
-        QTest::mouseClick(botao(w, "cmdExcluirUsuario"), Qt::LeftButton);
+        excluir(w, QStringLiteral("ninguem"), MsgAnswer::Yes);
         QCOMPARE(tela->messages.size(), 2);
         QCOMPARE(tela->messages[1].title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
         QVERIFY(tela->messages[1].text.contains(QStringLiteral("Formulário UsrAlterarSenha")));
@@ -423,13 +387,13 @@ private slots:
         defineMostraFramePrincipal([&mostrado] { ++mostrado; });
         {
             UsrAlterarSenha w;
-            mostra(w);
+            QVERIFY(mostraAtiva(&w));
             w.close();
             QCOMPARE(mostrado, 1);
         }
         {
             UsrAlterarSenha w;
-            mostra(w);
+            QVERIFY(mostraAtiva(&w));
             QTest::keyClick(&w, Qt::Key_Escape);
             QCOMPARE(mostrado, 2);
         }

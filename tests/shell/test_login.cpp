@@ -1,48 +1,22 @@
 // The login window against a real database file: the load step, the refusals,
 // good logins with hashed and clear-text rows, picks, keys, links and bad rows.
 
-#include "data/database.h"
 #include "data/password.h"
+#include "janelas_teste.h"
 #include "shell/clock.h"
 #include "shell/controles.h"
 #include "shell/login.h"
 #include "shell/principal.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
-
-#include <memory>
 
 using namespace tessavar;
 using namespace tessavar::test;
 
-namespace {
-
-// Types text key by key, letters outside ASCII included; very long text is
-// pasted in one go.
-void digitaTexto(QWidget *box, const QString &texto)
-{
-    if (texto.size() > 100) {
-        if (auto *edit = qobject_cast<QLineEdit *>(box))
-            edit->insert(texto);
-        return;
-    }
-    for (const QChar c : texto)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-} // namespace
-
-class TestLogin : public QObject {
+class TestLogin : public QObject, public AmbienteJanelas {
     Q_OBJECT
-
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
 
     QComboBox *usuario(UsrLogin &w) { return w.findChild<QComboBox *>(QStringLiteral("Combo5")); }
     QLineEdit *senha(UsrLogin &w) { return w.findChild<QLineEdit *>(QStringLiteral("txtSenha")); }
@@ -65,29 +39,17 @@ class TestLogin : public QObject {
         if (w.principal())
             delete w.principal();
     }
-    void insereConta(const QString &nome, const QString &armazenada)
-    {
-        Connection c;
-        c.open(pasta->dbPath(), senhaTeste());
-        c.execute(QStringLiteral("insert into TBSenha (Usuario, senha) values (?, ?)"), {nome, armazenada});
-        c.close();
-    }
     void insereIgreja() { pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA TESTE')")); }
 
 private slots:
-    void init()
-    {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
-    }
+    void init() { novoAmbiente(); }
     void cleanup()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (qobject_cast<UsrPrincipal *>(w))
                 delete w;
         }
-        tela.reset();
-        pasta.reset();
+        fimAmbiente();
     }
 
     void loadStepListsAccountsAndPicksTheFirst()
@@ -108,9 +70,7 @@ private slots:
                  QStringLiteral("1"));
         QVERIFY(!cn().isOpen());
 
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(mostraAtiva(&w));
         QCOMPARE(QApplication::focusWidget(), senha(w));
         QCOMPARE(senha(w)->echoMode(), QLineEdit::Password);
     }
@@ -180,9 +140,7 @@ private slots:
     void goodLoginWithPreselectedAccountByEnter()
     {
         UsrLogin w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(mostraAtiva(&w));
         digitaSenha(w, QStringLiteral("igreja"));
         QTest::keyClick(senha(w), Qt::Key_Return);
         QVERIFY(tela->messages.isEmpty());
@@ -198,9 +156,7 @@ private slots:
     void enterInTheUserBoxPressesAcessar()
     {
         UsrLogin w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(mostraAtiva(&w));
         senha(w)->setText(QStringLiteral("igreja"));
         usuario(w)->setFocus();
         QTest::keyClick(usuario(w)->lineEdit(), Qt::Key_Return);
@@ -210,7 +166,7 @@ private slots:
 
     void typedNameDecidesByItsStoredPassword()
     {
-        insereConta(QStringLiteral("antigo"), QStringLiteral("segredo")); // clear text, written before
+        insereConta(*pasta, QStringLiteral("antigo"), QStringLiteral("segredo")); // clear text, written before
         UsrLogin w;
         digitaUsuario(w, QStringLiteral("ANTIGO"));
         QCOMPARE(usuario(w)->currentText(), QStringLiteral("antigo"));
@@ -232,7 +188,7 @@ private slots:
 
     void twoAccountsOneName()
     {
-        insereConta(QStringLiteral("secretaria"), hashSenha(QStringLiteral("outra")));
+        insereConta(*pasta, QStringLiteral("secretaria"), hashSenha(QStringLiteral("outra")));
         {
             UsrLogin w; // the first account is picked
             digitaSenha(w, QStringLiteral("outra"));
@@ -289,9 +245,7 @@ private slots:
     void typingInTheUserBoxMovesTheFocusOn()
     {
         UsrLogin w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(mostraAtiva(&w));
         usuario(w)->setFocus();
         QVERIFY(QApplication::focusWidget() != senha(w));
         QTest::keyClick(usuario(w)->lineEdit(), Qt::Key_A);
@@ -308,9 +262,7 @@ private slots:
     void escapeSairAndCloseBoxEndTheProgram()
     {
         UsrLogin w;
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(mostraAtiva(&w));
         QTest::keyClick(senha(w), Qt::Key_Escape);
         QCOMPARE(tela->ended, 1);
         QTest::mouseClick(botao(w, "cmdSair"), Qt::LeftButton);
@@ -382,12 +334,7 @@ private slots:
     {
         QFETCH(QVariant, armazenada);
         QFETCH(QString, digitada);
-        {
-            Connection c;
-            c.open(pasta->dbPath(), senhaTeste());
-            c.execute(QStringLiteral("insert into TBSenha (Usuario, senha) values ('ruim', ?)"), {armazenada});
-            c.close();
-        }
+        insereConta(*pasta, QStringLiteral("ruim"), armazenada);
         UsrLogin w;
         digitaUsuario(w, QStringLiteral("ruim"));
         digitaSenha(w, digitada);

@@ -1,10 +1,8 @@
 // The exit question and the backup copy it leaves in "BKP".
 
-#include "data/database.h"
+#include "janelas_teste.h"
 #include "shell/conventions.h"
 #include "shell/mensagem.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,11 +38,8 @@ void escreve(const QString &path, const QByteArray &dados)
 
 } // namespace
 
-class TestMensagem : public QObject {
+class TestMensagem : public QObject, public AmbienteJanelas {
     Q_OBJECT
-
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
 
     QPushButton *botao(uSRmENSAGEM &d, const char *nome)
     {
@@ -54,23 +49,13 @@ class TestMensagem : public QObject {
     void abre(uSRmENSAGEM &d)
     {
         d.perguntaSaida();
-        d.show();
-        QApplication::setActiveWindow(&d);
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(mostraAtiva(&d));
     }
     QStringList arquivosBkp() { return QDir(pastaBackup()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
 
 private slots:
-    void init()
-    {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
-    }
-    void cleanup()
-    {
-        tela.reset();
-        pasta.reset();
-    }
+    void init() { novoAmbiente(); }
+    void cleanup() { fimAmbiente(); }
 
     void dialogAsDesignedAndAsTheExitQuestion()
     {
@@ -175,18 +160,28 @@ private slots:
         QTest::newRow("NÃO") << 0;
         QTest::newRow("Esc") << 1;
         QTest::newRow("close box") << 2;
+        QTest::newRow("Enter on NÃO") << 3;
     }
     void naoEscapeAndCloseBoxMakeNoCopy()
     {
         QFETCH(int, como);
         uSRmENSAGEM d;
         abre(d);
-        if (como == 0)
+        switch (como) {
+        case 0:
             QTest::mouseClick(botao(d, "Commandnao"), Qt::LeftButton);
-        else if (como == 1)
+            break;
+        case 1:
             QTest::keyClick(&d, Qt::Key_Escape);
-        else
+            break;
+        case 2:
             d.close();
+            break;
+        default:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // past the hidden "OK"
+            QCOMPARE(QApplication::focusWidget(), botao(d, "Commandnao"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
         QVERIFY(!d.isVisible());
         QCOMPARE(tela->ended, 0);
         QVERIFY(!QFileInfo::exists(pastaBackup()));

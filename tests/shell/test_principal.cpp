@@ -1,8 +1,9 @@
 // The main window: its load step and year upkeep, the launch buttons, the
 // launch protocol with and without a church, the exit question and the close box.
 
-#include "data/database.h"
+#include "church/igrejas.h"
 #include "data/settings.h"
+#include "janelas_teste.h"
 #include "shell/clock.h"
 #include "shell/controles.h"
 #include "shell/conventions.h"
@@ -10,8 +11,6 @@
 #include "shell/mensagem.h"
 #include "shell/picturebutton.h"
 #include "shell/principal.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,12 +51,26 @@ void quandoAbrir(const std::function<void(QWidget *)> &passo)
 
 } // namespace
 
-class TestPrincipal : public QObject {
+class TestPrincipal : public QObject, public AmbienteJanelas {
     Q_OBJECT
 
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
-
+    // Clicks a launch button and closes, by its close box, the window it opens,
+    // after running `dentro` on it; the window's object name, "" when none opened.
+    QString abertaPor(QPushButton *botao, const std::function<void(QWidget *)> &dentro = {})
+    {
+        QString aberta;
+        quandoAbrir([&](QWidget *w) {
+            if (!w)
+                return;
+            aberta = w->objectName();
+            if (dentro)
+                dentro(w);
+            w->close();
+        });
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QCoreApplication::processEvents(); // the closer runs even when nothing opened
+        return aberta;
+    }
     QString contaAnos(const QString &ano)
     {
         return pasta->query(QStringLiteral("select count(*) from TBAnos where ano = '%1'").arg(ano));
@@ -68,16 +81,8 @@ class TestPrincipal : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
-    }
-    void cleanup()
-    {
-        tela.reset();
-        pasta.reset();
-    }
+    void init() { novoAmbiente(); }
+    void cleanup() { fimAmbiente(); }
 
     void yearUpkeepAddsYearPlusTenOnce()
     {
@@ -318,6 +323,47 @@ private slots:
         QVERIFY(p.framePrincipal()->isVisible());
     }
 
+    void theChurchWindowsOpenThroughTheLaunchProtocol()
+    {
+        UsrPrincipal p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        bool escondido = false;
+
+        // No church yet: the congregations window does not open.
+        QCOMPARE(abertaPor(p.botao(QStringLiteral("ChameleonBtn1"))), QString());
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->lastText(), QStringLiteral("Você precisa cadastrar a sua Igreja."));
+
+        // The church register needs none: the church is registered in it.
+        tela->clear();
+        QCOMPARE(abertaPor(p.botao(QStringLiteral("CadIgreja")),
+                           [&](QWidget *w) {
+                               escondido = !p.framePrincipal()->isVisible();
+                               auto *igreja = qobject_cast<USRIgrejas *>(w);
+                               QVERIFY(igreja);
+                               QTest::keyClicks(igreja->txtigreja, QStringLiteral("Igreja Central"));
+                               QTest::keyClicks(igreja->txtcidade, QStringLiteral("Recife"));
+                               QTest::mouseClick(igreja->Cadastrar, Qt::LeftButton);
+                           }),
+                 QStringLiteral("USRIgrejas"));
+        QVERIFY(escondido);
+        QVERIFY(p.framePrincipal()->isVisible());
+        QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de Igreja efetuado com sucesso"));
+        QCOMPARE(pasta->query(QStringLiteral("select Igreja from TbIgrejas")), QStringLiteral("IGREJA CENTRAL"));
+
+        // In the same run the checked button now opens its window.
+        tela->clear();
+        escondido = false;
+        QCOMPARE(abertaPor(p.botao(QStringLiteral("ChameleonBtn1")),
+                           [&](QWidget *) { escondido = !p.framePrincipal()->isVisible(); }),
+                 QStringLiteral("UsrCongregacoes"));
+        QVERIFY(escondido);
+        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(!cn().isOpen());
+    }
+
     void theCheckDecidesOnTheRowsOfTheMoment()
     {
         UsrPrincipal p;
@@ -395,9 +441,8 @@ private slots:
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         for (int vez = 0; vez < 2; ++vez) {
-            QString titulo, texto;
+            QString titulo, texto, foco;
             bool sim = false, nao = false, ok = true;
-            QWidget *foco = nullptr;
             quandoAbrir([&](QWidget *w) {
                 QVERIFY(w);
                 QCOMPARE(w->objectName(), QStringLiteral("uSRmENSAGEM"));
@@ -406,7 +451,8 @@ private slots:
                 sim = w->findChild<QPushButton *>(QStringLiteral("Commandsim"))->isVisible();
                 nao = w->findChild<QPushButton *>(QStringLiteral("Commandnao"))->isVisible();
                 ok = w->findChild<QPushButton *>(QStringLiteral("Commandok"))->isVisible();
-                foco = w->focusWidget();
+                // By name: the dialog and its buttons are gone once it has closed.
+                foco = w->focusWidget() ? w->focusWidget()->objectName() : QString();
                 QTest::keyClick(w, Qt::Key_Escape);
             });
             QTest::mouseClick(p.botao(QStringLiteral("cmdsair")), Qt::LeftButton);
@@ -415,7 +461,7 @@ private slots:
             QVERIFY(sim);
             QVERIFY(nao);
             QVERIFY(!ok);
-            QCOMPARE(foco ? foco->objectName() : QString(), QStringLiteral("Commandsim"));
+            QCOMPARE(foco, QStringLiteral("Commandsim"));
         }
         QCOMPARE(tela->ended, 0);
         QVERIFY(!QFileInfo::exists(caminhoBackup()));

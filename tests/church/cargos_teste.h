@@ -1,0 +1,241 @@
+#pragma once
+// What the council and deacons' board tests share: a fresh folder and screen
+// per test, officers to seed, the user's gestures on the boxes, the window's
+// fields and button states, and checks that both windows pass alike.
+
+#include "church/cargosano.h"
+#include "data/database.h"
+#include "shell/conventions.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace tessavar::test {
+
+// A fresh program folder and scripted screen for each test, and the times a
+// window gave the main window's launch frame back.
+struct Bancada {
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+    int framesMostrados = 0;
+
+    void abre()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+        framesMostrados = 0;
+        defineMostraFramePrincipal([this] { ++framesMostrados; });
+        pasta->exec("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')");
+    }
+
+    void fecha()
+    {
+        defineMostraFramePrincipal({});
+        tela.reset();
+        pasta.reset();
+    }
+
+    void oficial(const QString &membro, const QString &cargo, const QString &final, const QString &ativo,
+                 const QString &congrega) const
+    {
+        pasta->exec(QStringLiteral("INSERT INTO TBOficiais (Membro, CargoOficial, DataFinal, Ativo, OndeCongrega) "
+                                   "VALUES ('%1', '%2', '%3', '%4', '%5')")
+                        .arg(membro, cargo, final, ativo, congrega));
+    }
+
+    // Exactly one ordinary message box was shown: this text with this icon.
+    void umaMensagem(const QString &texto, MsgIcon icone) const
+    {
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(tela->messages[0].text, texto);
+        QCOMPARE(tela->messages[0].icon, icone);
+    }
+
+    // The last box is the error report of a window's procedure, and the
+    // connection was left closed.
+    void relatorioDeErro(const QString &janela, const QString &procedimento) const
+    {
+        QVERIFY(!tela->messages.isEmpty());
+        const MessageShown &m = tela->messages.last();
+        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY2(m.text.contains(QStringLiteral("Módulo:\t\tFormulário ") + janela + QStringLiteral("\r\n")),
+                 qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("Procedimento:\t") + procedimento + QStringLiteral("\r\n")),
+                 qPrintable(m.text));
+        QVERIFY(!cn().isOpen());
+    }
+};
+
+inline QStringList itens(const QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+inline QStringList linhas(const ListaRegistros *l)
+{
+    QStringList out;
+    for (int i = 0; i < l->linhas(); ++i) {
+        QStringList cols;
+        for (int c = 0; c < l->columnCount(); ++c)
+            cols << l->texto(i, c);
+        out << cols.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// A pick in the combo's drop-down list, as the user makes it.
+inline void escolheNaLista(QComboBox *combo, const QString &texto)
+{
+    const int i = combo->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    combo->showPopup();
+    QAbstractItemView *v = combo->view();
+    QTRY_VERIFY(v->isVisible());
+    v->setCurrentIndex(v->model()->index(i, 0));
+    QTest::keyClick(v, Qt::Key_Return);
+    QTRY_VERIFY(!v->isVisible());
+}
+
+// Types text key by key, accented letters included.
+inline void tecla(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+inline void digita(QComboBox *combo, const QString &texto)
+{
+    combo->lineEdit()->clear();
+    tecla(combo->lineEdit(), texto);
+}
+
+inline bool estadoNovo(const CargosAno &w)
+{
+    return w.cmdCadastroConselho->isEnabled() && !w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
+}
+
+inline bool estadoEdicao(const CargosAno &w)
+{
+    return !w.cmdCadastroConselho->isEnabled() && w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
+}
+
+// The office boxes in storage order, then the minutes box.
+inline QStringList campos(const CargosAno &w)
+{
+    QStringList out;
+    for (const ComboNomes *c : w.caixasCargos())
+        out << c->currentText();
+    return out << w.txtata->text();
+}
+
+inline QStringList camposVazios(const CargosAno &w)
+{
+    return QStringList(w.caixasCargos().size() + 1, QString());
+}
+
+// Sets the office boxes and the minutes box from code, in the order of campos().
+inline void preenche(CargosAno &w, const QStringList &valores)
+{
+    for (int i = 0; i < w.caixasCargos().size(); ++i)
+        w.caixasCargos().at(i)->setEditText(valores.at(i));
+    w.txtata->setText(valores.last());
+}
+
+inline void preenche(CargosAno &w, const QString &nome, const QString &ata)
+{
+    QStringList valores(w.caixasCargos().size(), nome);
+    preenche(w, valores << ata);
+}
+
+// Cadastrar with these fields (as campos() lists them): with a message, that
+// one box with the window's icon, nothing stored in the table and the fields
+// as they were; without, the checks pass and one row is stored.
+inline void confereVerificacao(const Bancada &b, CargosAno &w, const QString &tabela, const QStringList &valores,
+                               const QString &mensagem, MsgIcon icone)
+{
+    preenche(w, valores);
+    w.cmdCadastroConselho_Click();
+    const QString linhas = b.pasta->query(QStringLiteral("SELECT COUNT(*) FROM ") + tabela);
+    if (mensagem.isEmpty()) {
+        QCOMPARE(linhas, QStringLiteral("1"));
+        return;
+    }
+    b.umaMensagem(mensagem, icone);
+    QCOMPARE(linhas, QStringLiteral("0"));
+    QCOMPARE(campos(w), valores);
+}
+
+// A look-up that shows a row with an empty president leaves the buttons as
+// they were: in the new state, and in the edit state after a look-up that
+// showed a president.
+inline void presidenteVazioNaoMudaBotoes(CargosAno &w, const QString &anoSemPresidente, const QString &ata,
+                                         const QString &anoComPresidente)
+{
+    w.CBAno->setEditText(anoSemPresidente);
+    w.Ver_Click();
+    QCOMPARE(w.txtata->text(), ata);
+    QVERIFY(estadoNovo(w));
+    w.CBAno->setEditText(anoComPresidente);
+    w.Ver_Click();
+    QVERIFY(estadoEdicao(w));
+    w.CBAno->setEditText(anoSemPresidente);
+    w.Ver_Click();
+    QCOMPARE(w.caixasCargos().first()->currentText(), QString());
+    QCOMPARE(w.txtata->text(), ata);
+    QVERIFY(estadoEdicao(w));
+}
+
+// A year typed into the year box, then Enter and Tab: no pick from the list,
+// so no look-up runs, even for a year in the list that has a row.
+inline void anoDigitadoNaoConsulta(CargosAno &w, const QString &anoComLinha)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ComboNomes *presidente = w.caixasCargos().first();
+    presidente->setEditText(QStringLiteral("ESCRITO"));
+    w.CBAno->setFocus();
+    digita(w.CBAno, anoComLinha);
+    QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(presidente->currentText(), QStringLiteral("ESCRITO"));
+    QVERIFY(estadoNovo(w));
+    // Nor is setting the text or the item from code.
+    w.CBAno->setEditText(anoComLinha);
+    w.CBAno->setCurrentIndex(w.CBAno->findText(anoComLinha));
+    QCOMPARE(presidente->currentText(), QStringLiteral("ESCRITO"));
+}
+
+// After a look-up that showed a row, one of a year without a row returns the
+// window to the new state and forgets the code; Alterar, even called
+// directly, then writes nothing (the caller compares the table).
+inline void consultaSemLinhaVoltaAoNovo(CargosAno &w, const QString &anoComLinha, const QString &anoSemLinha)
+{
+    w.show();
+    escolheNaLista(w.CBAno, anoComLinha);
+    QVERIFY(estadoEdicao(w));
+    QVERIFY(!w.cbcodigo->currentText().isEmpty());
+    escolheNaLista(w.CBAno, anoSemLinha);
+    QCOMPARE(campos(w), camposVazios(w));
+    QVERIFY(estadoNovo(w));
+    QVERIFY(w.cbcodigo->currentText().isEmpty());
+    preenche(w, QStringLiteral("OUTRO"), QStringLiteral("99"));
+    w.cmdAlterarConselho_Click();
+}
+
+} // namespace tessavar::test
