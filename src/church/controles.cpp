@@ -564,7 +564,28 @@ void GrupoOpcoes::escolhe(QRadioButton *opcao)
 // ---------------------------------------------------------------------------
 // Buttons
 
-BotaoImagem::BotaoImagem(const QString &legenda, QWidget *parent) : QPushButton(legenda, parent)
+namespace {
+
+// The picture of a register button, by its caption.
+QIcon iconeBotao(const QString &legenda)
+{
+    static const QList<QPair<QString, QString>> imagens = {
+        {QStringLiteral("Cadastrar"), QStringLiteral("cadastrar")},
+        {QStringLiteral("Alterar"), QStringLiteral("alterar")},
+        {QStringLiteral("Excluir"), QStringLiteral("excluir")},
+        {QStringLiteral("Limpar"), QStringLiteral("limpar")},
+    };
+    for (const auto &par : imagens) {
+        if (par.first == legenda)
+            return iconeShell(par.second);
+    }
+    return QIcon();
+}
+
+} // namespace
+
+BotaoImagem::BotaoImagem(const QString &legenda, QWidget *parent)
+    : ChameleonBtn(legenda, iconeBotao(legenda), parent)
 {
     setAutoDefault(false);
     setDefault(false);

@@ -5,6 +5,7 @@
 // base of the registers that keep an address.
 
 #include "shell/janela.h"
+#include "shell/picturebutton.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -227,9 +228,11 @@ private:
 // ---------------------------------------------------------------------------
 // Buttons
 
-// A register window's picture button: a plain button with its caption as text
-// that never turns into a default button (Enter in a box clicks nothing).
-class BotaoImagem : public QPushButton {
+// A register window's picture button: the program's picture button with the
+// picture that goes with its caption ("Cadastrar", "Alterar", "Excluir",
+// "Limpar"; none for other captions), that never turns into a default button
+// (Enter in a box clicks nothing).
+class BotaoImagem : public ChameleonBtn {
     Q_OBJECT
 public:
     explicit BotaoImagem(const QString &legenda, QWidget *parent = nullptr);

@@ -108,7 +108,8 @@ void ChameleonBtn::paintEvent(QPaintEvent *)
     }
 
     // The icon stands above a caption that fits on one line; a caption that
-    // needs two lines would squeeze it, so the icon then goes to its left.
+    // needs two lines would squeeze it, and on a low button the picture above
+    // would shrink below 20 pixels, so in both cases the icon goes to its left.
     const int desloca = baixo ? 1 : 0;
     const QRect util = r.adjusted(3 + desloca, 2 + desloca, -3 + desloca, -2 + desloca);
     const QFontMetrics fm(font());
@@ -125,7 +126,7 @@ void ChameleonBtn::paintEvent(QPaintEvent *)
     } else {
         const int ladoAcima = std::min({util.height() - fm.height() - 1, util.width(), 32});
         const bool umaLinha = fm.horizontalAdvance(legenda) <= util.width();
-        if (!temIcone || (umaLinha && ladoAcima >= 16)) {
+        if (!temIcone || (umaLinha && ladoAcima >= 20)) {
             const QRect caixaTexto(util.left(), util.bottom() - fm.height() + 1, util.width(), fm.height());
             if (temIcone) {
                 const QRect caixaIcone(util.left() + (util.width() - ladoAcima) / 2,

@@ -52,12 +52,15 @@ private slots:
         QString mensagem;
         QVERIFY2(carregaConfiguracao(QDir(dir.path()).filePath(QStringLiteral("Tessavar.ini")), c, mensagem),
                  qPrintable(mensagem));
+        // The program may be writing at that moment: a busy file reads as "not yet".
         auto tabelaExiste = [&](const QString &tabela) {
-            Connection cx;
-            cx.open(QDir(dir.path()).filePath(QStringLiteral("BDACORVANDEL.mdb")), c.senhaBanco);
-            const bool existe = cx.tableExists(tabela);
-            cx.close();
-            return existe;
+            try {
+                Connection cx;
+                cx.open(QDir(dir.path()).filePath(QStringLiteral("BDACORVANDEL.mdb")), c.senhaBanco);
+                return cx.tableExists(tabela);
+            } catch (const DbError &) {
+                return false;
+            }
         };
         // The login's load step creates this table: its presence afterwards
         // shows the window loaded against the delivered file.
