@@ -259,15 +259,39 @@ bool isNumberType(const QString &declared)
 // The statement prepared and released in one scope.
 struct Statement {
     sqlite3_stmt *st = nullptr;
-    Statement(sqlite3 *db, const QString &sql, int line)
+    Statement(sqlite3 *db, const QString &sql, int line) : st(prepare(db, sql, line)) {}
+    // Takes over a statement already prepared, or prepares the text when none.
+    Statement(sqlite3_stmt *ready, sqlite3 *db, const QString &sql, int line)
+        : st(ready ? ready : prepare(db, sql, line))
     {
+    }
+    // A prepared statement, or null when the text does not prepare.
+    static sqlite3_stmt *tryPrepare(sqlite3 *db, const QString &sql)
+    {
+        sqlite3_stmt *out = nullptr;
         const QByteArray s = sql.toUtf8();
-        const int rc = sqlite3_prepare_v2(db, s.constData(), s.size(), &st, nullptr);
+        if (sqlite3_prepare_v2(db, s.constData(), s.size(), &out, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(out);
+            return nullptr;
+        }
+        return out;
+    }
+    static sqlite3_stmt *prepare(sqlite3 *db, const QString &sql, int line)
+    {
+        sqlite3_stmt *out = nullptr;
+        const QByteArray s = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(db, s.constData(), s.size(), &out, nullptr);
         if (rc != SQLITE_OK) {
-            sqlite3_finalize(st);
-            st = nullptr;
+            sqlite3_finalize(out);
             throw engineError(db, rc, line);
         }
+        return out;
+    }
+    sqlite3_stmt *release()
+    {
+        sqlite3_stmt *out = st;
+        st = nullptr;
+        return out;
     }
     ~Statement() { sqlite3_finalize(st); }
     Statement(const Statement &) = delete;
@@ -525,32 +549,34 @@ void Recordset::open(const QString &source, Connection &connection, CursorType, 
     }
 
     // Find the one table the source reads; its rows can then be written back
-    // through their rowid.
-    if (writable) {
-        if (table.isEmpty()) {
-            Statement probe(db, sql, line);
-            const int n = sqlite3_column_count(probe.st);
-            QString only;
-            bool single = n > 0;
-            for (int i = 0; i < n && single; ++i) {
-                const char *t = sqlite3_column_table_name(probe.st, i);
-                if (!t) {
-                    single = false;
-                    break;
-                }
-                const QString name = QString::fromUtf8(t);
-                if (only.isEmpty())
-                    only = name;
-                else if (only.compare(name, Qt::CaseInsensitive) != 0)
-                    single = false;
+    // through their rowid. Each text is prepared once: the statement that
+    // answered the question is the one that runs.
+    sqlite3_stmt *ready = nullptr;
+    if (writable && table.isEmpty()) {
+        Statement probe(db, sql, line);
+        const int n = sqlite3_column_count(probe.st);
+        QString only;
+        bool single = n > 0;
+        for (int i = 0; i < n && single; ++i) {
+            const char *t = sqlite3_column_table_name(probe.st, i);
+            if (!t) {
+                single = false;
+                break;
             }
-            static const QRegularExpression plainSelect(QStringLiteral("^\\s*select\\s+(?!distinct\\b)"),
-                                                        QRegularExpression::CaseInsensitiveOption);
-            static const QRegularExpression grouped(QStringLiteral("\\b(group\\s+by|union|intersect|except)\\b"),
-                                                    QRegularExpression::CaseInsensitiveOption);
-            if (single && plainSelect.match(sql).hasMatch() && !grouped.match(sql).hasMatch())
-                table = only;
+            const QString name = QString::fromUtf8(t);
+            if (only.isEmpty())
+                only = name;
+            else if (only.compare(name, Qt::CaseInsensitive) != 0)
+                single = false;
         }
+        static const QRegularExpression plainSelect(QStringLiteral("^\\s*select\\s+(?!distinct\\b)"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression grouped(QStringLiteral("\\b(group\\s+by|union|intersect|except)\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (single && plainSelect.match(sql).hasMatch() && !grouped.match(sql).hasMatch())
+            table = only;
+        else
+            ready = probe.release();
     }
 
     QString runSql = sql;
@@ -561,19 +587,17 @@ void Recordset::open(const QString &source, Connection &connection, CursorType, 
         if (m.hasMatch()) {
             const QString candidate = sql.left(m.capturedEnd()) + quoteIdent(table) + QStringLiteral(".rowid AS ") + kRowid +
                                       QStringLiteral(", ") + sql.mid(m.capturedEnd());
-            sqlite3_stmt *test = nullptr;
-            const QByteArray c = candidate.toUtf8();
-            if (sqlite3_prepare_v2(db, c.constData(), c.size(), &test, nullptr) == SQLITE_OK) {
+            ready = Statement::tryPrepare(db, candidate);
+            if (ready) {
                 runSql = candidate;
                 withRowid = true;
             }
-            sqlite3_finalize(test);
         }
     }
     if (!withRowid)
         table.clear();
 
-    Statement s(db, runSql, line);
+    Statement s(ready, db, runSql, line);
     bindAll(db, s.st, params, line);
     const int n = sqlite3_column_count(s.st);
     const int first = withRowid ? 1 : 0;
