@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/settings.h"
+#include "programa/programa.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ void carregaFontes()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tessavar::preparaPrograma();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
     QTranslator traducaoQt;

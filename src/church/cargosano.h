@@ -7,8 +7,8 @@
 // shows after a save.
 
 #include "church/controles.h"
-#include "shell/janela.h"
-#include "shell/uiservices.h"
+#include "shell/janelamodal.h"
+#include "base/uiservices.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "church/conselho.h"
 
 #include "data/database.h"
-#include "shell/clock.h"
+#include "base/clock.h"
 #include "shell/conventions.h"
 
 #include <QLineEdit>

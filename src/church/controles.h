@@ -4,7 +4,7 @@
 // combos, option groups that can be left unset, the picture buttons, and the
 // base of the registers that keep an address.
 
-#include "shell/janela.h"
+#include "shell/janelamodal.h"
 #include "shell/picturebutton.h"
 
 #include <QButtonGroup>

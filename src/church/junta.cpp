@@ -2,7 +2,7 @@
 
 #include "data/database.h"
 #include "data/schema.h"
-#include "shell/clock.h"
+#include "base/clock.h"
 #include "shell/conventions.h"
 
 #include <QLineEdit>

@@ -1,17 +1,11 @@
 #include "data/erro.h"
 
 #include "data/database.h"
-#include "shell/clock.h"
+#include "base/clock.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
 namespace tessavar {
-
-QString tituloAplicacao()
-{
-    return QStringLiteral("GARVENHOLT RIVEZEVU");
-}
 
 QString textoRelatorioErro(const QString &igreja, const QString &rotulo, const QString &procedimento,
                            int numero, const QString &descricao, int linha)

@@ -3,7 +3,8 @@
 // error tail that reports through TrataErro and ends the procedure, or skipping
 // each failed step and going on.
 
-#include "shell/uiservices.h"
+#include "base/titulo.h"
+#include "base/uiservices.h"
 
 #include <QString>
 #include <functional>
@@ -31,8 +32,5 @@ bool comTratamento(const QString &rotulo, const QString &procedimento,
 
 // Runs one step whose failure is passed over silently. False when it failed.
 bool ignorandoFalha(const std::function<void()> &passo);
-
-// The application title, every ordinary message box's title.
-QString tituloAplicacao();
 
 } // namespace tessavar

@@ -3,7 +3,7 @@
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/password.h"
-#include "shell/controles.h"
+#include "shell/controlesshell.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 

@@ -2,7 +2,7 @@
 // The user accounts window: create an account, change an account's password,
 // delete an account. Passwords are stored hashed and never shown.
 
-#include "shell/janela.h"
+#include "shell/janelamodal.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "shell/conventions.h"
 
+#include "base/titulo.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
@@ -16,14 +18,6 @@
 namespace tessavar {
 
 namespace {
-
-// The title of every ordinary message box. Kept here rather than taken from
-// the data layer, so the window habits stand on the seam alone.
-const QString &tituloAplicacao()
-{
-    static const QString titulo = QStringLiteral("GARVENHOLT RIVEZEVU");
-    return titulo;
-}
 
 std::function<void()> &acaoMostraFrame()
 {

@@ -3,7 +3,7 @@
 // question before a delete, forced case, centring, register button states and
 // twips.
 
-#include "shell/uiservices.h"
+#include "base/uiservices.h"
 
 #include <QString>
 #include <functional>

@@ -2,11 +2,18 @@
 
 #include "data/schema.h"
 
+#include <QHash>
 #include <QVector>
 
 namespace tessavar {
 
 namespace {
+
+QHash<QString, FabricaJanela> &fabricas()
+{
+    static QHash<QString, FabricaJanela> tabela;
+    return tabela;
+}
 
 // Columns and rows of the launch buttons inside the frame, in twips.
 constexpr int col1 = 465, col2 = 2430, col3 = 4380;
@@ -28,6 +35,16 @@ BotaoLancamento botao(const char *objeto, const QString &legenda, const QString 
 }
 
 } // namespace
+
+FabricaJanela fabricaJanela(const QString &objeto)
+{
+    return fabricas().value(objeto);
+}
+
+void defineFabricaJanela(const QString &objeto, FabricaJanela fabrica)
+{
+    fabricas().insert(objeto, std::move(fabrica));
+}
 
 QVector<BotaoLancamento> tabelaLancamento()
 {

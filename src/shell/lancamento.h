@@ -2,8 +2,10 @@
 // The main window's launch buttons as one table: where each stands, what it
 // says, whether it needs a registered church, and the window it opens.
 //
-// A window is wired in with one line in janelas.cpp: the button's object name
-// and a factory that creates the window (its load step runs as it is created).
+// A window is wired in with one line in programa/janelas.cpp (the program's
+// own library, since the shell does not link the areas whose windows the
+// buttons open): the button's object name and a factory that creates the
+// window (its load step runs as it is created).
 // The window must be modal and show the main window's frame again when it
 // closes (a JanelaModal whose aoFechar() calls mostraFramePrincipal()).
 
@@ -39,7 +41,9 @@ struct BotaoLancamento {
 // The eleven buttons, in the order of their tab stops.
 QVector<BotaoLancamento> tabelaLancamento();
 
-// The window behind a button, from janelas.cpp; empty when none is built yet.
+// The window behind a button; empty when none is wired in.
 FabricaJanela fabricaJanela(const QString &objeto);
+// Wires a window in behind a button (the program does it as it starts).
+void defineFabricaJanela(const QString &objeto, FabricaJanela fabrica);
 
 } // namespace tessavar

@@ -1,11 +1,12 @@
 #include "shell/login.h"
 
+#include "base/titulo.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/password.h"
 #include "data/schema.h"
 #include "data/settings.h"
-#include "shell/controles.h"
+#include "shell/controlesshell.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 #include "shell/principal.h"
@@ -126,7 +127,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
 
     const Configuracao &c = configuracao();
     const QString fone = c.telefonesSuporte.split(QLatin1Char('/')).value(0).trimmed();
-    StatusBar1 = new BarraStatus(QStringLiteral("GARVENHOLT RIVEZEVU"),
+    StatusBar1 = new BarraStatus(tituloAplicacao(),
                                  QStringLiteral("email.: ") + c.emailSuporte + QStringLiteral(" - fone ") + fone,
                                  {6000, 1640, 1640, 8000}, this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -1,8 +1,9 @@
 #include "shell/mensagem.h"
 
+#include "base/titulo.h"
 #include "data/database.h"
 #include "data/erro.h"
-#include "shell/controles.h"
+#include "shell/controlesshell.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 
@@ -117,7 +118,7 @@ uSRmENSAGEM::uSRmENSAGEM(QWidget *parent) : QDialog(parent)
     // A fixed tool window: title bar with its close box only.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("GARVENHOLT RIVEZEVU"));
+    setWindowTitle(tituloAplicacao());
     pintaFundo(this, verdeClaro());
     setFixedSize(twips(7260), twips(2280));
 
@@ -165,7 +166,7 @@ void uSRmENSAGEM::perguntaSaida()
     p.setColor(QPalette::WindowText, QColor(0, 128, 0));
     Label->setPalette(p);
     Label->adjustSize();
-    setWindowTitle(QStringLiteral("GARVENHOLT RIVEZEVU "));
+    setWindowTitle(tituloAplicacao() + QLatin1Char(' '));
     Commandsim->setVisible(true);
     Commandnao->setVisible(true);
     Commandok->setVisible(false);

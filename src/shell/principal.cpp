@@ -1,11 +1,12 @@
 #include "shell/principal.h"
 
+#include "base/titulo.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/schema.h"
 #include "data/settings.h"
-#include "shell/clock.h"
-#include "shell/controles.h"
+#include "base/clock.h"
+#include "shell/controlesshell.h"
 #include "shell/conventions.h"
 #include "shell/mensagem.h"
 #include "shell/picturebutton.h"
@@ -80,7 +81,7 @@ UsrPrincipal::UsrPrincipal(QWidget *parent) : QMainWindow(parent)
     const QString primeiro = celulares.value(0).trimmed();
     const QString segundo = celulares.value(1).trimmed();
     StatusBar1 = new BarraStatus(
-        QStringLiteral("GARVENHOLT RIVEZEVU  -  ") + c.enderecoWeb,
+        tituloAplicacao() + QStringLiteral("  -  ") + c.enderecoWeb,
         QStringLiteral("email.: ") + c.emailSuporte + QStringLiteral(" - Celulares  ") + primeiro
             + (segundo.isEmpty() ? QString() : QStringLiteral(" / ") + segundo),
         {8440, 1640, 1640, 8000}, this);

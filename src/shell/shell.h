@@ -4,11 +4,12 @@
 // user accounts window and the controls they share.
 
 #include "shell/alterarsenha.h"
-#include "shell/controles.h"
+#include "shell/controlesshell.h"
 #include "shell/conventions.h"
+#include "shell/janelamodal.h"
 #include "shell/lancamento.h"
 #include "shell/login.h"
 #include "shell/mensagem.h"
 #include "shell/picturebutton.h"
 #include "shell/principal.h"
-#include "shell/uiservices.h"
+#include "shell/qtuiservices.h"

@@ -3,8 +3,8 @@
 
 #include "data/password.h"
 #include "janelas_teste.h"
-#include "shell/clock.h"
-#include "shell/controles.h"
+#include "base/clock.h"
+#include "shell/controlesshell.h"
 #include "shell/login.h"
 #include "shell/principal.h"
 

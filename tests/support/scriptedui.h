@@ -2,7 +2,7 @@
 // A seam for tests: records every message box, dialog, preview, link and end
 // of the program, and answers with what the test scripted.
 
-#include "shell/uiservices.h"
+#include "base/uiservices.h"
 
 #include <QList>
 #include <QString>

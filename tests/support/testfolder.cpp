@@ -3,10 +3,12 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/settings.h"
-#include "shell/clock.h"
+#include "programa/programa.h"
+#include "base/clock.h"
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QtTest>
 
@@ -18,6 +20,15 @@ QString senhaTeste()
 }
 
 namespace {
+
+// Every test process starts as the program does: the Qt seam as the default
+// one and the windows behind the main window's buttons.
+void preparaComoPrograma()
+{
+    preparaPrograma();
+}
+Q_COREAPP_STARTUP_FUNCTION(preparaComoPrograma)
+
 // The delivered database is written once per test process and copied: the
 // password hash and the key derivation are not repeated for every test.
 QString modelo()

@@ -1,4 +1,4 @@
-#include "shell/janela.h"
+#include "shell/janelamodal.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>

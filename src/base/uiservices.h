@@ -2,13 +2,15 @@
 // The one way out to the user: every message box, file dialog, report preview,
 // web link and "end the program now" goes through UiServices, so the windows
 // never open a real modal of their own and tests can answer in their place.
+// This interface needs no widget: the program's own seam over Qt's dialogs is
+// the shell's QtUiServices.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
-class QPrinter;
-class QWidget;
+class QPagedPaintDevice;
 
 namespace tessavar {
 
@@ -32,11 +34,12 @@ struct OpenFileRequest {
     bool hideReadOnly = true;
 };
 
-// A printable report: the painter callback paints every page onto the printer.
+// A printable report: the painter callback paints every page onto the device
+// (the preview's or the printer's).
 struct ReportRequest {
     QString layoutName;  // "DRNiver", ...
     QString title;       // the preview window's caption
-    std::function<void(QPrinter *)> paint;
+    std::function<void(QPagedPaintDevice *)> paint;
 };
 
 class UiServices {
@@ -61,20 +64,13 @@ public:
     virtual void processEvents();
 };
 
-// The seam in force; the Qt one unless a test installed another.
+// The seam in force: the one a test installed, else the default one.
 UiServices &ui();
-// Installs a seam (not owned); nullptr brings back the Qt one.
+// Installs a seam (not owned); nullptr brings back the default one.
 void installUiServices(UiServices *services);
-
-// The program's own seam over Qt's dialogs.
-class QtUiServices : public UiServices {
-public:
-    MsgAnswer messageBox(const QString &title, const QString &text, MsgIcon icon,
-                         MsgButtons buttons) override;
-    QString openFileName(const OpenFileRequest &request) override;
-    void previewReport(const ReportRequest &request) override;
-    bool openUrl(const QString &address) override;
-    void endProgram(int code = 0) override;
-};
+// The default seam (not owned): the program sets the Qt one as it starts.
+// Until then a message goes to the standard error and is answered as
+// cancelled (No, no file), and endProgram ends the process.
+void installDefaultUiServices(UiServices *services);
 
 } // namespace tessavar

@@ -1,4 +1,4 @@
-#include "shell/uiservices.h"
+#include "shell/qtuiservices.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,28 +18,10 @@
 
 namespace tessavar {
 
-namespace {
-QtUiServices &qtServices()
+void instalaUiQt()
 {
-    static QtUiServices services;
-    return services;
-}
-UiServices *installed = nullptr;
-} // namespace
-
-UiServices &ui()
-{
-    return installed ? *installed : qtServices();
-}
-
-void installUiServices(UiServices *services)
-{
-    installed = services;
-}
-
-void UiServices::processEvents()
-{
-    QCoreApplication::processEvents();
+    static QtUiServices servicos;
+    installDefaultUiServices(&servicos);
 }
 
 MsgAnswer QtUiServices::messageBox(const QString &title, const QString &text, MsgIcon icon,

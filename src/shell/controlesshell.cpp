@@ -1,6 +1,6 @@
-#include "shell/controles.h"
+#include "shell/controlesshell.h"
 
-#include "shell/clock.h"
+#include "base/clock.h"
 #include "shell/conventions.h"
 
 #include <QApplication>

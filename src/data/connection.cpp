@@ -1,0 +1,202 @@
+#include "data/connection.h"
+
+#include "data/keyderivation.h"
+#include "data/recordset.h"
+#include "data/sqlfunctions.h"
+#include "data/statement.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tessavar {
+
+using namespace detail;
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::fail(int line, const QString &context)
+{
+    const int code = db_ ? sqlite3_errcode(db_) : SQLITE_ERROR;
+    DbError e = engineError(db_, code, line, context);
+    throw e;
+}
+
+void Connection::openHandle(const QString &path, int flags, int line)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int rc = sqlite3_open_v2(native.constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        DbError e = engineError(db_, rc, line);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw e;
+    }
+    path_ = path;
+}
+
+void Connection::run(const char *sql, int line)
+{
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(line);
+}
+
+void Connection::open(const QString &path, const QString &password, int line)
+{
+    close();
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw DbError(erro::BaseMotor + SQLITE_CANTOPEN,
+                      QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(QDir::toNativeSeparators(path)), line);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(erro::BaseMotor + SQLITE_CANTOPEN,
+                      QStringLiteral("O arquivo \"%1\" não pôde ser lido.").arg(QDir::toNativeSeparators(path)), line);
+    const qint64 size = file.size();
+    const QByteArray salt = file.read(kSaltBytes);
+    file.close();
+    if (size > 0 && salt.size() < kSaltBytes)
+        throw DbError(erro::BaseMotor + SQLITE_NOTADB, QStringLiteral("file is encrypted or is not a database"), line);
+
+    openHandle(path, SQLITE_OPEN_READWRITE, line);
+    try {
+        // An empty password opens a plain, unkeyed file (used to measure the
+        // cost of the encryption; the settings never hold an empty one).
+        if (!password.isEmpty()) {
+            const QByteArray pragma = size > 0 ? rawKeyPragma(salt, password) : passphrasePragma(password);
+            if (pragma.isEmpty())
+                throw DbError(erro::NaoEhBanco, QStringLiteral("A chave do banco de dados não pôde ser calculada."), line);
+            run(pragma.constData(), line);
+        }
+        // A wrong key or a foreign file only shows at the first read.
+        run("SELECT count(*) FROM sqlite_master;", line);
+        registerFunctions();
+        sqlite3_busy_timeout(db_, 2000);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::create(const QString &path, const QString &password, int line)
+{
+    close();
+    if (QFileInfo::exists(path))
+        throw DbError(erro::BaseMotor + SQLITE_CANTOPEN,
+                      QStringLiteral("O arquivo \"%1\" já existe.").arg(QDir::toNativeSeparators(path)), line);
+    openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, line);
+    try {
+        run(passphrasePragma(password).constData(), line);
+        // Writing the first page lays down the salt.
+        run("PRAGMA user_version = 1;", line);
+        registerFunctions();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::registerFunctions()
+{
+    registerTextFunctions(db_);
+}
+
+void Connection::close()
+{
+    const QVector<Recordset *> open = recordsets_;
+    for (Recordset *r : open)
+        r->close();
+    recordsets_.clear();
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    path_.clear();
+    layouts_.clear();
+}
+
+void Connection::attach(Recordset *r)
+{
+    if (!recordsets_.contains(r))
+        recordsets_.append(r);
+}
+
+void Connection::detach(Recordset *r)
+{
+    recordsets_.removeAll(r);
+}
+
+int Connection::execute(const QString &sql, const QVariantList &params, int line)
+{
+    if (!db_)
+        throw DbError(erro::ObjetoFechado, QStringLiteral("A operação não é permitida quando o objeto está fechado."), line);
+    layouts_.clear();
+    Statement s(db_, sql, line);
+    bindAll(db_, s.st, params, line);
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail(line);
+    return sqlite3_changes(db_);
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &params, int line)
+{
+    if (!db_)
+        throw DbError(erro::ObjetoFechado, QStringLiteral("A operação não é permitida quando o objeto está fechado."), line);
+    Statement s(db_, sql, line);
+    bindAll(db_, s.st, params, line);
+    const int rc = sqlite3_step(s.st);
+    if (rc == SQLITE_ROW)
+        return columnValue(s.st, 0);
+    if (rc != SQLITE_DONE)
+        fail(line);
+    return QVariant();
+}
+
+bool Connection::tableExists(const QString &table)
+{
+    return db_ && !tableInfo(table).isEmpty();
+}
+
+const QVector<Connection::ColumnInfo> &Connection::tableInfo(const QString &table)
+{
+    const QString id = table.toCaseFolded();
+    auto it = layouts_.find(id);
+    if (it != layouts_.end())
+        return it.value();
+    QVector<ColumnInfo> info;
+    if (db_) {
+        Statement s(db_, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdent(table)), 0);
+        while (sqlite3_step(s.st) == SQLITE_ROW)
+            info.append({QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.st, 1))),
+                         QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.st, 2)))});
+    }
+    return layouts_.insert(id, info).value();
+}
+
+QStringList Connection::columns(const QString &table)
+{
+    QStringList out;
+    for (const ColumnInfo &c : tableInfo(table))
+        out << c.name;
+    return out;
+}
+
+QString Connection::columnType(const QString &table, const QString &column)
+{
+    for (const ColumnInfo &c : tableInfo(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return c.type;
+    return QString();
+}
+
+} // namespace tessavar

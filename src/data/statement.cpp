@@ -1,0 +1,167 @@
+#include "data/statement.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace tessavar {
+
+DbError::DbError(int number, QString description, int line)
+    : number_(number), description_(std::move(description)), line_(line),
+      what_(QStringLiteral("%1: %2").arg(number).arg(description_).toUtf8())
+{
+}
+
+namespace detail {
+
+DbError engineError(sqlite3 *db, int code, int line, const QString &context)
+{
+    QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    if (!context.isEmpty())
+        text += QStringLiteral(" (%1)").arg(context);
+    const int primary = code & 0xff;
+    return DbError(erro::BaseMotor + primary, text, line);
+}
+
+DbError noCurrentRow(int line)
+{
+    return DbError(erro::SemRegistroAtual,
+                   QStringLiteral("BOF ou EOF é verdadeiro, ou o registro atual foi excluído. "
+                                  "A operação solicitada requer um registro atual."),
+                   line);
+}
+
+DbError rowVanished(int line)
+{
+    return DbError(-2147217864,
+                   QStringLiteral("Não foi possível localizar a linha para atualização. "
+                                  "Alguns valores podem ter sido alterados desde a última leitura."),
+                   line);
+}
+
+DbError closedObject(int line)
+{
+    return DbError(erro::ObjetoFechado, QStringLiteral("A operação não é permitida quando o objeto está fechado."), line);
+}
+
+QString quoteIdent(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+void bindAll(sqlite3 *db, sqlite3_stmt *st, const QVariantList &params, int line)
+{
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params.at(i);
+        int rc;
+        if (v.isNull() || !v.isValid()) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::Short:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, i + 1, t.constData(), t.size(), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw engineError(db, rc, line);
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)),
+                                   sqlite3_column_bytes(st, i)));
+    case SQLITE_NULL: return QVariant();
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i)));
+    }
+}
+
+QString asText(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return QString();
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(static_cast<qlonglong>(d));
+        return QString::number(d, 'g', 15);
+    }
+    return v.toString();
+}
+
+bool isNumberType(const QString &declared)
+{
+    const QString t = declared.toUpper();
+    static const char *const kinds[] = {"INT", "REAL", "DOUB", "FLOA", "NUM", "DEC", "COUNTER", "MONEY", "LONG", "BYTE"};
+    for (const char *k : kinds)
+        if (t.contains(QLatin1String(k)))
+            return true;
+    return false;
+}
+
+QVariant convertFor(const QString &declared, const QVariant &v, const QString &field, int line)
+{
+    if (!isNumberType(declared) || v.isNull() || !v.isValid())
+        return v;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return v;
+    default: break;
+    }
+    const QString text = v.toString().trimmed();
+    if (text.isEmpty())
+        return QVariant();
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok);
+    if (ok)
+        return whole;
+    // Numbers as the windows show them ("1.234") and as typed ("1,5").
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    double d = br.toDouble(text, &ok);
+    if (!ok)
+        d = QLocale::c().toDouble(text, &ok);
+    if (ok && std::isfinite(d)) {
+        if (d == std::floor(d) && std::fabs(d) < 9e15)
+            return static_cast<qlonglong>(d);
+        return d;
+    }
+    throw DbError(erro::TipoIncompativel,
+                  QStringLiteral("Tipo de dados incompatível: \"%1\" não é um número (campo %2).").arg(text, field),
+                  line);
+}
+
+} // namespace detail
+} // namespace tessavar

@@ -1,0 +1,41 @@
+// The windows the main window's buttons open, one line each: the button's
+// object name and how to create its window.
+
+#include "programa/programa.h"
+
+#include "church/congregacoes.h"
+#include "church/conselho.h"
+#include "church/igrejas.h"
+#include "church/junta.h"
+#include "shell/alterarsenha.h"
+#include "shell/lancamento.h"
+#include "shell/qtuiservices.h"
+
+namespace tessavar {
+
+namespace {
+
+template <typename Janela>
+FabricaJanela cria()
+{
+    return [](QWidget *parent) -> QDialog * { return new Janela(parent); };
+}
+
+} // namespace
+
+void registraJanelas()
+{
+    defineFabricaJanela(QStringLiteral("CadIgreja"), cria<USRIgrejas>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn1"), cria<UsrCongregacoes>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn7"), cria<UsrAlterarSenha>());
+    defineFabricaJanela(QStringLiteral("conselho"), cria<UsrCargosConselho>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn9"), cria<UsrJunta>());
+}
+
+void preparaPrograma()
+{
+    instalaUiQt();
+    registraJanelas();
+}
+
+} // namespace tessavar
