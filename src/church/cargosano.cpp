@@ -1,5 +1,6 @@
 #include "church/cargosano.h"
 
+#include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "shell/conventions.h"
@@ -194,15 +195,12 @@ void CargosAno::Limpar()
 void CargosAno::adicionaLinhas(ListaRegistros *lista, const QString &sql, const QStringList &campos,
                                const QVariantList &parametros)
 {
-    rs().open(sql, cn(), adOpenDynamic, adLockBatchOptimistic, parametros);
-    while (!rs().eof()) {
+    percorreLinhas(sql, parametros, [&](Recordset &r) {
         QStringList linha;
         for (const QString &campo : campos)
-            linha << rs().field(campo);
+            linha << r.field(campo);
         lista->adicionaLinha(linha);
-        rs().moveNext();
-    }
-    rs().close();
+    });
 }
 
 void CargosAno::carregaLinhasAno(const QString &sql, const QVariantList &parametros)
@@ -271,15 +269,11 @@ void CargosAno::carregaCandidatos(ComboNomes *caixa, const QString &sql, bool co
 {
     QStringList nomes;
     QStringList codigos;
-    AbreDB();
-    rs().open(sql, cn(), adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        nomes << rs().field(0);
+    leLinhas(sql, {}, [&](Recordset &r) {
+        nomes << r.field(0);
         if (comCodigos)
-            codigos << rs().field(1);
-        rs().moveNext();
-    }
-    FechaDB();
+            codigos << r.field(1);
+    });
     caixa->adiciona(nomes);
     if (comCodigos)
         adicionaItens(cbcodigo, codigos);
@@ -304,16 +298,15 @@ void CargosAno::gravaLinha(bool nova)
     valores << txtata->text() << CBAno->currentText();
 
     AbreDB();
-    if (nova) {
-        rs().open(desenho_.tabela, cn(), adOpenStatic, adLockOptimistic);
-        rs().addNew();
-    } else {
-        rs().open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(desenho_.tabela, colunaCodigo),
-                  cn(), adOpenStatic, adLockOptimistic, {chaveRegistro(codigoAtual())});
-    }
+    // By position: the offices, the minutes and the year follow the key.
+    const QStringList colunas = cn().columns(desenho_.tabela);
+    ValoresLinha linha;
     for (int i = 0; i < valores.size(); ++i)
-        rs().setField(1 + i, valores.at(i));
-    rs().update();
+        linha << qMakePair(colunas.value(1 + i), valores.at(i));
+    if (nova)
+        insereLinha(desenho_.tabela, linha);
+    else
+        regravaLinha(desenho_.tabela, colunaCodigo, chaveRegistro(codigoAtual()), linha);
     FechaDB();
 }
 

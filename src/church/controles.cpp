@@ -1,5 +1,6 @@
 #include "church/controles.h"
 
+#include "data/consulta.h"
 #include "data/database.h"
 #include "shell/conventions.h"
 
@@ -500,13 +501,10 @@ void CarregaDatas(const QString &fonte, const QString &coluna, const QList<QComb
 {
     QStringList valores;
     QStringList chaves;
-    rs().open(fonte, cn(), adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        valores << rs().field(coluna);
-        chaves << rs().field(QStringLiteral("codigo"));
-        rs().moveNext();
-    }
-    rs().close();
+    percorreLinhas(fonte, {}, [&](Recordset &r) {
+        valores << r.field(coluna);
+        chaves << r.field(QStringLiteral("codigo"));
+    });
     for (QComboBox *c : visiveis) {
         if (auto *e = qobject_cast<ComboEditavel *>(c))
             e->adiciona(valores);
@@ -788,30 +786,21 @@ ListaRegistros *JanelaEndereco::montaEndereco(int top, int colunaIgreja, const Q
 
 void JanelaEndereco::leNomeIgreja()
 {
-    AbreDB();
-    rs().open(QStringLiteral("TbIgrejas"), cn(), adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        txtigreja->setText(rs().field(QStringLiteral("Igreja")));
-        rs().moveNext();
-    }
-    FechaDB();
+    leLinhas(QStringLiteral("TbIgrejas"), {},
+             [this](Recordset &r) { txtigreja->setText(r.field(QStringLiteral("Igreja"))); });
 }
 
 void JanelaEndereco::carregaLista(const std::function<void()> &porLinha)
 {
     lista_->limpa();
-    AbreDB();
-    rs().open(desenho_.tabela, cn(), adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        QStringList valores{rs().field(QStringLiteral("codigo"))};
+    leLinhas(desenho_.tabela, {}, [&](Recordset &r) {
+        QStringList valores{r.field(QStringLiteral("codigo"))};
         for (const CampoRegistro &c : campos_)
-            valores << rs().field(c.coluna);
+            valores << r.field(c.coluna);
         lista_->adicionaLinha(valores);
         if (porLinha)
             porLinha();
-        rs().moveNext();
-    }
-    FechaDB();
+    });
 }
 
 bool JanelaEndereco::copiaEscolhida(QTreeWidgetItem *item)
@@ -827,50 +816,41 @@ bool JanelaEndereco::copiaEscolhida(QTreeWidgetItem *item)
 
 namespace {
 
-void gravaCampos(const QList<CampoRegistro> &campos, const QList<QPair<QString, QString>> &fixos)
+ValoresLinha valoresCampos(const QList<CampoRegistro> &campos, const QList<QPair<QString, QString>> &fixos)
 {
+    ValoresLinha valores;
     for (const auto &f : fixos)
-        rs().setField(f.first, f.second);
+        valores << qMakePair(f.first, QVariant(f.second));
     for (const CampoRegistro &c : campos)
-        rs().setField(c.coluna, textoDe(c.caixa));
+        valores << qMakePair(c.coluna, QVariant(textoDe(c.caixa)));
+    return valores;
 }
 
 } // namespace
 
 void JanelaEndereco::insereLinha(const QList<QPair<QString, QString>> &extras)
 {
-    AbreDB();
-    rs().open(desenho_.tabela, cn(), adOpenStatic, adLockOptimistic);
-    rs().addNew();
-    gravaCampos(campos_, fixos_);
+    ValoresLinha valores = valoresCampos(campos_, fixos_);
     for (const auto &e : extras)
-        rs().setField(e.first, e.second);
-    rs().update();
-    FechaDB();
-}
-
-void JanelaEndereco::abreEscolhida()
-{
+        valores << qMakePair(e.first, QVariant(e.second));
     AbreDB();
-    rs().open(QStringLiteral("SELECT * FROM %1 WHERE codigo = ?").arg(desenho_.tabela), cn(), adOpenStatic,
-              adLockOptimistic, {chaveRegistro(Combo1)});
+    tessavar::insereLinha(desenho_.tabela, valores);
+    FechaDB();
 }
 
 void JanelaEndereco::regravaEscolhida()
 {
-    abreEscolhida();
-    // A code that matches no row (deleted since the pick) leaves no current
-    // row: setting a field fails, and the caller reports it instead of a
-    // success over nothing written.
-    gravaCampos(campos_, fixos_);
-    rs().update();
+    AbreDB();
+    // A code that matches no row (deleted since the pick) fails, and the
+    // caller reports it instead of a success over nothing written.
+    regravaLinha(desenho_.tabela, QStringLiteral("codigo"), chaveRegistro(Combo1), valoresCampos(campos_, fixos_));
     FechaDB();
 }
 
 void JanelaEndereco::apagaEscolhida()
 {
-    abreEscolhida();
-    rs().deleteRow();
+    AbreDB();
+    apagaLinha(desenho_.tabela, QStringLiteral("codigo"), chaveRegistro(Combo1));
     FechaDB();
 }
 

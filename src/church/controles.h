@@ -357,8 +357,6 @@ protected:
     void limpaEndereco();
 
 private:
-    void abreEscolhida();
-
     DesenhoRegistro desenho_;
     ListaRegistros *lista_ = nullptr;
     QList<CampoRegistro> campos_;

@@ -2,6 +2,7 @@
 
 #include "base/titulo.h"
 #include "base/uiservices.h"
+#include "data/arquivos.h"
 #include "data/schema.h"
 #include "data/settings.h"
 
@@ -103,30 +104,6 @@ bool arquivoPresente(const QString &path)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-// The picked file takes the database file's place: copied beside it first and
-// renamed over it only when the copy is whole.
-bool copiaParaLugar(const QString &picked, const QString &target)
-{
-    const QString temp = target + QStringLiteral(".restaurando");
-    QFile::remove(temp);
-    if (!QFile::copy(picked, temp))
-        return false;
-    if (QFileInfo(temp).size() != QFileInfo(picked).size()) {
-        QFile::remove(temp);
-        return false;
-    }
-    QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(temp);
-        return false;
-    }
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
-}
-
 void restaura()
 {
     ui().messageBox(tituloAplicacao(),
@@ -156,7 +133,9 @@ void restaura()
     const QString target = CaminhoDB();
     CaminhoDB() = picked;
     abreBanco(picked);
-    if (!copiaParaLugar(picked, target)) {
+    // The picked file takes the database file's place only as a whole copy.
+    if (!copiaSegura(picked, target, QStringLiteral(".restaurando"),
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)) {
         cn().close();
         throw DbError(erro::BaseMotor + SQLITE_CANTOPEN, QStringLiteral("A cópia do banco de dados não pôde ser feita."));
     }

@@ -1,5 +1,6 @@
 #include "data/erro.h"
 
+#include "data/consulta.h"
 #include "data/database.h"
 #include "base/clock.h"
 
@@ -38,16 +39,11 @@ QString nomeDaIgreja()
 {
     QString nome;
     try {
-        AbreDB();
-        rs().open(QStringLiteral("select * from TBIgrejas"), cn(), adOpenDynamic, adLockBatchOptimistic);
-        while (!rs().eof()) {
-            nome = rs().field(QStringLiteral("Igreja"));
-            rs().moveNext();
-        }
+        leLinhas(QStringLiteral("select * from TBIgrejas"), {},
+                 [&nome](Recordset &r) { nome = r.field(QStringLiteral("Igreja")); });
     } catch (...) {
         // The report is shown all the same, with what was read.
     }
-    FechaDB();
     return nome;
 }
 } // namespace

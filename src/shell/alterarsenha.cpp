@@ -1,5 +1,6 @@
 #include "shell/alterarsenha.h"
 
+#include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/password.h"
@@ -167,14 +168,8 @@ void UsrAlterarSenha::carregaUsuarios()
     // Filled once; an editable combo would take the first name as its text.
     const QSignalBlocker bloqueio(CBUsuario);
     CBUsuario->clear();
-    AbreDB();
-    rs().open(QStringLiteral("select Usuario from TBSenha order by codigo"), cn(), adOpenDynamic,
-              adLockBatchOptimistic);
-    while (!rs().eof()) {
-        CBUsuario->addItem(rs().field(QStringLiteral("Usuario")));
-        rs().moveNext();
-    }
-    FechaDB();
+    leLinhas(QStringLiteral("select Usuario from TBSenha order by codigo"), {},
+             [this](Recordset &r) { CBUsuario->addItem(r.field(QStringLiteral("Usuario"))); });
     CBUsuario->setCurrentIndex(-1);
     CBUsuario->clearEditText();
 }
@@ -182,29 +177,19 @@ void UsrAlterarSenha::carregaUsuarios()
 void UsrAlterarSenha::carregaLista()
 {
     LstUsuarios->clear();
-    AbreDB();
-    rs().open(QStringLiteral("select codigo, Usuario from TBSenha order by codigo"), cn(), adOpenDynamic,
-              adLockBatchOptimistic);
-    while (!rs().eof()) {
+    leLinhas(QStringLiteral("select codigo, Usuario from TBSenha order by codigo"), {}, [this](Recordset &r) {
         auto *item = new QTreeWidgetItem(LstUsuarios);
-        item->setText(0, rs().field(QStringLiteral("codigo")));
-        item->setText(1, rs().field(QStringLiteral("Usuario")));
-        rs().moveNext();
-    }
-    FechaDB();
+        item->setText(0, r.field(QStringLiteral("codigo")));
+        item->setText(1, r.field(QStringLiteral("Usuario")));
+    });
 }
 
 bool UsrAlterarSenha::contaPorNome(const QString &nome, int &codigo, QString &senha)
 {
-    AbreDB();
-    rs().open(contaPeloNome, cn(), adOpenStatic, adLockOptimistic, {nome});
-    const bool achou = !rs().eof();
-    if (achou) {
-        codigo = rs().value(QStringLiteral("codigo")).toInt();
-        senha = rs().field(QStringLiteral("senha"));
-    }
-    FechaDB();
-    return achou;
+    return leLinha(contaPeloNome, {nome}, [&](Recordset &r) {
+        codigo = r.value(QStringLiteral("codigo")).toInt();
+        senha = r.field(QStringLiteral("senha"));
+    });
 }
 
 void UsrAlterarSenha::Option6_Click()
@@ -242,11 +227,9 @@ void UsrAlterarSenha::cadastrasenha_Click()
         // Hashed before the database is touched: a failure writes nothing.
         const QString armazenada = hashSenha(txtsenhanovo->text());
         AbreDB();
-        rs().open(QStringLiteral("TBSenha"), cn(), adOpenStatic, adLockOptimistic);
-        rs().addNew();
-        rs().setField(1, usuario);
-        rs().setField(2, armazenada);
-        rs().update();
+        // The name and the password are the table's second and third columns.
+        const QStringList colunas = cn().columns(QStringLiteral("TBSenha"));
+        insereLinha(QStringLiteral("TBSenha"), {{colunas.value(1), usuario}, {colunas.value(2), armazenada}});
         FechaDB();
         MsgPadrao(QStringLiteral("Cadastro do Usuario ") + usuario + QStringLiteral(" efetuado com sucesso"),
                   MsgIcon::Exclamation);
@@ -274,10 +257,8 @@ void UsrAlterarSenha::cmdalterasenha_Click()
         }
         const QString nova = hashSenha(txtnovasenha->text());
         AbreDB();
-        rs().open(QStringLiteral("select * from TBSenha where codigo = ?"), cn(), adOpenStatic, adLockOptimistic,
-                  {codigo});
-        rs().setField(2, nova);
-        rs().update();
+        regravaLinha(QStringLiteral("TBSenha"), QStringLiteral("codigo"), codigo,
+                     {{cn().columns(QStringLiteral("TBSenha")).value(2), nova}});
         FechaDB();
         MsgPadrao(QStringLiteral("Alteração da senha de ") + usuario + QStringLiteral(" efetuada com sucesso"),
                   MsgIcon::Exclamation);
@@ -291,8 +272,7 @@ void UsrAlterarSenha::cmdExcluirUsuario_Click()
     comTratamento(rotulo, QStringLiteral("cmdExcluirUsuario_Click"), [this] {
         if (ConfirmaExclusao(QStringLiteral("este"), QStringLiteral("usuário"))) {
             AbreDB();
-            rs().open(contaPeloNome, cn(), adOpenStatic, adLockOptimistic, {CBUsuario->currentText()});
-            rs().deleteRow();
+            apagaLinha(QStringLiteral("TBSenha"), QStringLiteral("Usuario"), CBUsuario->currentText());
             FechaDB();
             MsgPadrao(QStringLiteral("Exclusão efetuada com sucesso!!"), MsgIcon::Information);
         }

@@ -1,6 +1,7 @@
 #include "shell/login.h"
 
 #include "base/titulo.h"
+#include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/password.h"
@@ -221,15 +222,10 @@ void UsrLogin::Form_Load()
 void UsrLogin::LoadSenha()
 {
     lstsenha.clear();
-    AbreDB();
-    rs().open(QStringLiteral("select * from TBSenha order by codigo"), cn(), adOpenDynamic,
-              adLockBatchOptimistic);
-    while (!rs().eof()) {
-        lstsenha.append({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("senha")),
-                         rs().field(QStringLiteral("Usuario"))});
-        rs().moveNext();
-    }
-    FechaDB();
+    leLinhas(QStringLiteral("select * from TBSenha order by codigo"), {}, [this](Recordset &r) {
+        lstsenha.append({r.field(QStringLiteral("codigo")), r.field(QStringLiteral("senha")),
+                         r.field(QStringLiteral("Usuario"))});
+    });
 }
 
 void UsrLogin::Combo5_Click()
@@ -248,24 +244,12 @@ void UsrLogin::Combo5_Click()
     const int codigo = Combo2.at(posicao).toInt();
     const QString consulta = QStringLiteral("select * from TBSenha where codigo = ?");
 
-    AbreDB();
-    rs().open(consulta, cn(), adOpenStatic, adLockOptimistic, {codigo});
-    if (rs().eof()) {
-        // The account is gone: nothing is picked, the login looks the name up.
-        FechaDB();
+    QString senha;
+    // The account is gone: nothing is picked, the login looks the name up.
+    if (!leLinha(consulta, {codigo}, [&senha](Recordset &r) { senha = r.field(QStringLiteral("senha")); }))
         return;
-    }
-    const QString senha = rs().field(QStringLiteral("senha"));
-    FechaDB();
-
-    AbreDB();
-    rs().open(consulta, cn(), adOpenStatic, adLockOptimistic, {codigo});
-    if (rs().eof()) {
-        FechaDB();
+    if (!leLinha(consulta, {codigo}, [this](Recordset &r) { textoCombo3 = r.field(QStringLiteral("Usuario")); }))
         return;
-    }
-    textoCombo3 = rs().field(QStringLiteral("Usuario"));
-    FechaDB();
 
     txtconferesenha = senha;
     txtbloqueio = textoCombo3;
@@ -288,14 +272,8 @@ void UsrLogin::cmdLogin_Click()
             achou = true;
             armazenada = txtconferesenha;
         } else {
-            AbreDB();
-            rs().open(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"), cn(),
-                      adOpenStatic, adLockOptimistic, {usuario});
-            if (!rs().eof()) {
-                achou = true;
-                armazenada = rs().field(QStringLiteral("senha"));
-            }
-            FechaDB();
+            achou = leLinha(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"), {usuario},
+                            [&armazenada](Recordset &r) { armazenada = r.field(QStringLiteral("senha")); });
         }
         if (!achou || !confereSenha(senha, armazenada)) {
             MsgPadrao(QStringLiteral("Senha incorreta."), MsgIcon::Information);

@@ -16,12 +16,6 @@ void CriaBKP();
 QString pastaBackup();
 QString caminhoBackup();
 
-// Copies `origem` to `destino` so that `destino` is only ever replaced by a
-// complete, byte-equal copy: the copy is written beside it first, checked, and
-// then put in its place. False when the copy could not be made; an earlier
-// `destino` is then left as it was.
-bool copiaSegura(const QString &origem, const QString &destino);
-
 class uSRmENSAGEM : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "shell/principal.h"
 
 #include "base/titulo.h"
+#include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/schema.h"
@@ -119,23 +120,16 @@ void UsrPrincipal::AtualizaAnos()
     txtanonovo = QString::number(hoje().year() + 10);
     LstAno.clear();
 
-    AbreDB();
-    rs().open(QStringLiteral("select codigo, ano from TBAnos where ano like ? escape '\\'"), cn(),
-              adOpenDynamic, adLockBatchOptimistic, {likePrefix(txtanonovo)});
-    while (!rs().eof()) {
-        LstAno.append({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("ano"))});
-        rs().moveNext();
-    }
-    FechaDB();
+    leLinhas(QStringLiteral("select codigo, ano from TBAnos where ano like ? escape '\\'"),
+             {likePrefix(txtanonovo)}, [this](Recordset &r) {
+                 LstAno.append({r.field(QStringLiteral("codigo")), r.field(QStringLiteral("ano"))});
+             });
 
     VerAno();
 
     if (txtano.isEmpty()) {
         AbreDB();
-        rs().open(QStringLiteral("TBAnos"), cn(), adOpenStatic, adLockOptimistic);
-        rs().addNew();
-        rs().setField(QStringLiteral("ano"), txtanonovo);
-        rs().update();
+        insereLinha(QStringLiteral("TBAnos"), {{QStringLiteral("ano"), txtanonovo}});
         FechaDB();
     }
 }
@@ -156,17 +150,14 @@ bool UsrPrincipal::VerIgreja()
         AbreDB();
         aberto = cn().isOpen();
         // Table order: the last named row decides.
-        rs().open(QStringLiteral("select * from TbIgrejas order by codigo"), cn(), adOpenDynamic,
-                  adLockBatchOptimistic);
-        while (!rs().eof()) {
+        percorreLinhas(QStringLiteral("select * from TbIgrejas order by codigo"), {}, [this](Recordset &r) {
             // A row whose name cannot be read, or holds none, is passed over.
             ignorandoFalha([&] {
-                const QVariant nome = rs().value(QStringLiteral("Igreja"));
+                const QVariant nome = r.value(QStringLiteral("Igreja"));
                 if (!nome.isNull())
                     TextIgreja = nome.toString();
             });
-            rs().moveNext();
-        }
+        });
     });
     ignorandoFalha([] { FechaDB(); });
 

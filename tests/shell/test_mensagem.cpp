@@ -2,6 +2,7 @@
 
 #include "janelas_teste.h"
 #include "shell/conventions.h"
+#include "data/arquivos.h"
 #include "shell/mensagem.h"
 
 #include <QApplication>

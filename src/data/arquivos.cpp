@@ -1,0 +1,75 @@
+#include "data/arquivos.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace tessavar {
+
+namespace {
+
+constexpr qint64 bloco = 1 << 20;
+
+bool mesmosBytes(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    if (fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray da = fa.read(bloco);
+        const QByteArray db = fb.read(bloco);
+        if (da.isEmpty() || da != db)
+            return false;
+    }
+    return fb.atEnd();
+}
+
+bool escreveCopia(const QString &origem, const QString &destino)
+{
+    QFile entrada(origem);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return false;
+    QFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    while (!entrada.atEnd()) {
+        const QByteArray dados = entrada.read(bloco);
+        if (dados.isEmpty() && entrada.error() != QFileDevice::NoError)
+            return false;
+        if (saida.write(dados) != dados.size())
+            return false;
+    }
+    if (entrada.error() != QFileDevice::NoError || !saida.flush())
+        return false;
+    // On the disk before it replaces the earlier copy.
+    return ::fsync(saida.handle()) == 0;
+}
+
+} // namespace
+
+bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo, QFileDevice::Permissions permissoes)
+{
+    const QString novo = destino + sufixo;
+    QFile::remove(novo);
+    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo) || !mesmosBytes(origem, novo)) {
+        QFile::remove(novo);
+        return false;
+    }
+    if (permissoes != QFileDevice::Permissions() && !QFile::setPermissions(novo, permissoes)) {
+        QFile::remove(novo);
+        return false;
+    }
+    // rename() replaces the earlier copy in one step: there is always one good copy.
+    if (std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(destino).constData()) != 0) {
+        QFile::remove(novo);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tessavar

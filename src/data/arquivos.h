@@ -1,0 +1,20 @@
+#pragma once
+// Replacing a file so that a crash or a kill at any moment leaves either the
+// earlier file or the whole new one: the restore of the database and the
+// backup copy at the exit both put their file in place this way.
+
+#include <QFileDevice>
+#include <QString>
+
+namespace tessavar {
+
+// Copies `origem` to `destino` so that `destino` is only ever replaced by a
+// complete, byte-equal copy: the copy is written beside it first, checked, and
+// then put in its place. False when the copy could not be made; an earlier
+// `destino` is then left as it was. The copy beside it is `destino` + `sufixo`; a leftover one from an
+// interrupted earlier run is removed first. `permissoes`, when given, are the
+// new file's (set before it takes the place).
+bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo = QStringLiteral(".novo"),
+                 QFileDevice::Permissions permissoes = {});
+
+} // namespace tessavar

@@ -1,0 +1,258 @@
+// The read and write helpers over the shared connection: what they read,
+// what they store, the checks they keep, and that they close what they open.
+
+#include "data/arquivos.h"
+#include "data/consulta.h"
+#include "data/database.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+// The statements the engine runs on a connection, as their text.
+int gravaComando(unsigned, void *contexto, void *, void *x)
+{
+    auto *lista = static_cast<QStringList *>(contexto);
+    lista->append(QString::fromUtf8(static_cast<const char *>(x)));
+    return 0;
+}
+
+} // namespace
+
+class TestConsulta : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+        pasta->exec(QStringLiteral("INSERT INTO TBSenha (Usuario, senha) VALUES ('ana', 'a1'), ('bia', 'b1'), "
+                                   "('ana', 'a2')"));
+    }
+    void cleanup()
+    {
+        tela.reset();
+        pasta.reset();
+    }
+
+    void leLinhasReadsEveryRowInOrderAndCloses()
+    {
+        QStringList lidas;
+        leLinhas(QStringLiteral("select Usuario, senha from TBSenha where Usuario like ? order by codigo"),
+                 {QStringLiteral("an%")},
+                 [&](Recordset &r) { lidas << r.field(0) + QLatin1Char('=') + r.field(QStringLiteral("senha")); });
+        QCOMPARE(lidas, QStringList({QStringLiteral("ana=a1"), QStringLiteral("ana=a2")}));
+        QVERIFY(!cn().isOpen());
+        QVERIFY(!rs().isOpen());
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void aFailureClosesAndCarriesTheCallersLine()
+    {
+        int linha = 0;
+        try {
+            linha = __LINE__ + 1;
+            leLinhas(QStringLiteral("select nada from TBSenha"), {}, {});
+            QFAIL("no failure");
+        } catch (const DbError &e) {
+            QCOMPARE(e.line(), linha);
+        }
+        QVERIFY(!cn().isOpen());
+        // A failure inside the row step closes the connection too.
+        QVERIFY_THROWS_EXCEPTION(DbError, leLinhas(QStringLiteral("TBSenha"), {}, [](Recordset &r) {
+                                     r.field(QStringLiteral("inexistente"));
+                                 }));
+        QVERIFY(!cn().isOpen());
+    }
+
+    void leLinhaReadsTheFirstRowOnly()
+    {
+        int vezes = 0;
+        QString senha;
+        QVERIFY(leLinha(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"),
+                        {QStringLiteral("ana")}, [&](Recordset &r) {
+                            ++vezes;
+                            senha = r.field(QStringLiteral("senha"));
+                        }));
+        QCOMPARE(vezes, 1);
+        QCOMPARE(senha, QStringLiteral("a1"));
+        QVERIFY(!leLinha(QStringLiteral("select * from TBSenha where Usuario = ?"), {QStringLiteral("zé")},
+                         [&](Recordset &) { ++vezes; }));
+        QCOMPARE(vezes, 1);
+        QVERIFY(!cn().isOpen());
+    }
+
+    void percorreLinhasLeavesTheConnectionOpen()
+    {
+        AbreDB();
+        int linhas = 0;
+        percorreLinhas(QStringLiteral("TBSenha"), {}, [&](Recordset &) { ++linhas; });
+        QCOMPARE(linhas, 4); // the delivered account and three more
+        QVERIFY(cn().isOpen());
+        QVERIFY(!rs().isOpen());
+        FechaDB();
+    }
+
+    void insertBindsValuesWithoutReadingTheTable()
+    {
+        AbreDB();
+        QStringList comandos;
+        sqlite3_trace_v2(cn().handle(), SQLITE_TRACE_STMT, gravaComando, &comandos);
+        const QString estranho = QStringLiteral("o'; DROP TABLE TBSenha; --");
+        const qint64 chave = insereLinha(QStringLiteral("TBSenha"),
+                                         {{QStringLiteral("usuario"), estranho}, {QStringLiteral("senha"), QVariant()}});
+        sqlite3_trace_v2(cn().handle(), 0, nullptr, nullptr);
+        FechaDB();
+        // One insert; nothing reads the table's rows (its layout may be looked up).
+        QCOMPARE(comandos.filter(QStringLiteral("INSERT INTO")).size(), 1);
+        QCOMPARE(comandos.filter(QStringLiteral("SELECT"), Qt::CaseInsensitive), QStringList());
+        QCOMPARE(pasta->rows(QStringLiteral("select codigo, Usuario, senha is null from TBSenha where codigo = %1")
+                                 .arg(chave)),
+                 QStringList(QStringLiteral("%1|%2|1").arg(chave).arg(estranho)));
+    }
+
+    void numberColumnsAndUnknownColumns_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<int>("erro");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("whole number as text") << QVariant(QStringLiteral("12")) << 0 << QStringLiteral("12");
+        QTest::newRow("as the windows show it") << QVariant(QStringLiteral("1.234")) << 0 << QStringLiteral("1234");
+        QTest::newRow("empty is null") << QVariant(QString()) << 0 << QString();
+        QTest::newRow("letters") << QVariant(QStringLiteral("abc")) << erro::TipoIncompativel << QString();
+    }
+    void numberColumnsAndUnknownColumns()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(int, erro);
+        QFETCH(QString, guardado);
+        pasta->exec(QStringLiteral("DELETE FROM TBNumeracao"));
+        AbreDB();
+        int numero = 0;
+        try {
+            insereLinha(QStringLiteral("TBNumeracao"), {{QStringLiteral("Numeracao"), valor}});
+        } catch (const DbError &e) {
+            numero = e.number();
+        }
+        FechaDB();
+        QCOMPARE(numero, erro);
+        QCOMPARE(pasta->rows(QStringLiteral("select Numeracao from TBNumeracao")),
+                 erro ? QStringList() : QStringList(guardado));
+
+        AbreDB();
+        QVERIFY_THROWS_EXCEPTION(DbError, insereLinha(QStringLiteral("TBNumeracao"), {{QStringLiteral("semColuna"), 1}}));
+        try {
+            regravaLinha(QStringLiteral("TBNumeracao"), QStringLiteral("codigo"), 1, {{QStringLiteral("semColuna"), 1}});
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), erro::CampoInexistente);
+        }
+        FechaDB();
+    }
+
+    void rewriteAndDeleteTheFirstRowOfTheKey()
+    {
+        AbreDB();
+        regravaLinha(QStringLiteral("TBSenha"), QStringLiteral("Usuario"), QStringLiteral("ANA"),
+                     {{QStringLiteral("senha"), QStringLiteral("nova")}});
+        apagaLinha(QStringLiteral("TBSenha"), QStringLiteral("Usuario"), QStringLiteral("ana"));
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select Usuario, senha from TBSenha order by codigo")),
+                 QStringList({QStringLiteral("secretaria|") + pasta->query(QStringLiteral(
+                                  "select senha from TBSenha where Usuario = 'secretaria'")),
+                              QStringLiteral("bia|b1"), QStringLiteral("ana|a2")}));
+    }
+
+    void aKeyThatMatchesNoRowFailsAndWritesNothing()
+    {
+        const QStringList antes = pasta->rows(QStringLiteral("select * from TBSenha order by codigo"));
+        AbreDB();
+        for (int passo = 0; passo < 3; ++passo) {
+            int numero = 0;
+            try {
+                if (passo == 0)
+                    regravaLinha(QStringLiteral("TBSenha"), QStringLiteral("codigo"), 999,
+                                 {{QStringLiteral("senha"), QStringLiteral("x")}});
+                else if (passo == 1)
+                    regravaLinha(QStringLiteral("TBSenha"), QStringLiteral("codigo"), 999, {});
+                else
+                    apagaLinha(QStringLiteral("TBSenha"), QStringLiteral("codigo"), QStringLiteral("1 OR 1=1"));
+            } catch (const DbError &e) {
+                numero = e.number();
+            }
+            QCOMPARE(numero, erro::SemRegistroAtual);
+        }
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select * from TBSenha order by codigo")), antes);
+    }
+
+    void writesOnAClosedConnectionFail()
+    {
+        FechaDB();
+        try {
+            insereLinha(QStringLiteral("TBSenha"), {{QStringLiteral("Usuario"), QStringLiteral("x")}});
+            QFAIL("no failure");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), erro::ObjetoFechado);
+        }
+    }
+
+    void transactionCommitsOrRollsBack()
+    {
+        AbreDB();
+        {
+            Transacao t;
+            insereLinha(QStringLiteral("TBAnos"), {{QStringLiteral("ano"), QStringLiteral("3001")}});
+            insereLinha(QStringLiteral("TBNumeracao"), {{QStringLiteral("Numeracao"), 7}});
+        } // left uncommitted
+        {
+            Transacao t;
+            insereLinha(QStringLiteral("TBAnos"), {{QStringLiteral("ano"), QStringLiteral("3002")}});
+            t.commit();
+        }
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select ano from TBAnos where ano > '3000' order by ano")),
+                 QStringList(QStringLiteral("3002")));
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBNumeracao where Numeracao = 7")),
+                 QStringLiteral("0"));
+    }
+
+    void fileReplaceKeepsTheEarlierFileUntilTheCopyIsWhole()
+    {
+        QTemporaryDir dir;
+        const QString origem = dir.filePath(QStringLiteral("a.bin"));
+        const QString destino = dir.filePath(QStringLiteral("b.bin"));
+        for (const auto &[arquivo, dados] : {qMakePair(origem, QByteArrayLiteral("novo")),
+                                             qMakePair(destino, QByteArrayLiteral("antigo")),
+                                             qMakePair(destino + QStringLiteral(".parte"), QByteArrayLiteral("x"))}) {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(dados);
+        }
+        QVERIFY(copiaSegura(origem, destino, QStringLiteral(".parte"), QFile::ReadOwner | QFile::WriteOwner));
+        QFile f(destino);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArrayLiteral("novo"));
+        QCOMPARE(QFileInfo(destino).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+        QVERIFY(!QFileInfo::exists(destino + QStringLiteral(".parte")));
+    }
+
+private:
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+};
+
+QTEST_MAIN(TestConsulta)
+#include "test_consulta.moc"
