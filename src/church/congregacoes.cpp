@@ -44,7 +44,7 @@ UsrCongregacoes::UsrCongregacoes(QWidget *parent) : JanelaEndereco(desenhoCongre
     // The list's header "CONGREAÇÃO" as the window has always shown it.
     LstCongregacao = montaEndereco(
         y + 420, colunaNome,
-        {{QStringLiteral("Congregacao"), txtCongregacao, {QStringLiteral("CONGREAÇÃO"), 3000}}}, {});
+        {{QStringLiteral("Congregacao"), txtCongregacao, ColunaLista{QStringLiteral("CONGREAÇÃO"), 3000}, {}}}, {});
     ForcaCaixa(txtCongregacao, Caixa::Alta);
 
     const QList<QWidget *> ordem = {txtCongregacao, txtemail,    txtddd,    txtfone,

@@ -43,8 +43,8 @@ USRIgrejas::USRIgrejas(QWidget *parent) : JanelaEndereco(desenhoIgrejas(), paren
     // The list's last two columns, never shown, carry the synod and the
     // presbytery from the list load to the pick.
     LstIgreja = montaEndereco(y + 420, 1200, {},
-                              {{QStringLiteral("Sinodo"), txtsinodo, {QString(), 0}},
-                               {QStringLiteral("Presbiterio"), txtpresbiterio, {QString(), 0}}});
+                              {{QStringLiteral("Sinodo"), txtsinodo, ColunaLista{QString(), 0}, {}},
+                               {QStringLiteral("Presbiterio"), txtpresbiterio, ColunaLista{QString(), 0}, {}}});
     defineFixo(QStringLiteral("Nacional"), QStringLiteral("IGREJA PRESBITERIANA DO BRASIL"));
 
     const QList<QWidget *> ordem = {txtsinodo, CBUF,      txtcidade, txtigreja,  txtendereco,

@@ -1,6 +1,6 @@
 #include "members/numeracao.h"
 
-#include "church/controles.h"
+#include "church/listaregistros.h"
 #include "data/erro.h"
 
 #include <QComboBox>

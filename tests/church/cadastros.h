@@ -3,7 +3,7 @@
 // box, clicking, picking a list row, the register buttons' state, opening a
 // window and closing it both ways.
 
-#include "church/controles.h"
+#include "church/janelaendereco.h"
 #include "shell/conventions.h"
 
 #include <QApplication>

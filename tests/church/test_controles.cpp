@@ -1,7 +1,9 @@
 // The record list's header sort, the lookup and name combos and the option
 // groups.
 
-#include "church/controles.h"
+#include "church/combos.h"
+#include "church/listaregistros.h"
+#include "church/mascaras.h"
 #include "data/database.h"
 #include "support/scriptedui.h"
 #include "support/testfolder.h"

@@ -1,7 +1,9 @@
 // The masked telephone, mobile, area-code and postal-code boxes: keys,
 // punctuation, the jump to the next box and the placeholders.
 
-#include "church/controles.h"
+#include "church/combos.h"
+#include "church/listaregistros.h"
+#include "church/mascaras.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,214 @@
+#include "church/combos.h"
+
+#include "church/listaregistros.h"
+#include "shell/conventions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <optional>
+
+namespace tessavar {
+
+// ---------------------------------------------------------------------------
+// Combos
+
+namespace {
+
+// Runs a change of the list with the combo's text and current item put back.
+template <typename F>
+void semMudarEscolha(QComboBox *combo, F &&mudanca)
+{
+    const QSignalBlocker b(combo);
+    std::optional<QSignalBlocker> be;
+    if (combo->lineEdit())
+        be.emplace(combo->lineEdit());
+    const QString texto = combo->currentText();
+    const int indice = combo->currentIndex();
+    const QString itemAtual = indice >= 0 ? combo->itemText(indice) : QString();
+    mudanca();
+    if (indice < 0) {
+        if (combo->currentIndex() != -1)
+            combo->setCurrentIndex(-1);
+    } else if (combo->currentIndex() < 0 || combo->itemText(combo->currentIndex()) != itemAtual) {
+        // The current item moved; follow it.
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i) == itemAtual) {
+                combo->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+    if (combo->isEditable() && combo->currentText() != texto) {
+        const int cursor = combo->lineEdit()->cursorPosition();
+        combo->setEditText(texto);
+        combo->lineEdit()->setCursorPosition(std::min(cursor, int(texto.length())));
+    }
+}
+
+} // namespace
+
+void adicionaItens(QComboBox *combo, const QStringList &itens)
+{
+    if (itens.isEmpty())
+        return;
+    semMudarEscolha(combo, [&] { combo->addItems(itens); });
+}
+
+void adicionaItem(QComboBox *combo, const QString &item)
+{
+    semMudarEscolha(combo, [&] { combo->addItem(item); });
+}
+
+void semEscolha(QComboBox *combo)
+{
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(QString());
+}
+
+ComboEditavel::ComboEditavel(QWidget *parent) : QComboBox(parent)
+{
+    // Qt reports the end of an edit (Enter, or the focus leaving) whose text
+    // matches an entry as `activated`, as if that entry had been picked. Our
+    // own line edit lets two slots bracket the combo's reaction to it, so that
+    // `clique` can tell a pick from typed text.
+    auto *editor = new QLineEdit(this);
+    connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = true; });
+    setLineEdit(editor);
+    connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = false; });
+    connect(this, &QComboBox::activated, this, [this](int indice) {
+        if (!terminandoEdicao_ && indice >= 0)
+            emit clique(indice);
+    });
+    setInsertPolicy(QComboBox::NoInsert);
+    // After setLineEdit: it installs a completer of its own.
+    setCompleter(nullptr);
+    setDuplicatesEnabled(true);
+    setCurrentIndex(-1);
+}
+
+void ComboEditavel::adiciona(const QStringList &itens)
+{
+    for (const QString &i : itens)
+        adiciona(i);
+}
+
+ComboNomes::ComboNomes(QWidget *parent) : ComboEditavel(parent) {}
+
+void ComboNomes::adiciona(const QString &item)
+{
+    int baixo = 0;
+    int alto = count();
+    while (baixo < alto) {
+        const int meio = (baixo + alto) / 2;
+        if (ListaRegistros::vemAntes(item, itemText(meio)))
+            alto = meio;
+        else
+            baixo = meio + 1;
+    }
+    semMudarEscolha(this, [&] { insertItem(baixo, item); });
+}
+
+// ---------------------------------------------------------------------------
+// Option groups
+
+GrupoOpcoes::GrupoOpcoes(QObject *parent) : QObject(parent)
+{
+    grupo_.setExclusive(true);
+}
+
+void GrupoOpcoes::adiciona(QRadioButton *opcao, const QString &valor)
+{
+    grupo_.addButton(opcao);
+    opcoes_ << opcao;
+    valores_ << valor;
+    connect(opcao, &QAbstractButton::clicked, this, [this, opcao] { emit clicada(opcao); });
+}
+
+QRadioButton *GrupoOpcoes::escolhida() const
+{
+    return qobject_cast<QRadioButton *>(grupo_.checkedButton());
+}
+
+void GrupoOpcoes::escolhe(QRadioButton *opcao)
+{
+    // An exclusive group refuses to uncheck its last checked button.
+    grupo_.setExclusive(false);
+    for (QRadioButton *o : opcoes_) {
+        if (o != opcao && o->isChecked())
+            o->setChecked(false);
+    }
+    if (opcao && !opcao->isChecked())
+        opcao->setChecked(true);
+    grupo_.setExclusive(true);
+}
+
+QString GrupoOpcoes::valor() const
+{
+    const int i = opcoes_.indexOf(escolhida());
+    return i >= 0 ? valores_.at(i) : QString();
+}
+
+void GrupoOpcoes::escolheValor(const QString &valor)
+{
+    QRadioButton *opcao = nullptr;
+    if (!valor.isEmpty()) {
+        for (int i = 0; i < opcoes_.size() && !opcao; ++i) {
+            if (valores_.at(i).compare(valor, Qt::CaseInsensitive) == 0)
+                opcao = opcoes_.at(i);
+        }
+    }
+    escolhe(opcao);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+namespace {
+
+// The picture of a register button, by its caption.
+QIcon iconeBotao(const QString &legenda)
+{
+    static const QList<QPair<QString, QString>> imagens = {
+        {QStringLiteral("Cadastrar"), QStringLiteral("cadastrar")},
+        {QStringLiteral("Alterar"), QStringLiteral("alterar")},
+        {QStringLiteral("Excluir"), QStringLiteral("excluir")},
+        {QStringLiteral("Limpar"), QStringLiteral("limpar")},
+    };
+    for (const auto &par : imagens) {
+        if (par.first == legenda)
+            return iconeShell(par.second);
+    }
+    return QIcon();
+}
+
+} // namespace
+
+BotaoImagem::BotaoImagem(const QString &legenda, QWidget *parent)
+    : ChameleonBtn(legenda, iconeBotao(legenda), parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+QVariant chaveRegistro(const QString &codigo)
+{
+    bool ok = false;
+    const qlonglong n = codigo.trimmed().toLongLong(&ok);
+    if (ok)
+        return QVariant(n);
+    return QVariant(codigo);
+}
+
+QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height)
+{
+    auto *r = new QLabel(texto, pai);
+    posicionaTwips(r, left, top, width, height);
+    return r;
+}
+
+} // namespace tessavar

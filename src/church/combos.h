@@ -1,0 +1,115 @@
+#pragma once
+// The lookup and name combos, option groups that can be left unset, the
+// register windows' picture buttons, record keys and captions.
+#include "shell/picturebutton.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QLabel;
+class QRadioButton;
+
+namespace tessavar {
+
+// Adds items at the end of a combo without changing its text or its current
+// item (none stays none), and without emitting any signal.
+void adicionaItens(QComboBox *combo, const QStringList &itens);
+void adicionaItem(QComboBox *combo, const QString &item);
+// Empties a combo's selection and text ("no entry"), list kept.
+void semEscolha(QComboBox *combo);
+
+// An editable combo that also takes text that is in no list: no insert on
+// Enter, no completion. A pick from the list is `clique`; a change of the text
+// is `editTextChanged`. Items keep the order in which they were added.
+class ComboEditavel : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboEditavel(QWidget *parent = nullptr);
+    // Adds at the end; text and current item unchanged.
+    virtual void adiciona(const QString &item) { adicionaItem(this, item); }
+    void adiciona(const QStringList &itens);
+    void limpa() { semEscolha(this); }
+
+signals:
+    // The combo's Click: an entry chosen in the drop-down list (or stepped to
+    // with the arrow keys). Unlike `activated`, typed text that happens to
+    // match an entry never raises it, neither on Enter nor on leaving the box.
+    // (Replacing the combo's line edit with setLineEdit() drops that filter.)
+    void clique(int indice);
+
+private:
+    bool terminandoEdicao_ = false; // inside the line edit's editingFinished
+};
+
+// A name combo: entries kept in alphabetical order (pt_BR, duplicates kept).
+class ComboNomes : public ComboEditavel {
+    Q_OBJECT
+public:
+    explicit ComboNomes(QWidget *parent = nullptr);
+    // Inserts at its alphabetical place; text and current item unchanged.
+    void adiciona(const QString &item) override;
+    using ComboEditavel::adiciona;
+};
+
+// ---------------------------------------------------------------------------
+// Option groups
+
+// Mutually exclusive option buttons that, unlike a plain exclusive group, can
+// be left with none chosen.
+class GrupoOpcoes : public QObject {
+    Q_OBJECT
+public:
+    explicit GrupoOpcoes(QObject *parent = nullptr);
+    // Adds an option; `valor` is what a form stores for it (see valor()).
+    void adiciona(QRadioButton *opcao, const QString &valor = QString());
+    QList<QRadioButton *> opcoes() const { return opcoes_; }
+    // The chosen option, or null.
+    QRadioButton *escolhida() const;
+    // Chooses one (null: none); emits no `clicada`.
+    void escolhe(QRadioButton *opcao);
+    // Leaves every option unset.
+    void limpa() { escolhe(nullptr); }
+
+    // The stored value of the chosen option; "" when none is chosen.
+    QString valor() const;
+    // Chooses the option whose stored value is `valor` (case aside); an
+    // empty or unknown value leaves every option unset. Emits no `clicada`.
+    void escolheValor(const QString &valor);
+
+signals:
+    // The user clicked an option (the option's Click).
+    void clicada(QRadioButton *opcao);
+
+private:
+    QButtonGroup grupo_;
+    QList<QRadioButton *> opcoes_;
+    QStringList valores_; // stored value of each option, by position
+};
+
+// ---------------------------------------------------------------------------
+// Buttons
+
+// A register window's picture button: the program's picture button with the
+// picture that goes with its caption ("Cadastrar", "Alterar", "Excluir",
+// "Limpar"; none for other captions), that never turns into a default button
+// (Enter in a box clicks nothing).
+class BotaoImagem : public ChameleonBtn {
+    Q_OBJECT
+public:
+    explicit BotaoImagem(const QString &legenda, QWidget *parent = nullptr);
+};
+
+// A record key kept as text (a list's column 0, a hidden code box), as the
+// value to bind for the key column: a 64-bit number when it reads as one,
+// else the text itself, which matches no key.
+QVariant chaveRegistro(const QString &codigo);
+
+// A caption label placed in twips (left, top, width, height).
+QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height);
+
+} // namespace tessavar

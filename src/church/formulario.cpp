@@ -1,0 +1,131 @@
+#include "church/formulario.h"
+
+#include "data/recordset.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+namespace tessavar {
+
+CaixaFormulario::CaixaFormulario(QLineEdit *caixa)
+    : le_([caixa] { return caixa->text(); }), poe_([caixa](const QString &v) { caixa->setText(v); }),
+      widget_([caixa]() -> QWidget * { return caixa; })
+{
+}
+
+CaixaFormulario::CaixaFormulario(QComboBox *caixa)
+    : le_([caixa] { return caixa->currentText(); }), poe_([caixa](const QString &v) { caixa->setEditText(v); }),
+      widget_([caixa]() -> QWidget * { return caixa; })
+{
+}
+
+CaixaFormulario::CaixaFormulario(GrupoOpcoes *grupo)
+    : le_([grupo] { return grupo->valor(); }), poe_([grupo](const QString &v) { grupo->escolheValor(v); }),
+      widget_([grupo]() -> QWidget * { return grupo->opcoes().value(0); })
+{
+}
+
+CaixaFormulario::CaixaFormulario(SeletorData *data)
+    : le_([data] { return data->texto(); }), poe_([data](const QString &v) { data->defineTexto(v); }),
+      widget_([data]() -> QWidget * { return data; })
+{
+}
+
+Formulario &Formulario::adiciona(const QString &coluna, const CaixaFormulario &caixa, const ColunaLista &lista)
+{
+    return adiciona(CampoFormulario{coluna, caixa, lista, QVariant()});
+}
+
+Formulario &Formulario::adiciona(const QString &coluna, const CaixaFormulario &caixa)
+{
+    return adiciona(CampoFormulario{coluna, caixa, std::nullopt, QVariant()});
+}
+
+Formulario &Formulario::fixo(const QString &coluna, const QVariant &valor)
+{
+    return adiciona(CampoFormulario{coluna, std::nullopt, std::nullopt, valor});
+}
+
+Formulario &Formulario::adiciona(const CampoFormulario &campo)
+{
+    campos_ << campo;
+    return *this;
+}
+
+Formulario &Formulario::adiciona(const QList<CampoFormulario> &campos)
+{
+    campos_ << campos;
+    return *this;
+}
+
+QList<CampoFormulario> Formulario::listados() const
+{
+    QList<CampoFormulario> out;
+    for (const CampoFormulario &c : campos_) {
+        if (c.lista)
+            out << c;
+    }
+    return out;
+}
+
+QList<ColunaLista> Formulario::colunasLista(const ColunaLista &chave) const
+{
+    QList<ColunaLista> colunas{chave};
+    for (const CampoFormulario &c : campos_) {
+        if (c.lista)
+            colunas << *c.lista;
+    }
+    return colunas;
+}
+
+QStringList Formulario::linhaLista(const Recordset &r, const QString &colunaChave) const
+{
+    QStringList valores{r.field(colunaChave)};
+    for (const CampoFormulario &c : campos_) {
+        if (c.lista)
+            valores << r.field(c.coluna);
+    }
+    return valores;
+}
+
+void Formulario::mostraLinha(const QStringList &valores) const
+{
+    int k = 0;
+    for (const CampoFormulario &c : campos_) {
+        if (!c.lista)
+            continue;
+        ++k;
+        if (c.caixa)
+            c.caixa->mostra(valores.value(k));
+    }
+}
+
+void Formulario::mostraLinha(const QTreeWidgetItem *linha) const
+{
+    if (!linha)
+        return;
+    QStringList valores;
+    for (int i = 0; i < linha->columnCount(); ++i)
+        valores << linha->text(i);
+    mostraLinha(valores);
+}
+
+void Formulario::mostraRegistro(const Recordset &r) const
+{
+    for (const CampoFormulario &c : campos_) {
+        if (c.caixa)
+            c.caixa->mostra(r.field(c.coluna));
+    }
+}
+
+ValoresLinha Formulario::valores() const
+{
+    ValoresLinha out;
+    for (const CampoFormulario &c : campos_)
+        out << qMakePair(c.coluna, c.caixa ? QVariant(c.caixa->valor()) : c.fixo);
+    return out;
+}
+
+} // namespace tessavar

@@ -1,0 +1,104 @@
+#pragma once
+// A register window described by one table: each stored column of its row,
+// the box that edits it and the record list's column that shows it. One
+// Formulario serves the steps every register repeats:
+//
+//   Formulario f;
+//   f.adiciona(QStringLiteral("Membro"), txtmembro, {QStringLiteral("NOME"), 3000}) // box + list column
+//    .adiciona(QStringLiteral("Sexo"), grupoSexo)                                  // box, not listed
+//    .adiciona(QStringLiteral("Nascimento"), dataNascimento, {QString(), 0})        // hidden list column
+//    .fixo(QStringLiteral("Ativo"), QStringLiteral("SIM"));                          // stored, no box
+//   lista = new ListaRegistros(f.colunasLista(), this);           // column 0: the key
+//   leLinhas(tabela, {}, [&](Recordset &r) { lista->adicionaLinha(f.linhaLista(r)); });
+//   f.mostraLinha(item);                  // a picked list row into the boxes
+//   f.mostraRegistro(rs());               // or a recordset's current row
+//   insereLinha(tabela, f.valores());     // or regravaLinha(tabela, chave, valor, f.valores())
+//
+// Boxes are read and shown as the text the tables keep: a line edit's text
+// (masked boxes too), a combo's edit text, the stored value of an option
+// group's chosen option ("" for none; an empty or unknown value leaves none
+// chosen), a date picker's "dd/MM/yyyy" ("" for no date).
+
+#include "church/combos.h"
+#include "church/listaregistros.h"
+#include "church/seletordata.h"
+#include "data/consulta.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QTreeWidgetItem;
+
+namespace tessavar {
+
+class Recordset;
+
+// One box of a form, whatever its kind: how its value reads and is shown.
+class CaixaFormulario {
+public:
+    CaixaFormulario(QLineEdit *caixa);   // its text (MascaraEntrada included)
+    CaixaFormulario(QComboBox *caixa);   // its edit text (editable combos)
+    CaixaFormulario(GrupoOpcoes *grupo); // the chosen option's stored value
+    CaixaFormulario(SeletorData *data);  // "dd/MM/yyyy" or ""
+
+    QString valor() const { return le_(); }
+    void mostra(const QString &valor) const { poe_(valor); }
+    // The widget (the first option of a group); may be null for a group without options.
+    QWidget *widget() const { return widget_(); }
+
+private:
+    std::function<QString()> le_;
+    std::function<void(const QString &)> poe_;
+    std::function<QWidget *()> widget_;
+};
+
+// One column of a form.
+struct CampoFormulario {
+    QString coluna;                       // the table column
+    std::optional<CaixaFormulario> caixa; // the box that edits it; none: a fixed value
+    std::optional<ColunaLista> lista;     // its record-list column; none: not listed
+    QVariant fixo;                        // without a box: the value every write stores
+};
+
+class Formulario {
+public:
+    // A column with its box and its record-list column (the next one; width
+    // 0 keeps it hidden, carrying the value from the list load to the pick).
+    Formulario &adiciona(const QString &coluna, const CaixaFormulario &caixa, const ColunaLista &lista);
+    // A column with a box and no list column.
+    Formulario &adiciona(const QString &coluna, const CaixaFormulario &caixa);
+    // A column that every insert and rewrite stores with this value; no box, not listed.
+    Formulario &fixo(const QString &coluna, const QVariant &valor);
+    Formulario &adiciona(const CampoFormulario &campo);
+    Formulario &adiciona(const QList<CampoFormulario> &campos);
+
+    const QList<CampoFormulario> &campos() const { return campos_; }
+    // The listed fields, in list order (list column k + 1 is listados()[k]).
+    QList<CampoFormulario> listados() const;
+
+    // The record list's columns: `chave` (column 0, the row's key), then each listed field's.
+    QList<ColunaLista> colunasLista(const ColunaLista &chave = {QStringLiteral("Codigo"), 0}) const;
+    // The list row of a recordset's current row: the key column's text, then
+    // each listed field's column. Failures are DbError.
+    QStringList linhaLista(const Recordset &r, const QString &colunaChave = QStringLiteral("codigo")) const;
+    // Shows a list row in the listed fields' boxes (a field without a box is skipped).
+    void mostraLinha(const QTreeWidgetItem *linha) const;
+    void mostraLinha(const QStringList &valores) const; // as linhaLista gives them
+    // Shows a recordset's current row in every box. Failures are DbError.
+    void mostraRegistro(const Recordset &r) const;
+    // What an insert or a rewrite stores: every column, from its box or its
+    // fixed value, in the order added.
+    ValoresLinha valores() const;
+
+private:
+    QList<CampoFormulario> campos_;
+};
+
+} // namespace tessavar

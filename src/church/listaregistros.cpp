@@ -1,0 +1,208 @@
+#include "church/listaregistros.h"
+
+#include "church/combos.h"
+#include "data/consulta.h"
+#include "shell/conventions.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+
+namespace tessavar {
+
+namespace {
+
+const QCollator &collator()
+{
+    static const QCollator c = [] {
+        QCollator x(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        x.setCaseSensitivity(Qt::CaseInsensitive);
+        x.setNumericMode(false);
+        return x;
+    }();
+    return c;
+}
+
+class ItemLista : public QTreeWidgetItem {
+public:
+    explicit ItemLista(const QStringList &valores) : QTreeWidgetItem(valores) {}
+    bool operator<(const QTreeWidgetItem &outro) const override
+    {
+        const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return ListaRegistros::vemAntes(text(c), outro.text(c));
+    }
+};
+
+} // namespace
+
+bool ListaRegistros::vemAntes(const QString &a, const QString &b)
+{
+    const int r = collator().compare(a, b);
+    if (r != 0)
+        return r < 0;
+    // Texts the collation finds equal ("Sé" and "SÉ") still get a fixed order.
+    return a < b;
+}
+
+ListaRegistros::ListaRegistros(const QList<ColunaLista> &colunas, QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setColumnCount(colunas.size());
+    QStringList titulos;
+    for (const ColunaLista &c : colunas)
+        titulos << c.titulo;
+    setHeaderLabels(titulos);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setMinimumSectionSize(0);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setSortIndicatorShown(false);
+    for (int i = 0; i < colunas.size(); ++i) {
+        if (colunas[i].largura <= 0) {
+            setColumnWidth(i, 0);
+            setColumnHidden(i, true);
+        } else {
+            setColumnWidth(i, twips(colunas[i].largura));
+        }
+    }
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        OrdenaColuna(coluna);
+        emit colunaClicada(coluna);
+    });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item, int) { emit linhaEscolhida(item); });
+}
+
+void ListaRegistros::limpa()
+{
+    clear();
+}
+
+bool ListaRegistros::emOrdem(const QTreeWidgetItem *a, const QTreeWidgetItem *b) const
+{
+    if (ordem_ == Qt::AscendingOrder)
+        return vemAntes(a->text(colunaOrdem_), b->text(colunaOrdem_));
+    return vemAntes(b->text(colunaOrdem_), a->text(colunaOrdem_));
+}
+
+QTreeWidgetItem *ListaRegistros::adicionaLinha(const QStringList &valores)
+{
+    QStringList v = valores.mid(0, columnCount());
+    while (v.size() < columnCount())
+        v << QString();
+    auto *item = new ItemLista(v);
+    if (!ordenada_) {
+        addTopLevelItem(item);
+        return item;
+    }
+    // Sorted lists take new rows at their place, after rows that compare equal.
+    int baixo = 0;
+    int alto = topLevelItemCount();
+    while (baixo < alto) {
+        const int meio = (baixo + alto) / 2;
+        if (emOrdem(item, topLevelItem(meio)))
+            alto = meio;
+        else
+            baixo = meio + 1;
+    }
+    insertTopLevelItem(baixo, item);
+    return item;
+}
+
+QString ListaRegistros::texto(int indice, int coluna) const
+{
+    const QTreeWidgetItem *item = topLevelItem(indice);
+    return item ? item->text(coluna) : QString();
+}
+
+QTreeWidgetItem *ListaRegistros::linhaSelecionada() const
+{
+    const QList<QTreeWidgetItem *> sel = selectedItems();
+    if (!sel.isEmpty())
+        return sel.first();
+    return nullptr;
+}
+
+void ListaRegistros::selecionaLinha(QTreeWidgetItem *item)
+{
+    setCurrentItem(item);
+    if (item)
+        scrollToItem(item);
+}
+
+void ListaRegistros::reordena()
+{
+    sortItems(colunaOrdem_, ordem_);
+}
+
+void ListaRegistros::defineOrdem(int coluna, Qt::SortOrder ordem)
+{
+    ordenada_ = true;
+    colunaOrdem_ = coluna;
+    ordem_ = ordem;
+    reordena();
+}
+
+void ListaRegistros::OrdenaColuna(int coluna)
+{
+    if (ordenada_ && colunaOrdem_ == coluna) {
+        ordem_ = ordem_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+        ordenada_ = true;
+        colunaOrdem_ = coluna;
+        ordem_ = Qt::AscendingOrder;
+    }
+    reordena();
+    if (QTreeWidgetItem *sel = linhaSelecionada())
+        scrollToItem(sel);
+}
+
+void ListaRegistros::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidgetItem *antes = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem *depois = currentItem();
+    if (depois && depois != antes)
+        emit linhaEscolhida(depois);
+}
+
+void CarregaDatas(const QString &fonte, const QString &coluna, const QList<QComboBox *> &visiveis,
+                  QComboBox *codigos)
+{
+    QStringList valores;
+    QStringList chaves;
+    percorreLinhas(fonte, {}, [&](Recordset &r) {
+        valores << r.field(coluna);
+        chaves << r.field(QStringLiteral("codigo"));
+    });
+    for (QComboBox *c : visiveis) {
+        if (auto *e = qobject_cast<ComboEditavel *>(c))
+            e->adiciona(valores);
+        else
+            adicionaItens(c, valores);
+    }
+    if (codigos)
+        adicionaItens(codigos, chaves);
+}
+
+void CarregaDatas(const QList<QComboBox *> &dias, const QList<QComboBox *> &meses,
+                  const QList<QComboBox *> &anos, QComboBox *codigos)
+{
+    if (!dias.isEmpty())
+        CarregaDatas(QStringLiteral("TBdias"), QStringLiteral("Dia"), dias, codigos);
+    if (!meses.isEmpty())
+        CarregaDatas(QStringLiteral("TBMeses"), QStringLiteral("meses"), meses, codigos);
+    if (!anos.isEmpty())
+        CarregaDatas(QStringLiteral("TBAnos"), QStringLiteral("ano"), anos, codigos);
+}
+
+} // namespace tessavar

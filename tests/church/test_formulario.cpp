@@ -1,0 +1,170 @@
+// A register described by one table: the boxes of every kind against a real
+// row of TBMembros, through the list, the recordset and the stored values.
+
+#include "church/formulario.h"
+#include "church/mascaras.h"
+#include "data/consulta.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+// A window with one box of each kind, described by one form.
+struct Janela {
+    QWidget w;
+    QLineEdit *nome = new QLineEdit(&w);
+    MascaraEntrada *fone = new MascaraEntrada(Mascara::Fone, &w);
+    ComboEditavel *congrega = new ComboEditavel(&w);
+    GrupoOpcoes sexo;
+    QRadioButton *masculino = new QRadioButton(QStringLiteral("Masculino"), &w);
+    QRadioButton *feminino = new QRadioButton(QStringLiteral("Feminino"), &w);
+    SeletorData *cadastro = new SeletorData(&w);
+    Formulario f;
+
+    Janela()
+    {
+        sexo.adiciona(masculino, QStringLiteral("M"));
+        sexo.adiciona(feminino, QStringLiteral("F"));
+        f.adiciona(QStringLiteral("Membro"), nome, {QStringLiteral("NOME"), 3000})
+            .adiciona(QStringLiteral("Telefone"), fone)
+            .adiciona(QStringLiteral("OndeCongrega"), congrega, {QStringLiteral("CONGREGA"), 1500})
+            .adiciona(QStringLiteral("Sexo"), &sexo, {QString(), 0})
+            .adiciona(QStringLiteral("dataCadastro"), cadastro, {QString(), 0})
+            .fixo(QStringLiteral("Ativo"), QStringLiteral("SIM"));
+    }
+};
+
+} // namespace
+
+class TestFormulario : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+    }
+    void cleanup()
+    {
+        tela.reset();
+        pasta.reset();
+    }
+
+    void optionGroupStoresTheValueOfTheChosenOption_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("escolhida");
+        QTest::newRow("exact") << QStringLiteral("F") << QStringLiteral("Feminino");
+        QTest::newRow("case aside") << QStringLiteral("m") << QStringLiteral("Masculino");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("unknown") << QStringLiteral("X") << QString();
+    }
+    void optionGroupStoresTheValueOfTheChosenOption()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QString, escolhida);
+        Janela j;
+        j.sexo.escolhe(j.masculino);
+        const CaixaFormulario caixa(&j.sexo);
+        caixa.mostra(guardado);
+        QCOMPARE(j.sexo.escolhida() ? j.sexo.escolhida()->text() : QString(), escolhida);
+        QCOMPARE(caixa.valor(), escolhida.isEmpty() ? QString() : guardado.toUpper());
+    }
+
+    void datePickerReadsAndShowsTheStoredText_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("lido");
+        QTest::newRow("date") << QStringLiteral("05/03/2024") << QStringLiteral("05/03/2024");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("no date") << QStringLiteral("31/02/2024") << QString();
+        QTest::newRow("other form") << QStringLiteral("2024-03-05") << QString();
+    }
+    void datePickerReadsAndShowsTheStoredText()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QString, lido);
+        SeletorData d;
+        d.defineTexto(QStringLiteral("01/01/2000"));
+        const CaixaFormulario caixa(&d);
+        caixa.mostra(guardado);
+        QCOMPARE(caixa.valor(), lido);
+        QCOMPARE(d.vazia(), lido.isEmpty());
+    }
+
+    void listColumnsFollowTheListedFields()
+    {
+        Janela j;
+        const QList<ColunaLista> colunas = j.f.colunasLista();
+        QStringList titulos;
+        for (const ColunaLista &c : colunas)
+            titulos << QStringLiteral("%1:%2").arg(c.titulo).arg(c.largura);
+        QCOMPARE(titulos, QStringList({QStringLiteral("Codigo:0"), QStringLiteral("NOME:3000"),
+                                       QStringLiteral("CONGREGA:1500"), QStringLiteral(":0"), QStringLiteral(":0")}));
+    }
+
+    void insertListShowAndRewriteThroughOneTable()
+    {
+        Janela j;
+        j.nome->setText(QStringLiteral("JOÃO D'ÁVILA"));
+        j.fone->setText(QStringLiteral("3333-4444"));
+        j.congrega->setEditText(QStringLiteral("SEDE"));
+        j.sexo.escolhe(j.masculino);
+        j.cadastro->defineTexto(QStringLiteral("15/12/2026"));
+        AbreDB();
+        const qint64 chave = insereLinha(QStringLiteral("TBMembros"), j.f.valores());
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select Membro, Telefone, OndeCongrega, Sexo, dataCadastro, Ativo "
+                                            "from TBMembros where codigo = %1")
+                                 .arg(chave)),
+                 QStringList(QStringLiteral("JOÃO D'ÁVILA|3333-4444|SEDE|M|15/12/2026|SIM")));
+
+        // The list row of the stored row, and back into emptied boxes.
+        QStringList linha;
+        leLinhas(QStringLiteral("TBMembros"), {}, [&](Recordset &r) { linha = j.f.linhaLista(r); });
+        QCOMPARE(linha, QStringList({QString::number(chave), QStringLiteral("JOÃO D'ÁVILA"), QStringLiteral("SEDE"),
+                                     QStringLiteral("M"), QStringLiteral("15/12/2026")}));
+        j.nome->clear();
+        j.fone->clear();
+        j.congrega->setEditText(QString());
+        j.sexo.limpa();
+        j.cadastro->limpa();
+        j.f.mostraLinha(linha);
+        QCOMPARE(j.nome->text(), QStringLiteral("JOÃO D'ÁVILA"));
+        QCOMPARE(j.fone->text(), QString()); // not listed: the list row does not carry it
+        QCOMPARE(j.congrega->currentText(), QStringLiteral("SEDE"));
+        QCOMPARE(j.sexo.escolhida(), j.masculino);
+        QCOMPARE(j.cadastro->texto(), QStringLiteral("15/12/2026"));
+
+        // A recordset row fills every box, listed or not.
+        leLinha(QStringLiteral("select * from TBMembros where codigo = ?"), {chave},
+                [&](Recordset &r) { j.f.mostraRegistro(r); });
+        QCOMPARE(j.fone->text(), QStringLiteral("3333-4444"));
+
+        j.sexo.escolhe(j.feminino);
+        j.cadastro->limpa();
+        AbreDB();
+        regravaLinha(QStringLiteral("TBMembros"), QStringLiteral("codigo"), chave, j.f.valores());
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select Sexo, dataCadastro, Ativo from TBMembros where codigo = %1").arg(chave)),
+                 QStringList(QStringLiteral("F||SIM")));
+    }
+
+private:
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+};
+
+QTEST_MAIN(TestFormulario)
+#include "test_formulario.moc"
