@@ -80,9 +80,14 @@ ComboEditavel::ComboEditavel(QWidget *parent) : QComboBox(parent)
     connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = true; });
     setLineEdit(editor);
     connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = false; });
+    // Typing over a pick makes the text a typed one.
+    connect(editor, &QLineEdit::textEdited, this, [this] { escolha_ = -1; });
     connect(this, &QComboBox::activated, this, [this](int indice) {
-        if (!terminandoEdicao_ && indice >= 0)
+        if (!terminandoEdicao_ && indice >= 0) {
+            escolha_ = indice;
+            textoEscolha_ = currentText();
             emit clique(indice);
+        }
     });
     setInsertPolicy(QComboBox::NoInsert);
     // After setLineEdit: it installs a completer of its own.
@@ -97,9 +102,28 @@ void ComboEditavel::adiciona(const QStringList &itens)
         adiciona(i);
 }
 
+void ComboEditavel::limpa()
+{
+    escolha_ = -1;
+    semEscolha(this);
+}
+
+int ComboEditavel::escolhida() const
+{
+    if (escolha_ < 0 || escolha_ >= count() || itemText(escolha_) != textoEscolha_
+        || currentText() != textoEscolha_)
+        return -1;
+    return escolha_;
+}
+
 ComboNomes::ComboNomes(QWidget *parent) : ComboEditavel(parent) {}
 
 void ComboNomes::adiciona(const QString &item)
+{
+    adiciona(item, QVariant());
+}
+
+void ComboNomes::adiciona(const QString &item, const QVariant &dado)
 {
     int baixo = 0;
     int alto = count();
@@ -110,7 +134,7 @@ void ComboNomes::adiciona(const QString &item)
         else
             baixo = meio + 1;
     }
-    semMudarEscolha(this, [&] { insertItem(baixo, item); });
+    semMudarEscolha(this, [&] { insertItem(baixo, item, dado); });
 }
 
 // ---------------------------------------------------------------------------

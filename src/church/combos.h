@@ -33,7 +33,12 @@ public:
     // Adds at the end; text and current item unchanged.
     virtual void adiciona(const QString &item) { adicionaItem(this, item); }
     void adiciona(const QStringList &itens);
-    void limpa() { semEscolha(this); }
+    // Empties the text and forgets the pick; the list stays.
+    void limpa();
+    // The entry last picked from the list while the box still shows its text
+    // untouched, or -1 (nothing picked, the text typed over or set anew, the
+    // box emptied).
+    int escolhida() const;
 
 signals:
     // The combo's Click: an entry chosen in the drop-down list (or stepped to
@@ -44,6 +49,8 @@ signals:
 
 private:
     bool terminandoEdicao_ = false; // inside the line edit's editingFinished
+    int escolha_ = -1;              // the last pick and the text it put in the box
+    QString textoEscolha_;
 };
 
 // A name combo: entries kept in alphabetical order (pt_BR, duplicates kept).
@@ -53,6 +60,8 @@ public:
     explicit ComboNomes(QWidget *parent = nullptr);
     // Inserts at its alphabetical place; text and current item unchanged.
     void adiciona(const QString &item) override;
+    // The same, with a value the entry carries (a record key, as item data).
+    void adiciona(const QString &item, const QVariant &dado);
     using ComboEditavel::adiciona;
 };
 

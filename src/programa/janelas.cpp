@@ -7,6 +7,7 @@
 #include "church/conselho.h"
 #include "church/igrejas.h"
 #include "church/junta.h"
+#include "members/movimentacao.h"
 #include "shell/alterarsenha.h"
 #include "shell/lancamento.h"
 #include "shell/qtuiservices.h"
@@ -30,6 +31,7 @@ void registraJanelas()
     defineFabricaJanela(QStringLiteral("ChameleonBtn7"), cria<UsrAlterarSenha>());
     defineFabricaJanela(QStringLiteral("conselho"), cria<UsrCargosConselho>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn9"), cria<UsrJunta>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn5"), cria<UsrMovimentacao>());
 }
 
 void preparaPrograma()

@@ -1,0 +1,493 @@
+#include "members/movimentacao.h"
+
+#include "church/combos.h"
+#include "church/listaregistros.h"
+#include "church/seletordata.h"
+#include "data/database.h"
+#include "data/erro.h"
+#include "data/schema.h"
+#include "base/clock.h"
+#include "shell/conventions.h"
+#include "shell/picturebutton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tessavar {
+
+namespace {
+
+// Layout, in twips.
+constexpr int larguraJanela = 8040;
+constexpr int margem = 120;
+constexpr int larguraQuadro = larguraJanela - 2 * margem;
+constexpr int alturaOpcao = 285;
+constexpr int passoOpcao = 330;
+constexpr int colunaDireita = 3960;
+constexpr int topoNomes = 2760;
+constexpr int alturaNomes = 600;
+constexpr int topoPainel = topoNomes + alturaNomes + 60;
+constexpr int alturaPainel = 1680;
+constexpr int colunaEntrada = 4560;
+constexpr int larguraEntrada = 1500;
+constexpr int larguraRotulo = colunaEntrada - 2 * margem;
+constexpr int alturaCaixa = 315;
+constexpr int topoBotoes = topoPainel + alturaPainel + 120;
+constexpr int larguraBotao = 1800;
+constexpr int alturaBotao = 615;
+
+// The rows of a panel.
+constexpr int linha1 = 300;
+constexpr int linha2 = 720;
+constexpr int linha3 = 1140;
+
+// One transaction on the shared connection: rolled back unless confirmed.
+class Transacao {
+public:
+    explicit Transacao(Connection &conexao) : conexao_(conexao) { conexao_.execute(QStringLiteral("BEGIN")); }
+    ~Transacao()
+    {
+        if (!feita_)
+            ignorandoFalha([this] { conexao_.execute(QStringLiteral("ROLLBACK")); });
+    }
+    Transacao(const Transacao &) = delete;
+    Transacao &operator=(const Transacao &) = delete;
+    void confirma()
+    {
+        conexao_.execute(QStringLiteral("COMMIT"));
+        feita_ = true;
+    }
+
+private:
+    Connection &conexao_;
+    bool feita_ = false;
+};
+
+QFrame *quadro(QWidget *pai, const QString &nome, int left, int top, int width, int height)
+{
+    auto *f = new QFrame(pai);
+    f->setObjectName(nome);
+    f->setFrameShape(QFrame::StyledPanel);
+    posicionaTwips(f, left, top, width, height);
+    return f;
+}
+
+QLabel *rotuloLinha(QWidget *pai, const QString &nome, const QString &texto, int top)
+{
+    QLabel *r = criaRotulo(pai, texto, margem, top + 30, larguraRotulo, 255);
+    r->setObjectName(nome);
+    return r;
+}
+
+} // namespace
+
+UsrMovimentacao::UsrMovimentacao(QWidget *parent) : JanelaModal(parent)
+{
+    montaTela();
+    Form_Load();
+}
+
+QString UsrMovimentacao::rotulo() const
+{
+    return QStringLiteral("Formulário UsrMovimentacao");
+}
+
+void UsrMovimentacao::montaTela()
+{
+    setObjectName(QStringLiteral("UsrMovimentacao"));
+    setWindowTitle(QStringLiteral("Movimentação de Corvandel"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // The kinds, top to bottom; the last two share a row.
+    const QVector<Movimento> &tabela = movimentos();
+    Frame1 = quadro(this, QStringLiteral("Frame1"), margem, margem, larguraQuadro, 240 + 7 * passoOpcao);
+    tipos_ = new GrupoOpcoes(this);
+    int linhaTipo = 0;
+    for (int i = 0; i < tabela.size(); ++i) {
+        const Movimento &m = tabela.at(i);
+        auto *o = new QRadioButton(m.legenda, Frame1);
+        o->setObjectName(m.opcao);
+        const bool direita = i == tabela.size() - 1;
+        if (direita)
+            --linhaTipo;
+        posicionaTwips(o, direita ? colunaDireita : 240, 150 + linhaTipo * passoOpcao, 3600, alturaOpcao);
+        ++linhaTipo;
+        tipos_->adiciona(o);
+        opcoes_.insert(m.opcao, o);
+    }
+    connect(tipos_, &GrupoOpcoes::clicada, this, [this](QRadioButton *o) {
+        for (const Movimento &m : movimentos()) {
+            if (m.opcao == o->objectName())
+                comTratamento(rotulo(), m.opcao + QStringLiteral("_Click"), [this, &m] { escolhe(m); });
+        }
+    });
+
+    // The name row: one caption and the five name boxes in one place.
+    Frame14 = quadro(this, QStringLiteral("Frame14"), margem, topoNomes, larguraQuadro, alturaNomes);
+    Label4 = criaRotulo(Frame14, comPontos(QStringLiteral("Nome do Membro"), 4), margem, 170, 1800, 255);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    for (const Movimento &m : tabela) {
+        if (caixas_.contains(m.caixaNome))
+            continue;
+        auto *c = new ComboNomes(Frame14);
+        c->setObjectName(m.caixaNome);
+        posicionaTwips(c, 1980, 140, larguraQuadro - 1980 - margem, alturaCaixa);
+        caixas_.insert(m.caixaNome, c);
+    }
+    ForcaCaixa(caixaNome(QStringLiteral("CbMembroExclusão")), Caixa::Alta);
+
+    montaPaineis();
+
+    // Out of sight: the year of the kind chosen, and what the officer look-up read.
+    ano_ = new QLineEdit(QStringLiteral("ano"), this);
+    ano_->setObjectName(QStringLiteral("ano"));
+    posicionaTwips(ano_, larguraJanela + 600, 0, 1000, alturaCaixa);
+    txtcongrega = new QLineEdit(this);
+    txtcongrega->setObjectName(QStringLiteral("txtcongrega"));
+    txtcongrega->hide();
+    CBCodigo = new ComboEditavel(this);
+    CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
+    CBCodigo->hide();
+    LstOficiais = new ListaRegistros({{QStringLiteral("Codigo"), 0}, {QStringLiteral("Ativo"), 4040}}, this);
+    LstOficiais->setObjectName(QStringLiteral("LstOficiais"));
+    LstOficiais->defineOrdem(0, Qt::AscendingOrder);
+    LstOficiais->hide();
+
+    cmdCadMovimentacao = new BotaoImagem(QStringLiteral("Registar"), this);
+    cmdCadMovimentacao->setObjectName(QStringLiteral("cmdCadMovimentação"));
+    cmdCadMovimentacao->setIcon(iconeShell(QStringLiteral("cadastrar")));
+    posicionaTwips(cmdCadMovimentacao, margem, topoBotoes, larguraBotao, alturaBotao);
+    Cmdlimpar = new BotaoImagem(QStringLiteral("Limpar"), this);
+    Cmdlimpar->setObjectName(QStringLiteral("Cmdlimpar"));
+    posicionaTwips(Cmdlimpar, margem + larguraBotao + 120, topoBotoes, larguraBotao, alturaBotao);
+    cmdAlterarMembro = new BotaoImagem(QStringLiteral("Alterar"), this);
+    cmdAlterarMembro->setObjectName(QStringLiteral("cmdAlterarMembro"));
+    posicionaTwips(cmdAlterarMembro, margem + 2 * (larguraBotao + 120), topoBotoes, larguraBotao, alturaBotao);
+    // "Alterar" is there, always disabled, and does nothing.
+    cmdAlterarMembro->setEnabled(false);
+
+    connect(cmdCadMovimentacao, &QAbstractButton::clicked, this, [this] { cmdCadMovimentacao_Click(); });
+    connect(Cmdlimpar, &QAbstractButton::clicked, this, [this] { Cmdlimpar_Click(); });
+
+    setFixedSize(twips(larguraJanela), twips(topoBotoes + alturaBotao + 180));
+}
+
+void UsrMovimentacao::montaPaineis()
+{
+    auto criaData = [this](QWidget *pai, const QString &nome, int top) {
+        auto *d = new SeletorData(pai);
+        d->setObjectName(nome);
+        posicionaTwips(d, colunaEntrada, top, larguraEntrada, alturaCaixa);
+        datas_.insert(nome, d);
+    };
+    // Minutes boxes keep what is typed; the destination is in upper case.
+    auto criaTexto = [this](QWidget *pai, const QString &nome, int top, int width, Caixa caixa) {
+        auto *t = new QLineEdit(pai);
+        t->setObjectName(nome);
+        posicionaTwips(t, colunaEntrada, top, width, alturaCaixa);
+        ForcaCaixa(t, caixa);
+        textos_.insert(nome, t);
+    };
+    auto criaPainel = [this](Painel p, const QString &nome) {
+        QFrame *f = quadro(this, nome, margem, topoPainel, larguraQuadro, alturaPainel);
+        paineis_.insert(static_cast<int>(p), f);
+        return f;
+    };
+
+    QFrame *f = criaPainel(Painel::Profissao, QStringLiteral("Frame2"));
+    rotuloLinha(f, QStringLiteral("Label2"), QStringLiteral("Data da Profissão de Fé e Batismo"), linha1);
+    criaData(f, QStringLiteral("DTPicker1"), linha1);
+    rotuloLinha(f, QStringLiteral("Label3"), comPontos(QStringLiteral("Ata  nº"), 61), linha2);
+    criaTexto(f, QStringLiteral("Text1"), linha2, larguraEntrada, Caixa::Nenhuma);
+
+    f = criaPainel(Painel::Transferencia, QStringLiteral("Frame5"));
+    rotuloLinha(f, QStringLiteral("Label1"), comPontos(QStringLiteral("Data expedição de Carta  de Transferência"), 3),
+                linha1);
+    criaData(f, QStringLiteral("DTPArrolamento"), linha1);
+    rotuloLinha(f, QStringLiteral("Label33"), comPontos(QStringLiteral("Ata nº"), 63), linha2);
+    criaTexto(f, QStringLiteral("txtAta"), linha2, larguraEntrada, Caixa::Nenhuma);
+    rotuloLinha(f, QStringLiteral("Label6"), comPontos(QStringLiteral("Transferido para a Igreja"), 8), linha3);
+    criaTexto(f, QStringLiteral("Text3"), linha3, 2 * larguraEntrada, Caixa::Alta);
+
+    f = criaPainel(Painel::Compartilhado, QStringLiteral("Frame3"));
+    opcoesPainel_ = new GrupoOpcoes(this);
+    Option5 = new QRadioButton(QStringLiteral("Exclusão"), f);
+    Option5->setObjectName(QStringLiteral("Option5"));
+    posicionaTwips(Option5, margem, 120, 1500, alturaOpcao);
+    Option6 = new QRadioButton(QStringLiteral("Rol em Separado"), f);
+    Option6->setObjectName(QStringLiteral("Option6"));
+    posicionaTwips(Option6, 1800, 120, 2000, alturaOpcao);
+    Option9 = new QRadioButton(QStringLiteral("Falecimento"), f);
+    Option9->setObjectName(QStringLiteral("Option9"));
+    posicionaTwips(Option9, colunaDireita, 120, 1800, alturaOpcao);
+    for (QRadioButton *o : {Option5, Option6, Option9}) {
+        opcoesPainel_->adiciona(o);
+        opcoes_.insert(o->objectName(), o);
+    }
+    Label8 = rotuloLinha(f, QStringLiteral("Label8"), comPontos(QStringLiteral("Data"), 65), linha2);
+    Label10 = rotuloLinha(f, QStringLiteral("Label10"), QStringLiteral("Data do Falecimento"), linha2);
+    Label10->hide();
+    criaData(f, QStringLiteral("DTPicker2"), linha2);
+    rotuloLinha(f, QStringLiteral("Label5"), comPontos(QStringLiteral("Ata  nº"), 62), linha3);
+    criaTexto(f, QStringLiteral("Text2"), linha3, larguraEntrada, Caixa::Nenhuma);
+
+    f = criaPainel(Painel::Reativacao, QStringLiteral("Frame4"));
+    rotuloLinha(f, QStringLiteral("Label9"), comPontos(QStringLiteral("Data da Reativação de Membro"), 24), linha1);
+    criaData(f, QStringLiteral("DTPicker3"), linha1);
+    rotuloLinha(f, QStringLiteral("Label7"), comPontos(QStringLiteral("Ata  nº"), 64), linha2);
+    criaTexto(f, QStringLiteral("Text4"), linha2, larguraEntrada, Caixa::Nenhuma);
+}
+
+void UsrMovimentacao::Form_Load()
+{
+    // Every step passes over its failure.
+    ignorandoFalha([] { CriaTabelasAviso(); });
+    ignorandoFalha([this] { Centraliza(this); });
+    for (SeletorData *d : qAsConst(datas_))
+        d->setDate(hoje());
+    Frame14->hide();
+    for (QFrame *p : qAsConst(paineis_))
+        p->hide();
+    ignorandoFalha([this] { carregar(); });
+}
+
+void UsrMovimentacao::aoFechar()
+{
+    mostraFramePrincipal();
+}
+
+void UsrMovimentacao::carregar()
+{
+    comTratamento(rotulo(), QStringLiteral("carregar"), [this] {
+        for (ComboNomes *c : qAsConst(caixas_)) {
+            c->clear();
+            c->limpa();
+        }
+    });
+}
+
+void UsrMovimentacao::Limpar()
+{
+    comTratamento(rotulo(), QStringLiteral("Limpar"), [this] {
+        tipos_->limpa();
+        for (QFrame *p : qAsConst(paineis_))
+            p->hide();
+        Frame14->hide();
+        for (const char *nome : {"Text2", "Text1", "Text4"})
+            textos_.value(QString::fromLatin1(nome))->clear();
+    });
+}
+
+void UsrMovimentacao::escolhe(const Movimento &m)
+{
+    ComboNomes *caixa = caixaNome(m.caixaNome);
+    caixa->clear();
+    caixa->limpa();
+    AbreDB();
+    rs().open(QStringLiteral("SELECT codigo, Membro FROM TBMembros WHERE %1 ORDER BY codigo").arg(m.condicao), cn(),
+              adOpenDynamic, adLockBatchOptimistic);
+    while (!rs().eof()) {
+        caixa->adiciona(rs().field(QStringLiteral("Membro")), chaveRegistro(rs().field(QStringLiteral("codigo"))));
+        rs().moveNext();
+    }
+    FechaDB();
+
+    for (auto it = paineis_.cbegin(); it != paineis_.cend(); ++it)
+        it.value()->setVisible(it.key() == static_cast<int>(m.painel));
+    Frame14->show();
+    Label4->show();
+    for (ComboNomes *c : qAsConst(caixas_))
+        c->setVisible(c == caixa);
+    if (m.painel == Painel::Compartilhado)
+        mostraPainelCompartilhado(m);
+    if (!m.dataAno.isEmpty())
+        ano_->setText(datas_.value(m.dataAno)->date().toString(QStringLiteral("yyyy")));
+}
+
+void UsrMovimentacao::mostraPainelCompartilhado(const Movimento &m)
+{
+    const bool falecimento = m.opcoes == OpcoesPainel::Falecimento;
+    if (m.opcoes == OpcoesPainel::SoExclusao)
+        opcoesPainel_->escolhe(Option5);
+    Option5->setVisible(m.opcoes == OpcoesPainel::ExclusaoOuRol || m.opcoes == OpcoesPainel::SoExclusao);
+    Option6->setVisible(m.opcoes == OpcoesPainel::ExclusaoOuRol);
+    Option9->setVisible(falecimento);
+    // "Falecimento" alone stands at the left end of the row.
+    posicionaTwips(Option9, falecimento ? margem : colunaDireita, 120, 1800, alturaOpcao);
+    Label10->setVisible(falecimento);
+    Label8->setVisible(!falecimento);
+    if (!falecimento)
+        Label8->setText(m.legendaData);
+}
+
+const Movimento *UsrMovimentacao::escolhido() const
+{
+    const QRadioButton *o = tipos_->escolhida();
+    if (!o)
+        return nullptr;
+    for (const Movimento &m : movimentos()) {
+        if (m.opcao == o->objectName())
+            return &m;
+    }
+    return nullptr;
+}
+
+const RegistroMovimento *UsrMovimentacao::registroEscolhido(const Movimento &m) const
+{
+    for (const RegistroMovimento &r : m.registros) {
+        if (r.opcaoPainel.isEmpty() || opcoes_.value(r.opcaoPainel)->isChecked())
+            return &r;
+    }
+    return nullptr;
+}
+
+void UsrMovimentacao::cmdCadMovimentacao_Click()
+{
+    bool reinicia = true;
+    const bool ok = comTratamento(rotulo(), QStringLiteral("cmdCadMovimentação_Click"), [this, &reinicia] {
+        AtualizaTBMembros();
+        const Movimento *m = escolhido();
+        if (!m)
+            return;
+        const RegistroMovimento *r = registroEscolhido(*m);
+        if (!r) {
+            MsgPadrao(QStringLiteral("Você precisa definir se é exclusão ou rol em separado"), MsgIcon::Exclamation);
+            return;
+        }
+        ComboNomes *caixa = caixaNome(m->caixaNome);
+        const QString nome = caixa->currentText();
+        if (!CampoObrigatorio(nome, QStringLiteral("Você deve informar o nome do Membro!"), MsgIcon::Exclamation,
+                              caixa)) {
+            reinicia = false;
+            return;
+        }
+        // An entry picked from the list is that member; a typed name is
+        // looked up by name.
+        const int escolha = caixa->escolhida();
+        const QVariant chave = escolha >= 0 ? caixa->itemData(escolha) : QVariant();
+        if (r->oficiais != Oficiais::Nenhum) {
+            carregaOficiais(caixa);
+            copiaOficial();
+        }
+        const bool retiraOficiais = r->oficiais == Oficiais::Inativa && !txtcongrega->text().isEmpty();
+        if (grava(*r, nome, chave, retiraOficiais) == 0) {
+            MsgPadrao(QStringLiteral("Nenhum membro com o nome ") + nome +
+                          QStringLiteral(" foi encontrado. Nada foi registrado."),
+                      MsgIcon::Exclamation);
+        } else if (!r->antes.isEmpty() || !r->depois.isEmpty()) {
+            MsgPadrao(r->antes + nome + r->depois, MsgIcon::Exclamation);
+        }
+    });
+    // After a failure the window stays as it was, so the user may try again.
+    if (ok && reinicia) {
+        Limpar();
+        carregar();
+    }
+}
+
+QVariant UsrMovimentacao::valor(const ColunaMovimento &c) const
+{
+    switch (c.fonte) {
+    case ColunaMovimento::Fonte::Fixo: return c.valor;
+    case ColunaMovimento::Fonte::Data: return datas_.value(c.valor)->texto();
+    case ColunaMovimento::Fonte::Texto: return textos_.value(c.valor)->text();
+    case ColunaMovimento::Fonte::Ano: return ano_->text();
+    }
+    return QVariant();
+}
+
+int UsrMovimentacao::grava(const RegistroMovimento &r, const QString &nome, const QVariant &chave,
+                           bool retiraOficiais)
+{
+    AbreDB();
+    // The officer rows and the member row are written together or not at all.
+    Transacao transacao(cn());
+    if (retiraOficiais) {
+        // Every serving row of the member: a deacon later elected elder has two.
+        rs().open(QStringLiteral("SELECT * FROM TBOficiais WHERE Membro = ? COLLATE NOCASE AND Ativo LIKE 'SIM%' "
+                                 "ORDER BY codigo"),
+                  cn(), adOpenStatic, adLockOptimistic, {nome});
+        for (; !rs().eof(); rs().moveNext()) {
+            rs().setField(QStringLiteral("Ativo"), QStringLiteral("NÃO"));
+            rs().setField(QStringLiteral("ano"), ano_->text());
+            rs().update();
+        }
+        rs().close();
+    }
+    const bool porChave = chave.isValid();
+    if (porChave)
+        rs().open(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = ?"), cn(), adOpenStatic, adLockOptimistic,
+                  {chave});
+    else
+        rs().open(QStringLiteral("SELECT * FROM TBMembros WHERE Membro = ? COLLATE NOCASE ORDER BY codigo%1")
+                      .arg(r.todasAsLinhas ? QString() : QStringLiteral(" LIMIT 1")),
+                  cn(), adOpenStatic, adLockOptimistic, {nome});
+    int linhas = 0;
+    for (; !rs().eof(); rs().moveNext()) {
+        for (const ColunaMovimento &c : r.colunas)
+            rs().setField(c.coluna, valor(c));
+        rs().update();
+        ++linhas;
+    }
+    rs().close();
+    // No member row: the officer rows stay as they were too.
+    if (linhas > 0)
+        transacao.confirma();
+    FechaDB();
+    return linhas;
+}
+
+void UsrMovimentacao::carregaOficiais(const ComboNomes *caixa)
+{
+    LstOficiais->limpa();
+    AbreDB();
+    rs().open(QStringLiteral("SELECT codigo, Ativo FROM TBOficiais WHERE Membro = ? COLLATE NOCASE ORDER BY codigo"),
+              cn(), adOpenDynamic, adLockBatchOptimistic, {caixa->currentText()});
+    QTreeWidgetItem *primeira = nullptr;
+    while (!rs().eof()) {
+        QTreeWidgetItem *linha =
+            LstOficiais->adicionaLinha({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("Ativo"))});
+        if (!primeira)
+            primeira = linha;
+        rs().moveNext();
+    }
+    FechaDB();
+    // The selected row is the first one read, wherever the sorted list put it.
+    LstOficiais->selecionaLinha(primeira);
+}
+
+void UsrMovimentacao::copiaOficial()
+{
+    const QTreeWidgetItem *linha = LstOficiais->linhas() > 0 ? LstOficiais->linhaSelecionada() : nullptr;
+    if (!linha) {
+        // The flag always describes the member just looked up.
+        txtcongrega->clear();
+        return;
+    }
+    CBCodigo->setEditText(linha->text(0));
+    txtcongrega->setText(linha->text(1));
+}
+
+void UsrMovimentacao::LoadOficiaisTransferencia()
+{
+    carregaOficiais(caixaNome(QStringLiteral("CBMembroTransferência")));
+}
+
+void UsrMovimentacao::VerOficiaisTransferencia()
+{
+    copiaOficial();
+}
+
+void UsrMovimentacao::LoadOficiaisExclusao()
+{
+    carregaOficiais(caixaNome(QStringLiteral("CbMembroExclusão")));
+}
+
+void UsrMovimentacao::VerOficiaisExclusao()
+{
+    copiaOficial();
+}
+
+} // namespace tessavar

@@ -1,0 +1,2 @@
+# The member movement window.
+tessavar_add_test(test_movimentacao test_movimentacao.cpp)

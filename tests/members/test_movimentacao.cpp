@@ -1,0 +1,867 @@
+// The member movement window against a real database: what opening shows,
+// the list and panel of each kind, what "Registar" writes for each kind (and
+// nothing else), the order of its checks, the officer look-up of a transfer,
+// picks of members who share a name, the transaction of a transfer, and bad
+// input.
+
+#include "church/cargos_teste.h"
+#include "data/database.h"
+#include "data/schema.h"
+#include "members/movimentacao.h"
+#include "shell/lancamento.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+template <typename T>
+T *filho(const QWidget &w, const QString &nome)
+{
+    T *c = w.findChild<T *>(nome);
+    if (!c)
+        qFatal("no control %s", qPrintable(nome));
+    return c;
+}
+
+ComboNomes *caixa(const QWidget &w, const QString &nome) { return filho<ComboNomes>(w, nome); }
+QLineEdit *texto(const QWidget &w, const QString &nome) { return filho<QLineEdit>(w, nome); }
+QRadioButton *opcao(const QWidget &w, const QString &nome) { return filho<QRadioButton>(w, nome); }
+QDateEdit *data(const QWidget &w, const QString &nome) { return filho<QDateEdit>(w, nome); }
+bool visivel(const QWidget &w, const QString &nome) { return filho<QWidget>(w, nome)->isVisible(); }
+
+// Clicks an option on its indicator, as the user does.
+void clicaOpcao(QRadioButton *o)
+{
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+}
+
+const QStringList nomesCaixas = {QStringLiteral("CBMembroProfesso"), QStringLiteral("CBMembroTransferência"),
+                                 QStringLiteral("CbMembroExclusão"), QStringLiteral("CBMembroInativo"),
+                                 QStringLiteral("CBMembroRol")};
+const QStringList nomesPaineis = {QStringLiteral("Frame2"), QStringLiteral("Frame5"), QStringLiteral("Frame3"),
+                                  QStringLiteral("Frame4")};
+const QStringList nomesTipos = {QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option3"),
+                                QStringLiteral("Option7"), QStringLiteral("Option8"), QStringLiteral("Option4"),
+                                QStringLiteral("Option10"), QStringLiteral("Option12")};
+
+// The columns a movement may write, all of them text.
+const QStringList colunasDeEstado = {
+    QStringLiteral("Ativo"),         QStringLiteral("contagem"),         QStringLiteral("Professo"),
+    QStringLiteral("Transferido"),   QStringLiteral("excluido"),         QStringLiteral("RolSeparado"),
+    QStringLiteral("falecido"),      QStringLiteral("disciplina"),       QStringLiteral("DataTransferecia"),
+    QStringLiteral("AtaTransferencia"), QStringLiteral("Destino"),       QStringLiteral("DataExclusão"),
+    QStringLiteral("AtaExclusão"),   QStringLiteral("DataRol"),          QStringLiteral("AtaRol"),
+    QStringLiteral("AtaDisciplina"), QStringLiteral("DataProfesso"),     QStringLiteral("AtaProfesso"),
+    QStringLiteral("ano")};
+
+using Valores = QMap<QString, QString>;
+
+// "coluna=valor;coluna=valor"
+Valores valores(const QString &texto)
+{
+    Valores v;
+    for (const QString &par : texto.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        v.insert(par.section(QLatin1Char('='), 0, 0), par.section(QLatin1Char('='), 1));
+    return v;
+}
+
+} // namespace
+
+class TestMovimentacao : public QObject, private Bancada {
+    Q_OBJECT
+
+private:
+    // A member row with the given columns; the rest as the member register leaves them.
+    QString membro(const QString &nome, const Valores &colunas = {})
+    {
+        Valores v = valores(QStringLiteral("Ativo=SIM;contagem=1;Professo=SIM;Transferido=NÃO;excluido=NÃO;"
+                                           "falecido=0;disciplina=0;OndeCongrega=SEDE"));
+        for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+            v.insert(it.key(), it.value());
+        QStringList cols = {QStringLiteral("Membro")};
+        QStringList marcas = {QStringLiteral("?")};
+        QVariantList params = {nome};
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            cols << QLatin1Char('"') + it.key() + QLatin1Char('"');
+            marcas << QStringLiteral("?");
+            params << it.value();
+        }
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        c.execute(QStringLiteral("INSERT INTO TBMembros (%1) VALUES (%2)")
+                      .arg(cols.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                  params);
+        const QString codigo = c.scalar(QStringLiteral("SELECT max(codigo) FROM TBMembros")).toString();
+        c.close();
+        return codigo;
+    }
+
+    // Every column of a member row, by its name in lower case (the upgrade
+    // adds `ano` as "Ano").
+    Valores linha(const QString &codigo) const
+    {
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        Recordset r;
+        r.open(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = ?"), c, adOpenStatic, adLockReadOnly,
+               {codigo.toLongLong()});
+        Valores v;
+        for (int i = 0; !r.eof() && i < r.fieldCount(); ++i)
+            v.insert(r.fieldName(i).toLower(), r.field(i));
+        r.close();
+        c.close();
+        return v;
+    }
+
+    QString campo(const QString &codigo, const QString &coluna) const { return linha(codigo).value(coluna.toLower()); }
+
+    QStringList oficiais() const
+    {
+        return pasta->rows(QStringLiteral("SELECT Membro, CargoOficial, Ativo, ano FROM TBOficiais ORDER BY codigo"));
+    }
+
+    void abreJanela(std::unique_ptr<UsrMovimentacao> &w)
+    {
+        w = std::make_unique<UsrMovimentacao>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // The dates and boxes of every panel, each picker in its own year.
+    static void preenchePaineis(UsrMovimentacao &w)
+    {
+        data(w, QStringLiteral("DTPicker1"))->setDate(QDate(2025, 2, 1));
+        data(w, QStringLiteral("DTPArrolamento"))->setDate(QDate(2024, 3, 2));
+        data(w, QStringLiteral("DTPicker2"))->setDate(QDate(2023, 4, 3));
+        data(w, QStringLiteral("DTPicker3"))->setDate(QDate(2022, 5, 4));
+        tecla(texto(w, QStringLiteral("Text1")), QStringLiteral("ata1"));
+        tecla(texto(w, QStringLiteral("txtAta")), QStringLiteral("ata-t"));
+        tecla(texto(w, QStringLiteral("Text3")), QStringLiteral("igreja nova"));
+        tecla(texto(w, QStringLiteral("Text2")), QStringLiteral("ata2"));
+        tecla(texto(w, QStringLiteral("Text4")), QStringLiteral("ata4"));
+    }
+
+    // Picks the entry at `indice` with the arrow keys: a pick, as the mouse makes it.
+    static void escolheEntrada(QComboBox *c, int indice)
+    {
+        c->setFocus();
+        for (int i = 0; i <= indice; ++i)
+            QTest::keyClick(c, Qt::Key_Down);
+        QCOMPARE(c->currentIndex(), indice);
+    }
+
+    static void registra(UsrMovimentacao &w)
+    {
+        QTest::mouseClick(filho<QWidget>(w, QStringLiteral("cmdCadMovimentação")), Qt::LeftButton);
+    }
+
+    // No kind chosen, only the kinds and the buttons shown, every name box empty.
+    static void estadoInicial(const UsrMovimentacao &w)
+    {
+        for (const QString &t : nomesTipos)
+            QVERIFY2(!opcao(w, t)->isChecked(), qPrintable(t));
+        QVERIFY(!visivel(w, QStringLiteral("Frame14")));
+        for (const QString &p : nomesPaineis)
+            QVERIFY2(!visivel(w, p), qPrintable(p));
+        for (const QString &n : nomesCaixas) {
+            QCOMPARE(caixa(w, n)->count(), 0);
+            QCOMPARE(caixa(w, n)->currentText(), QString());
+        }
+    }
+
+private slots:
+    void init()
+    {
+        abre();
+        // The main window brings the member table up to date before any window opens.
+        AtualizaTBMembros();
+    }
+
+    void cleanup() { fecha(); }
+
+    void abreSoComTiposEBotoes()
+    {
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Movimentação de Corvandel"));
+        estadoInicial(*w);
+        const QStringList legendas = {QStringLiteral("Profissão de Fé e Batismo"), QStringLiteral("Transferências"),
+                                      QStringLiteral("Exclusão ou Rol em Separado"),
+                                      QStringLiteral("Exclusão de Membro do Rol em Separado"),
+                                      QStringLiteral("Falecimento"), QStringLiteral("Reativação de Membro"),
+                                      QStringLiteral("Membro em disciplina"), QStringLiteral("Restauração")};
+        for (int i = 0; i < nomesTipos.size(); ++i) {
+            QCOMPARE(opcao(*w, nomesTipos[i])->text(), legendas[i]);
+            QVERIFY(opcao(*w, nomesTipos[i])->isVisible());
+        }
+        // Top to bottom; the last two share the bottom row.
+        for (int i = 0; i + 2 < nomesTipos.size(); ++i)
+            QVERIFY(opcao(*w, nomesTipos[i])->y() < opcao(*w, nomesTipos[i + 1])->y());
+        QCOMPARE(opcao(*w, QStringLiteral("Option10"))->y(), opcao(*w, QStringLiteral("Option12"))->y());
+        QVERIFY(opcao(*w, QStringLiteral("Option10"))->x() < opcao(*w, QStringLiteral("Option12"))->x());
+
+        auto *registrar = filho<QPushButton>(*w, QStringLiteral("cmdCadMovimentação"));
+        auto *limpar = filho<QPushButton>(*w, QStringLiteral("Cmdlimpar"));
+        auto *alterar = filho<QPushButton>(*w, QStringLiteral("cmdAlterarMembro"));
+        QCOMPARE(registrar->text(), QStringLiteral("Registar"));
+        QCOMPARE(limpar->text(), QStringLiteral("Limpar"));
+        QCOMPARE(alterar->text(), QStringLiteral("Alterar"));
+        QVERIFY(registrar->isEnabled() && limpar->isEnabled() && !alterar->isEnabled());
+        QVERIFY(registrar->x() < limpar->x() && limpar->x() < alterar->x());
+
+        // The year box lies outside the window; the officer flag starts empty.
+        QLineEdit *ano = texto(*w, QStringLiteral("ano"));
+        QCOMPARE(ano->text(), QStringLiteral("ano"));
+        QVERIFY(!w->rect().intersects(ano->geometry()));
+        QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QString());
+        QVERIFY(!visivel(*w, QStringLiteral("LstOficiais")));
+        for (const char *d : {"DTPicker1", "DTPArrolamento", "DTPicker2", "DTPicker3"})
+            QCOMPARE(data(*w, QString::fromLatin1(d))->date(), QDate(2026, 12, 15));
+        // The load step created the notice tables.
+        QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN "
+                                             "('TBFalecido', 'TBAvisoOutros', 'TBAvisoUsando')")),
+                 QStringLiteral("3"));
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(!cn().isOpen());
+    }
+
+    void listaDeCadaTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixaNome");
+        QTest::addColumn<QString>("painel");
+        QTest::addColumn<QStringList>("nomes");
+        const QStringList ativos = {QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("ÉRICA"),
+                                    QStringLiteral("O'BRIEN")};
+        QTest::newRow("profissão") << "Option1" << "CBMembroProfesso" << "Frame2"
+                                   << QStringList{QStringLiteral("BRUNO"), QStringLiteral("CARLA")};
+        QTest::newRow("transferência") << "Option2" << "CBMembroTransferência" << "Frame5" << ativos;
+        QTest::newRow("exclusão") << "Option3" << "CbMembroExclusão" << "Frame3" << ativos;
+        QTest::newRow("saída do rol") << "Option7" << "CBMembroRol" << "Frame3" << QStringList{QStringLiteral("CARLA")};
+        QTest::newRow("falecimento") << "Option8" << "CbMembroExclusão" << "Frame3" << ativos;
+        QTest::newRow("reativação") << "Option4" << "CBMembroInativo" << "Frame4"
+                                    << QStringList{QStringLiteral("CARLA"), QStringLiteral("DAVI")};
+        QTest::newRow("disciplina") << "Option10" << "CbMembroExclusão" << "Frame3" << ativos;
+        QTest::newRow("restauração") << "Option12" << "CbMembroExclusão" << "Frame3"
+                                     << QStringList{QStringLiteral("ÉRICA")};
+    }
+
+    void listaDeCadaTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixaNome);
+        QFETCH(QString, painel);
+        QFETCH(QStringList, nomes);
+        membro(QStringLiteral("O'BRIEN"));
+        membro(QStringLiteral("ÉRICA"), valores(QStringLiteral("disciplina=1")));
+        membro(QStringLiteral("DAVI"), valores(QStringLiteral("Ativo=NÃO;Transferido=SIM")));
+        membro(QStringLiteral("CARLA"), valores(QStringLiteral("Ativo=NÃO;Professo=NÃO;RolSeparado=SIM")));
+        membro(QStringLiteral("BRUNO"), valores(QStringLiteral("Professo=NÃO")));
+        membro(QStringLiteral("ANA"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        // Whatever was chosen before.
+        clicaOpcao(opcao(*w, tipo == QLatin1String("Option4") ? QStringLiteral("Option1") : QStringLiteral("Option4")));
+        clicaOpcao(opcao(*w, tipo));
+        QVERIFY(opcao(*w, tipo)->isChecked());
+        QCOMPARE(itens(caixa(*w, caixaNome)), nomes);
+        QVERIFY(visivel(*w, QStringLiteral("Frame14")));
+        QVERIFY(visivel(*w, QStringLiteral("Label4")));
+        QCOMPARE(filho<QLabel>(*w, QStringLiteral("Label4"))->text(), QStringLiteral("Nome do Membro...."));
+        for (const QString &n : nomesCaixas)
+            QCOMPARE(visivel(*w, n), n == caixaNome);
+        for (const QString &p : nomesPaineis)
+            QCOMPARE(visivel(*w, p), p == painel);
+        // Each entry carries its member's key.
+        for (int i = 0; i < caixa(*w, caixaNome)->count(); ++i)
+            QCOMPARE(caixa(*w, caixaNome)->itemData(i).toString(),
+                     pasta->query(QStringLiteral("SELECT codigo FROM TBMembros WHERE Membro = '%1'")
+                                      .arg(caixa(*w, caixaNome)->itemText(i).replace(QLatin1Char('\''),
+                                                                                     QStringLiteral("''")))));
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void painelCompartilhado_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("visiveis"); // of Option5, Option6, Option9, Label8, Label10
+        QTest::addColumn<QString>("legenda");  // Label8's caption
+        const QString data = comPontos(QStringLiteral("Data"), 65);
+        QTest::newRow("exclusão ou rol") << "Option3" << "11010" << data;
+        QTest::newRow("saída do rol") << "Option7" << "10010" << data;
+        QTest::newRow("falecimento") << "Option8" << "00101" << data;
+        QTest::newRow("disciplina") << "Option10" << "00010" << "Data da Disciplina";
+        QTest::newRow("restauração") << "Option12" << "00010" << "Data da Disciplina";
+    }
+
+    void painelCompartilhado()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, visiveis);
+        QFETCH(QString, legenda);
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        // From each of the other kinds of the shared panel.
+        for (const QString &antes : {QStringLiteral("Option3"), QStringLiteral("Option7"), QStringLiteral("Option8"),
+                                     QStringLiteral("Option10"), QStringLiteral("Option12")}) {
+            clicaOpcao(opcao(*w, antes));
+            clicaOpcao(opcao(*w, tipo));
+            QString visto;
+            for (const char *n : {"Option5", "Option6", "Option9", "Label8", "Label10"})
+                visto += visivel(*w, QString::fromLatin1(n)) ? QLatin1Char('1') : QLatin1Char('0');
+            QCOMPARE(visto, visiveis);
+            if (visiveis.at(3) == QLatin1Char('1'))
+                QCOMPARE(filho<QLabel>(*w, QStringLiteral("Label8"))->text(), legenda);
+            QVERIFY(visivel(*w, QStringLiteral("Label5")));
+            QVERIFY(visivel(*w, QStringLiteral("Text2")));
+            QVERIFY(visivel(*w, QStringLiteral("DTPicker2")));
+        }
+        QCOMPARE(filho<QLabel>(*w, QStringLiteral("Label10"))->text(), QStringLiteral("Data do Falecimento"));
+        QCOMPARE(filho<QLabel>(*w, QStringLiteral("Label5"))->text(), comPontos(QStringLiteral("Ata  nº"), 62));
+    }
+
+    void opcoesDoPainelGuardamSeuEstado()
+    {
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        QRadioButton *exclusao = opcao(*w, QStringLiteral("Option5"));
+        QRadioButton *rol = opcao(*w, QStringLiteral("Option6"));
+        QRadioButton *falecimento = opcao(*w, QStringLiteral("Option9"));
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        QVERIFY(!exclusao->isChecked() && !rol->isChecked());
+        clicaOpcao(rol);
+        clicaOpcao(opcao(*w, QStringLiteral("Option10")));
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        QVERIFY(rol->isChecked() && !exclusao->isChecked());
+        // The removal chooses "Exclusão" and un-chooses "Rol em Separado".
+        clicaOpcao(opcao(*w, QStringLiteral("Option7")));
+        QVERIFY(exclusao->isChecked() && !rol->isChecked());
+        // "Falecimento" stands alone at the left end; choosing it un-chooses the others.
+        clicaOpcao(opcao(*w, QStringLiteral("Option8")));
+        QCOMPARE(falecimento->x(), exclusao->x());
+        clicaOpcao(falecimento);
+        QVERIFY(falecimento->isChecked() && !exclusao->isChecked() && !rol->isChecked());
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        QVERIFY(!exclusao->isChecked() && !rol->isChecked());
+        // The kinds group and the panel's group are apart.
+        QVERIFY(opcao(*w, QStringLiteral("Option3"))->isChecked());
+        // "Limpar" keeps the panel's choice.
+        clicaOpcao(exclusao);
+        QTest::mouseClick(filho<QWidget>(*w, QStringLiteral("Cmdlimpar")), Qt::LeftButton);
+        QVERIFY(exclusao->isChecked());
+    }
+
+    void matrizDeGravacao_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("opcaoPainel");
+        QTest::addColumn<QString>("condicao");   // what puts the member in the kind's list
+        QTest::addColumn<QString>("caixaNome");
+        QTest::addColumn<QString>("gravadas");   // every column written, with its value
+        QTest::addColumn<QString>("confirmacao"); // "" none
+        const QString nome = QStringLiteral("MARIA D'ÁVILA");
+        QTest::newRow("profissão") << "Option1" << "" << "Professo=NÃO" << "CBMembroProfesso"
+                                   << "Professo=SIM;DataProfesso=01/02/2025;AtaProfesso=ata1;falecido=0;ano=2025"
+                                   << QStringLiteral(" Registro da Profissão de Fé do ") + nome
+                                          + QStringLiteral(" efetuado com sucesso");
+        QTest::newRow("transferência")
+            << "Option2" << "" << "Ativo=SIM" << "CBMembroTransferência"
+            << "Transferido=SIM;DataTransferecia=02/03/2024;AtaTransferencia=ata-t;Destino=IGREJA NOVA;Ativo=NÃO;"
+               "contagem=0;falecido=0;ano=2024"
+            << QStringLiteral("Transferência do ") + nome + QStringLiteral(" efetuada com sucesso");
+        QTest::newRow("exclusão") << "Option3" << "Option5" << "Ativo=SIM" << "CbMembroExclusão"
+                                  << "excluido=SIM;DataExclusão=03/04/2023;AtaExclusão=ata2;Ativo=NÃO;contagem=0;"
+                                     "falecido=0;ano=2023"
+                                  << QStringLiteral("Exclusão do ") + nome + QStringLiteral(" efetuada com sucesso");
+        QTest::newRow("rol em separado") << "Option3" << "Option6" << "Ativo=SIM" << "CbMembroExclusão"
+                                         << "RolSeparado=SIM;DataRol=03/04/2023;AtaRol=ata2;Ativo=NÃO;contagem=0;"
+                                            "falecido=0;ano=2023"
+                                         << QStringLiteral("Colocado  ") + nome + QStringLiteral(" em Rol em Separado.");
+        QTest::newRow("saída do rol") << "Option7" << "" << "Ativo=NÃO;RolSeparado=SIM" << "CBMembroRol"
+                                      << "excluido=SIM;DataExclusão=03/04/2023;AtaExclusão=ata2;Ativo=NÃO;contagem=0;"
+                                         "falecido=0"
+                                      << "";
+        // The death's minutes go where the deceased members' report reads them.
+        QTest::newRow("falecimento grava a ata")
+            << "Option8" << "" << "Ativo=SIM" << "CbMembroExclusão"
+            << "excluido=SIM;DataExclusão=03/04/2023;AtaExclusão=ata2;Ativo=NÃO;contagem=0;falecido=1"
+            << QStringLiteral("Registro do falecimento do ") + nome + QStringLiteral(" efetuado com sucesso");
+        QTest::newRow("reativação") << "Option4" << "" << "Ativo=NÃO" << "CBMembroInativo"
+                                    << "excluido=NÃO;Ativo=SIM;contagem=1;falecido=0"
+                                    << QStringLiteral("Reativação do ") + nome + QStringLiteral(" efetuada com sucesso");
+        QTest::newRow("disciplina") << "Option10" << "" << "Ativo=SIM" << "CbMembroExclusão"
+                                    << "DataExclusão=03/04/2023;disciplina=1;AtaDisciplina=ata2"
+                                    << QStringLiteral("Registro da disciplina do ") + nome
+                                           + QStringLiteral(" efetuado com sucesso");
+        QTest::newRow("restauração") << "Option12" << "" << "Ativo=SIM;disciplina=1" << "CbMembroExclusão"
+                                     << "DataExclusão=03/04/2023;disciplina=0;AtaDisciplina=ata2"
+                                     << QStringLiteral("Restauração do Membro ") + nome
+                                            + QStringLiteral(" efetuada com sucesso");
+    }
+
+    void matrizDeGravacao()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, opcaoPainel);
+        QFETCH(QString, condicao);
+        QFETCH(QString, caixaNome);
+        QFETCH(QString, gravadas);
+        QFETCH(QString, confirmacao);
+        // Every column a movement may write holds a mark: any write shows.
+        Valores marcado;
+        for (const QString &c : colunasDeEstado)
+            marcado.insert(c, QStringLiteral("x"));
+        const Valores cond = valores(condicao);
+        for (auto it = cond.cbegin(); it != cond.cend(); ++it)
+            marcado.insert(it.key(), it.value());
+        const QString nome = QStringLiteral("MARIA D'ÁVILA");
+        const QString codigo = membro(nome, marcado);
+        const QString outro = membro(QStringLiteral("MARIA"), marcado);
+        const Valores antes = linha(codigo);
+        const Valores antesOutro = linha(outro);
+
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        preenchePaineis(*w);
+        clicaOpcao(opcao(*w, tipo));
+        if (!opcaoPainel.isEmpty())
+            clicaOpcao(opcao(*w, opcaoPainel));
+        escolheNaLista(caixa(*w, caixaNome), nome);
+        registra(*w);
+
+        Valores esperado = antes;
+        const Valores escritas = valores(gravadas);
+        for (auto it = escritas.cbegin(); it != escritas.cend(); ++it) {
+            QVERIFY2(esperado.contains(it.key().toLower()), qPrintable(it.key()));
+            esperado.insert(it.key().toLower(), it.value());
+        }
+        QCOMPARE(linha(codigo), esperado);
+        QCOMPARE(linha(outro), antesOutro);
+        if (confirmacao.isEmpty())
+            QVERIFY(tela->messages.isEmpty());
+        else
+            umaMensagem(confirmacao, MsgIcon::Exclamation);
+
+        // The reset; the transfer panel keeps its minutes and destination.
+        estadoInicial(*w);
+        QCOMPARE(texto(*w, QStringLiteral("Text1"))->text(), QString());
+        QCOMPARE(texto(*w, QStringLiteral("Text2"))->text(), QString());
+        QCOMPARE(texto(*w, QStringLiteral("Text4"))->text(), QString());
+        QCOMPARE(texto(*w, QStringLiteral("txtAta"))->text(), QStringLiteral("ata-t"));
+        QCOMPARE(texto(*w, QStringLiteral("Text3"))->text(), QStringLiteral("IGREJA NOVA"));
+        QVERIFY(!cn().isOpen());
+    }
+
+    void semTipoSoAtualizaEReinicia()
+    {
+        // A file the upgrade has not reached yet.
+        pasta->writeDatabase(pasta->dbPath());
+        pasta->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        QVERIFY(!c.columns(QStringLiteral("TBMembros")).contains(QStringLiteral("falecido")));
+        c.close();
+        registra(*w);
+        c.open(pasta->dbPath(), senhaTeste());
+        QVERIFY(c.columns(QStringLiteral("TBMembros")).contains(QStringLiteral("falecido")));
+        c.close();
+        QVERIFY(tela->messages.isEmpty());
+        estadoInicial(*w);
+    }
+
+    void ordemDasVerificacoes()
+    {
+        const QString codigo = membro(QStringLiteral("ANA"));
+        const Valores antes = linha(codigo);
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        // Neither "Exclusão" nor "Rol em Separado": said before the name is asked, then the reset.
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        registra(*w);
+        umaMensagem(QStringLiteral("Você precisa definir se é exclusão ou rol em separado"), MsgIcon::Exclamation);
+        estadoInicial(*w);
+
+        // No name: said, the focus on the name box, the window as it was.
+        tela->clear();
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        clicaOpcao(opcao(*w, QStringLiteral("Option5")));
+        tecla(texto(*w, QStringLiteral("Text2")), QStringLiteral("12"));
+        registra(*w);
+        umaMensagem(QStringLiteral("Você deve informar o nome do Membro!"), MsgIcon::Exclamation);
+        QTRY_VERIFY(caixa(*w, QStringLiteral("CbMembroExclusão"))->lineEdit()->hasFocus());
+        QVERIFY(opcao(*w, QStringLiteral("Option3"))->isChecked());
+        QVERIFY(visivel(*w, QStringLiteral("Frame3")));
+        QCOMPARE(itens(caixa(*w, QStringLiteral("CbMembroExclusão"))), QStringList{QStringLiteral("ANA")});
+        QCOMPARE(texto(*w, QStringLiteral("Text2"))->text(), QStringLiteral("12"));
+        QCOMPARE(linha(codigo), antes);
+    }
+
+    void nomeSemDistinguirMaiusculas_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("acha");
+        QTest::newRow("joão") << "JOÃO" << "joão" << true;
+        QTest::newRow("çedilha") << "CONCEIÇÃO" << "Conceição" << true;
+        QTest::newRow("só o começo") << "JOÃO PEDRO" << "joão" << false;
+        QTest::newRow("curinga") << "JOÃO" << "JO%" << false;
+    }
+
+    void nomeSemDistinguirMaiusculas()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QString, digitado);
+        QFETCH(bool, acha);
+        const QString codigo = membro(guardado, valores(QStringLiteral("Professo=NÃO")));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option1")));
+        digita(caixa(*w, QStringLiteral("CBMembroProfesso")), digitado);
+        registra(*w);
+        QCOMPARE(campo(codigo, QStringLiteral("Professo")), acha ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+        if (acha)
+            umaMensagem(QStringLiteral(" Registro da Profissão de Fé do ") + digitado
+                            + QStringLiteral(" efetuado com sucesso"),
+                        MsgIcon::Exclamation);
+        else
+            umaMensagem(QStringLiteral("Nenhum membro com o nome ") + digitado
+                            + QStringLiteral(" foi encontrado. Nada foi registrado."),
+                        MsgIcon::Exclamation);
+    }
+
+    void oficiaisDaTransferencia_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("antes");  // Membro|CargoOficial|Ativo|ano
+        QTest::addColumn<QStringList>("depois");
+        QTest::addColumn<QString>("sinal");      // the officer flag after the look-up
+        QTest::newRow("nenhum") << "JOSE" << QStringList() << QStringList() << "";
+        QTest::newRow("um") << "JOSE" << QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")}
+                            << QStringList{QStringLiteral("JOSE|PRESBÍTERO|NÃO|2024")} << "SIM";
+        QTest::newRow("dois servindo")
+            << "JOSE" << QStringList{QStringLiteral("JOSE|DIÁCONO|SIM|"), QStringLiteral("JOSE|PRESBÍTERO|SIM|")}
+            << QStringList{QStringLiteral("JOSE|DIÁCONO|NÃO|2024"), QStringLiteral("JOSE|PRESBÍTERO|NÃO|2024")}
+            << "SIM";
+        QTest::newRow("um antigo e um servindo")
+            << "JOSE" << QStringList{QStringLiteral("JOSE|DIÁCONO|NÃO|2019"), QStringLiteral("JOSE|PRESBÍTERO|SIM|")}
+            << QStringList{QStringLiteral("JOSE|DIÁCONO|NÃO|2019"), QStringLiteral("JOSE|PRESBÍTERO|NÃO|2024")}
+            << "NÃO";
+        QTest::newRow("nome maior") << "JOSE" << QStringList{QStringLiteral("JOSE DA SILVA|PRESBÍTERO|SIM|")}
+                                    << QStringList{QStringLiteral("JOSE DA SILVA|PRESBÍTERO|SIM|")} << "";
+        QTest::newRow("nome menor") << "JOSE DA SILVA" << QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")}
+                                    << QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")} << "";
+    }
+
+    void oficiaisDaTransferencia()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, depois);
+        QFETCH(QString, sinal);
+        for (const QString &o : antes) {
+            const QStringList p = o.split(QLatin1Char('|'));
+            pasta->exec(QStringLiteral("INSERT INTO TBOficiais (Membro, CargoOficial, Ativo, ano) VALUES "
+                                       "('%1', '%2', '%3', '%4')")
+                            .arg(p[0], p[1], p[2], p[3]));
+        }
+        QCOMPARE(oficiais(), antes);
+        const QString codigo = membro(nome);
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        preenchePaineis(*w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option2")));
+        digita(caixa(*w, QStringLiteral("CBMembroTransferência")), nome);
+        registra(*w);
+        QCOMPARE(oficiais(), depois);
+        QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), sinal);
+        QCOMPARE(filho<ListaRegistros>(*w, QStringLiteral("LstOficiais"))->linhas(), sinal.isEmpty() ? 0 : antes.size());
+        QCOMPARE(campo(codigo, QStringLiteral("Transferido")), QStringLiteral("SIM"));
+        umaMensagem(QStringLiteral("Transferência do ") + nome + QStringLiteral(" efetuada com sucesso"),
+                    MsgIcon::Exclamation);
+    }
+
+    void segundaConsultaEsvaziaOSinal()
+    {
+        oficial(QStringLiteral("JOSE"), QStringLiteral("PRESBÍTERO"), QString(), QStringLiteral("SIM"),
+                QStringLiteral("SEDE"));
+        membro(QStringLiteral("JOSE"));
+        const QString outro = membro(QStringLiteral("PEDRO"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option2")));
+        escolheNaLista(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("JOSE"));
+        registra(*w);
+        QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QStringLiteral("SIM"));
+        pasta->exec(QStringLiteral("UPDATE TBOficiais SET Ativo = 'SIM', ano = NULL"));
+        clicaOpcao(opcao(*w, QStringLiteral("Option2")));
+        digita(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("PEDRO"));
+        registra(*w);
+        QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QString());
+        QCOMPARE(oficiais(), QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")});
+        QCOMPARE(campo(outro, QStringLiteral("Transferido")), QStringLiteral("SIM"));
+    }
+
+    void exclusaoDeOficialNaoMexeNoOficial()
+    {
+        oficial(QStringLiteral("JOSE"), QStringLiteral("PRESBÍTERO"), QString(), QStringLiteral("SIM"),
+                QStringLiteral("SEDE"));
+        const QString codigo = membro(QStringLiteral("JOSE"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        clicaOpcao(opcao(*w, QStringLiteral("Option5")));
+        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("jose"));
+        registra(*w);
+        // The look-up ran; its result is not used.
+        QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QStringLiteral("SIM"));
+        QCOMPARE(oficiais(), QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")});
+        QCOMPARE(campo(codigo, QStringLiteral("excluido")), QStringLiteral("SIM"));
+        umaMensagem(QStringLiteral("Exclusão do JOSE efetuada com sucesso"), MsgIcon::Exclamation);
+    }
+
+    void entradaEscolhidaAgeNaSuaLinha_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("caixaNome");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("digitadoMuda"); // the rows a typed name changes: "1", "12"
+        QTest::newRow("transferência") << "Option2" << "CBMembroTransferência" << "Transferido" << "SIM" << "1";
+        QTest::newRow("falecimento") << "Option8" << "CbMembroExclusão" << "falecido" << "1" << "1";
+        QTest::newRow("disciplina") << "Option10" << "CbMembroExclusão" << "disciplina" << "1" << "12";
+    }
+
+    void entradaEscolhidaAgeNaSuaLinha()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, caixaNome);
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        QFETCH(QString, digitadoMuda);
+        const QString primeiro = membro(QStringLiteral("JOSE"));
+        const QString segundo = membro(QStringLiteral("JOSE"));
+        const Valores antes = linha(primeiro);
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+
+        // The second of the two entries picked: that member alone.
+        clicaOpcao(opcao(*w, tipo));
+        ComboNomes *c = caixa(*w, caixaNome);
+        QCOMPARE(itens(c), (QStringList{QStringLiteral("JOSE"), QStringLiteral("JOSE")}));
+        int indice = c->itemData(0).toString() == segundo ? 0 : 1;
+        escolheEntrada(c, indice);
+        registra(*w);
+        QCOMPARE(campo(segundo, coluna), valor);
+        QCOMPARE(linha(primeiro), antes);
+
+        // A pick typed over is a typed name: the name's own rule.
+        pasta->exec(QStringLiteral("UPDATE TBMembros SET Ativo = 'SIM', %1 = '%2'").arg(coluna, campo(primeiro, coluna)));
+        clicaOpcao(opcao(*w, tipo));
+        indice = c->itemData(0).toString() == segundo ? 0 : 1;
+        escolheEntrada(c, indice);
+        digita(c, QStringLiteral("JOSE"));
+        registra(*w);
+        QCOMPARE(campo(primeiro, coluna), valor);
+        QCOMPARE(campo(segundo, coluna), digitadoMuda.contains(QLatin1Char('2')) ? valor : antes.value(coluna.toLower()));
+    }
+
+    void disciplinaSemMembroNaoConfirma_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("disciplina") << "Option10";
+        QTest::newRow("restauração") << "Option12";
+        QTest::newRow("falecimento") << "Option8";
+    }
+
+    void disciplinaSemMembroNaoConfirma()
+    {
+        QFETCH(QString, tipo);
+        membro(QStringLiteral("ANA"), valores(QStringLiteral("disciplina=1")));
+        const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, tipo));
+        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("ninguém"));
+        registra(*w);
+        umaMensagem(QStringLiteral("Nenhum membro com o nome NINGUÉM foi encontrado. Nada foi registrado."),
+                    MsgIcon::Exclamation);
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros")), antes);
+        estadoInicial(*w);
+    }
+
+    void transferenciaEmUmaTransacao()
+    {
+        oficial(QStringLiteral("JOSE"), QStringLiteral("PRESBÍTERO"), QString(), QStringLiteral("SIM"),
+                QStringLiteral("SEDE"));
+        const QString codigo = membro(QStringLiteral("JOSE"));
+        const Valores antes = linha(codigo);
+        // The database fails at the member's own write, after the officer's.
+        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON TBMembros BEGIN "
+                                   "SELECT RAISE(ABORT, 'disco cheio'); END"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option2")));
+        digita(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("JOSE"));
+        registra(*w);
+        relatorioDeErro(QStringLiteral("UsrMovimentacao"), QStringLiteral("cmdCadMovimentação_Click"));
+        QVERIFY(tela->messages.last().text.contains(QStringLiteral("disco cheio")));
+        QCOMPARE(oficiais(), QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")});
+        QCOMPARE(linha(codigo), antes);
+        // The window stays as it was: once the database is well, the same click records it.
+        QVERIFY(opcao(*w, QStringLiteral("Option2"))->isChecked());
+        pasta->exec(QStringLiteral("DROP TRIGGER recusa"));
+        tela->clear();
+        registra(*w);
+        QCOMPARE(oficiais(), QStringList{QStringLiteral("JOSE|PRESBÍTERO|NÃO|2026")});
+        umaMensagem(QStringLiteral("Transferência do JOSE efetuada com sucesso"), MsgIcon::Exclamation);
+    }
+
+    void membroApagadoPelasCostas()
+    {
+        oficial(QStringLiteral("JOSE"), QStringLiteral("PRESBÍTERO"), QString(), QStringLiteral("SIM"),
+                QStringLiteral("SEDE"));
+        const QString codigo = membro(QStringLiteral("JOSE"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option2")));
+        escolheEntrada(caixa(*w, QStringLiteral("CBMembroTransferência")), 0);
+        pasta->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = ") + codigo);
+        // Another member of the same name came after: the pick was the deleted one.
+        membro(QStringLiteral("JOSE"));
+        const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
+        registra(*w);
+        umaMensagem(QStringLiteral("Nenhum membro com o nome JOSE foi encontrado. Nada foi registrado."),
+                    MsgIcon::Exclamation);
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros")), antes);
+        // Nothing half-written: the officer row stays serving.
+        QCOMPARE(oficiais(), QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")});
+    }
+
+    void entradaRuim_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("ata");
+        QTest::addColumn<bool>("grava");
+        QTest::newRow("fora da lista") << "FULANO" << "1" << false;
+        QTest::newRow("só brancos") << "   " << "1" << false;
+        QTest::newRow("aspas") << "' OR 1=1 --" << "1" << false;
+        QTest::newRow("ata de 500") << "ANA" << QString(500, QLatin1Char('9')) << true;
+    }
+
+    void entradaRuim()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, ata);
+        QFETCH(bool, grava);
+        const QString codigo = membro(QStringLiteral("ANA"));
+        const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option10")));
+        texto(*w, QStringLiteral("Text2"))->setText(ata);
+        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), nome);
+        registra(*w);
+        if (grava) {
+            QCOMPARE(campo(codigo, QStringLiteral("AtaDisciplina")), ata);
+            umaMensagem(QStringLiteral("Registro da disciplina do ANA efetuado com sucesso"), MsgIcon::Exclamation);
+        } else {
+            QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros")), antes);
+            umaMensagem(QStringLiteral("Nenhum membro com o nome ") + nome
+                            + QStringLiteral(" foi encontrado. Nada foi registrado."),
+                        MsgIcon::Exclamation);
+        }
+        QVERIFY(!cn().isOpen());
+    }
+
+    void anoTomadoAoEscolherOTipo()
+    {
+        const QString codigo = membro(QStringLiteral("ANA"));
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        QLineEdit *ano = texto(*w, QStringLiteral("ano"));
+        // The reactivation writes no year into the box.
+        clicaOpcao(opcao(*w, QStringLiteral("Option4")));
+        QCOMPARE(ano->text(), QStringLiteral("ano"));
+        data(*w, QStringLiteral("DTPicker2"))->setDate(QDate(2023, 4, 3));
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        QCOMPARE(ano->text(), QStringLiteral("2023"));
+        clicaOpcao(opcao(*w, QStringLiteral("Option4")));
+        QCOMPARE(ano->text(), QStringLiteral("2023"));
+        clicaOpcao(opcao(*w, QStringLiteral("Option3")));
+        clicaOpcao(opcao(*w, QStringLiteral("Option5")));
+        data(*w, QStringLiteral("DTPicker2"))->setDate(QDate(2020, 1, 9));
+        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("ANA"));
+        registra(*w);
+        QCOMPARE(campo(codigo, QStringLiteral("DataExclusão")), QStringLiteral("09/01/2020"));
+        QCOMPARE(campo(codigo, QStringLiteral("ano")), QStringLiteral("2023"));
+    }
+
+    void caixasDeTexto()
+    {
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option2")));
+        QLineEdit *destino = texto(*w, QStringLiteral("Text3"));
+        tecla(destino, QStringLiteral("são paulo"));
+        destino->setCursorPosition(3);
+        tecla(destino, QStringLiteral("x"));
+        QCOMPARE(destino->text(), QStringLiteral("SÃOX PAULO"));
+        QCOMPARE(destino->cursorPosition(), 4);
+        tecla(texto(*w, QStringLiteral("txtAta")), QStringLiteral("ata b"));
+        QCOMPARE(texto(*w, QStringLiteral("txtAta"))->text(), QStringLiteral("ata b"));
+        clicaOpcao(opcao(*w, QStringLiteral("Option8")));
+        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("joão"));
+        QCOMPARE(caixa(*w, QStringLiteral("CbMembroExclusão"))->currentText(), QStringLiteral("JOÃO"));
+        clicaOpcao(opcao(*w, QStringLiteral("Option1")));
+        digita(caixa(*w, QStringLiteral("CBMembroProfesso")), QStringLiteral("joão"));
+        QCOMPARE(caixa(*w, QStringLiteral("CBMembroProfesso"))->currentText(), QStringLiteral("joão"));
+        // "Limpar" keeps the transfer's minutes and destination, and the name boxes.
+        QTest::mouseClick(filho<QWidget>(*w, QStringLiteral("Cmdlimpar")), Qt::LeftButton);
+        QVERIFY(!visivel(*w, QStringLiteral("Frame14")));
+        clicaOpcao(opcao(*w, QStringLiteral("Option2")));
+        QCOMPARE(destino->text(), QStringLiteral("SÃOX PAULO"));
+        QCOMPARE(texto(*w, QStringLiteral("txtAta"))->text(), QStringLiteral("ata b"));
+    }
+
+    void falhaAoEscolherOTipo()
+    {
+        // A file the upgrade has not reached: no discipline column to list by.
+        pasta->writeDatabase(pasta->dbPath());
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        clicaOpcao(opcao(*w, QStringLiteral("Option12")));
+        relatorioDeErro(QStringLiteral("UsrMovimentacao"), QStringLiteral("Option12_Click"));
+        QVERIFY(!visivel(*w, QStringLiteral("Frame3")));
+    }
+
+    void fechaEDevolveOsBotoes()
+    {
+        std::unique_ptr<UsrMovimentacao> w;
+        abreJanela(w);
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCOMPARE(framesMostrados, 1);
+        abreJanela(w);
+        w->close();
+        QCOMPARE(framesMostrados, 2);
+    }
+
+    void abertaPelaJanelaPrincipal()
+    {
+        const FabricaJanela fabrica = fabricaJanela(QStringLiteral("ChameleonBtn5"));
+        QVERIFY(fabrica);
+        std::unique_ptr<QDialog> w(fabrica(nullptr));
+        QVERIFY(qobject_cast<UsrMovimentacao *>(w.get()));
+    }
+};
+
+QTEST_MAIN(TestMovimentacao)
+#include "test_movimentacao.moc"
