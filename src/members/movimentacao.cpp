@@ -3,6 +3,7 @@
 #include "church/combos.h"
 #include "church/listaregistros.h"
 #include "church/seletordata.h"
+#include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "data/schema.h"
@@ -42,28 +43,6 @@ constexpr int alturaBotao = 615;
 constexpr int linha1 = 300;
 constexpr int linha2 = 720;
 constexpr int linha3 = 1140;
-
-// One transaction on the shared connection: rolled back unless confirmed.
-class Transacao {
-public:
-    explicit Transacao(Connection &conexao) : conexao_(conexao) { conexao_.execute(QStringLiteral("BEGIN")); }
-    ~Transacao()
-    {
-        if (!feita_)
-            ignorandoFalha([this] { conexao_.execute(QStringLiteral("ROLLBACK")); });
-    }
-    Transacao(const Transacao &) = delete;
-    Transacao &operator=(const Transacao &) = delete;
-    void confirma()
-    {
-        conexao_.execute(QStringLiteral("COMMIT"));
-        feita_ = true;
-    }
-
-private:
-    Connection &conexao_;
-    bool feita_ = false;
-};
 
 QFrame *quadro(QWidget *pai, const QString &nome, int left, int top, int width, int height)
 {
@@ -285,14 +264,10 @@ void UsrMovimentacao::escolhe(const Movimento &m)
     ComboNomes *caixa = caixaNome(m.caixaNome);
     caixa->clear();
     caixa->limpa();
-    AbreDB();
-    rs().open(QStringLiteral("SELECT codigo, Membro FROM TBMembros WHERE %1 ORDER BY codigo").arg(m.condicao), cn(),
-              adOpenDynamic, adLockBatchOptimistic);
-    while (!rs().eof()) {
-        caixa->adiciona(rs().field(QStringLiteral("Membro")), chaveRegistro(rs().field(QStringLiteral("codigo"))));
-        rs().moveNext();
-    }
-    FechaDB();
+    leLinhas(QStringLiteral("SELECT codigo, Membro FROM TBMembros WHERE %1 ORDER BY codigo").arg(m.condicao), {},
+             [caixa](Recordset &r) {
+                 caixa->adiciona(r.field(QStringLiteral("Membro")), chaveRegistro(r.field(QStringLiteral("codigo"))));
+             });
 
     for (auto it = paineis_.cbegin(); it != paineis_.cend(); ++it)
         it.value()->setVisible(it.key() == static_cast<int>(m.painel));
@@ -401,40 +376,45 @@ QVariant UsrMovimentacao::valor(const ColunaMovimento &c) const
 int UsrMovimentacao::grava(const RegistroMovimento &r, const QString &nome, const QVariant &chave,
                            bool retiraOficiais)
 {
-    AbreDB();
-    // The officer rows and the member row are written together or not at all.
-    Transacao transacao(cn());
-    if (retiraOficiais) {
-        // Every serving row of the member: a deacon later elected elder has two.
-        rs().open(QStringLiteral("SELECT * FROM TBOficiais WHERE Membro = ? COLLATE NOCASE AND Ativo LIKE 'SIM%' "
-                                 "ORDER BY codigo"),
-                  cn(), adOpenStatic, adLockOptimistic, {nome});
-        for (; !rs().eof(); rs().moveNext()) {
-            rs().setField(QStringLiteral("Ativo"), QStringLiteral("NÃO"));
-            rs().setField(QStringLiteral("ano"), ano_->text());
-            rs().update();
-        }
-        rs().close();
-    }
-    const bool porChave = chave.isValid();
-    if (porChave)
-        rs().open(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = ?"), cn(), adOpenStatic, adLockOptimistic,
-                  {chave});
-    else
-        rs().open(QStringLiteral("SELECT * FROM TBMembros WHERE Membro = ? COLLATE NOCASE ORDER BY codigo%1")
-                      .arg(r.todasAsLinhas ? QString() : QStringLiteral(" LIMIT 1")),
-                  cn(), adOpenStatic, adLockOptimistic, {nome});
+    ValoresLinha valores;
+    for (const ColunaMovimento &c : r.colunas)
+        valores << qMakePair(c.coluna, valor(c));
+    const QString ano = ano_->text();
     int linhas = 0;
-    for (; !rs().eof(); rs().moveNext()) {
-        for (const ColunaMovimento &c : r.colunas)
-            rs().setField(c.coluna, valor(c));
-        rs().update();
-        ++linhas;
+    AbreDB();
+    {
+        // The officer rows and the member row are written together or not at all.
+        Transacao transacao;
+        if (retiraOficiais) {
+            // Every serving row of the member: a deacon later elected elder has two.
+            percorreLinhas(QStringLiteral("SELECT * FROM TBOficiais WHERE Membro = ? COLLATE NOCASE "
+                                          "AND Ativo LIKE 'SIM%' ORDER BY codigo"),
+                           {nome},
+                           [&ano](Recordset &oficial) {
+                               oficial.setField(QStringLiteral("Ativo"), QStringLiteral("NÃO"));
+                               oficial.setField(QStringLiteral("ano"), ano);
+                               oficial.update();
+                           },
+                           adOpenStatic, adLockOptimistic);
+        }
+        const bool porChave = chave.isValid();
+        const QString fonte =
+            porChave ? QStringLiteral("SELECT * FROM TBMembros WHERE codigo = ?")
+                     : QStringLiteral("SELECT * FROM TBMembros WHERE Membro = ? COLLATE NOCASE ORDER BY codigo%1")
+                           .arg(r.todasAsLinhas ? QString() : QStringLiteral(" LIMIT 1"));
+        percorreLinhas(
+            fonte, {porChave ? chave : QVariant(nome)},
+            [&valores, &linhas](Recordset &membro) {
+                for (const auto &v : valores)
+                    membro.setField(v.first, v.second);
+                membro.update();
+                ++linhas;
+            },
+            adOpenStatic, adLockOptimistic);
+        // No member row: the officer rows stay as they were too.
+        if (linhas > 0)
+            transacao.commit();
     }
-    rs().close();
-    // No member row: the officer rows stay as they were too.
-    if (linhas > 0)
-        transacao.confirma();
     FechaDB();
     return linhas;
 }
@@ -442,18 +422,14 @@ int UsrMovimentacao::grava(const RegistroMovimento &r, const QString &nome, cons
 void UsrMovimentacao::carregaOficiais(const ComboNomes *caixa)
 {
     LstOficiais->limpa();
-    AbreDB();
-    rs().open(QStringLiteral("SELECT codigo, Ativo FROM TBOficiais WHERE Membro = ? COLLATE NOCASE ORDER BY codigo"),
-              cn(), adOpenDynamic, adLockBatchOptimistic, {caixa->currentText()});
     QTreeWidgetItem *primeira = nullptr;
-    while (!rs().eof()) {
-        QTreeWidgetItem *linha =
-            LstOficiais->adicionaLinha({rs().field(QStringLiteral("codigo")), rs().field(QStringLiteral("Ativo"))});
-        if (!primeira)
-            primeira = linha;
-        rs().moveNext();
-    }
-    FechaDB();
+    leLinhas(QStringLiteral("SELECT codigo, Ativo FROM TBOficiais WHERE Membro = ? COLLATE NOCASE ORDER BY codigo"),
+             {caixa->currentText()}, [this, &primeira](Recordset &r) {
+                 QTreeWidgetItem *linha =
+                     LstOficiais->adicionaLinha({r.field(QStringLiteral("codigo")), r.field(QStringLiteral("Ativo"))});
+                 if (!primeira)
+                     primeira = linha;
+             });
     // The selected row is the first one read, wherever the sorted list put it.
     LstOficiais->selecionaLinha(primeira);
 }
