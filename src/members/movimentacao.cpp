@@ -123,6 +123,8 @@ void UsrMovimentacao::montaTela()
     ano_ = new QLineEdit(QStringLiteral("ano"), this);
     ano_->setObjectName(QStringLiteral("ano"));
     posicionaTwips(ano_, larguraJanela + 600, 0, 1000, alturaCaixa);
+    // Tab must not lead into a box no one can see.
+    ano_->setFocusPolicy(Qt::NoFocus);
     txtcongrega = new QLineEdit(this);
     txtcongrega->setObjectName(QStringLiteral("txtcongrega"));
     txtcongrega->hide();

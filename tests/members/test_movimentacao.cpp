@@ -220,6 +220,7 @@ private slots:
         QLineEdit *ano = texto(*w, QStringLiteral("ano"));
         QCOMPARE(ano->text(), QStringLiteral("ano"));
         QVERIFY(!w->rect().intersects(ano->geometry()));
+        QCOMPARE(ano->focusPolicy(), Qt::NoFocus);
         QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QString());
         QVERIFY(!visivel(*w, QStringLiteral("LstOficiais")));
         for (const char *d : {"DTPicker1", "DTPArrolamento", "DTPicker2", "DTPicker3"})
