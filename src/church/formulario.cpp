@@ -10,26 +10,32 @@
 namespace tessavar {
 
 CaixaFormulario::CaixaFormulario(QLineEdit *caixa)
-    : le_([caixa] { return caixa->text(); }), poe_([caixa](const QString &v) { caixa->setText(v); }),
+    : le_([caixa] { return std::optional<QString>(caixa->text()); }), poe_([caixa](const QString &v) { caixa->setText(v); }),
       widget_([caixa]() -> QWidget * { return caixa; })
 {
 }
 
 CaixaFormulario::CaixaFormulario(QComboBox *caixa)
-    : le_([caixa] { return caixa->currentText(); }), poe_([caixa](const QString &v) { caixa->setEditText(v); }),
+    : le_([caixa] { return std::optional<QString>(caixa->currentText()); }), poe_([caixa](const QString &v) { caixa->setEditText(v); }),
       widget_([caixa]() -> QWidget * { return caixa; })
 {
 }
 
 CaixaFormulario::CaixaFormulario(GrupoOpcoes *grupo)
-    : le_([grupo] { return grupo->valor(); }), poe_([grupo](const QString &v) { grupo->escolheValor(v); }),
+    : le_([grupo] { return std::optional<QString>(grupo->valor()); }), poe_([grupo](const QString &v) { grupo->escolheValor(v); }),
       widget_([grupo]() -> QWidget * { return grupo->opcoes().value(0); })
 {
 }
 
 CaixaFormulario::CaixaFormulario(SeletorData *data)
-    : le_([data] { return data->texto(); }), poe_([data](const QString &v) { data->defineTexto(v); }),
+    : le_([data] { return std::optional<QString>(data->texto()); }), poe_([data](const QString &v) { data->defineTexto(v); }),
       widget_([data]() -> QWidget * { return data; })
+{
+}
+
+CaixaFormulario::CaixaFormulario(std::function<std::optional<QString>()> le,
+                                 std::function<void(const QString &)> mostra, QWidget *widget)
+    : le_(std::move(le)), poe_(std::move(mostra)), widget_([widget] { return widget; })
 {
 }
 
@@ -123,8 +129,13 @@ void Formulario::mostraRegistro(const Recordset &r) const
 ValoresLinha Formulario::valores() const
 {
     ValoresLinha out;
-    for (const CampoFormulario &c : campos_)
-        out << qMakePair(c.coluna, c.caixa ? QVariant(c.caixa->valor()) : c.fixo);
+    for (const CampoFormulario &c : campos_) {
+        if (!c.caixa) {
+            out << qMakePair(c.coluna, c.fixo);
+        } else if (const std::optional<QString> v = c.caixa->gravado()) {
+            out << qMakePair(c.coluna, QVariant(*v));
+        }
+    }
     return out;
 }
 

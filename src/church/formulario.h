@@ -47,14 +47,20 @@ public:
     CaixaFormulario(QComboBox *caixa);   // its edit text (editable combos)
     CaixaFormulario(GrupoOpcoes *grupo); // the chosen option's stored value
     CaixaFormulario(SeletorData *data);  // "dd/MM/yyyy" or ""
+    // A box with a rule of its own: how it reads (nothing: a save leaves the
+    // column as it is, a new row's empty) and how a stored value is shown.
+    CaixaFormulario(std::function<std::optional<QString>()> le, std::function<void(const QString &)> mostra,
+                    QWidget *widget);
 
-    QString valor() const { return le_(); }
+    QString valor() const { return le_().value_or(QString()); }
+    // The value a save writes; nothing when the column is left as it is.
+    std::optional<QString> gravado() const { return le_(); }
     void mostra(const QString &valor) const { poe_(valor); }
     // The widget (the first option of a group); may be null for a group without options.
     QWidget *widget() const { return widget_(); }
 
 private:
-    std::function<QString()> le_;
+    std::function<std::optional<QString>()> le_;
     std::function<void(const QString &)> poe_;
     std::function<QWidget *()> widget_;
 };
@@ -94,7 +100,7 @@ public:
     // Shows a recordset's current row in every box. Failures are DbError.
     void mostraRegistro(const Recordset &r) const;
     // What an insert or a rewrite stores: every column, from its box or its
-    // fixed value, in the order added.
+    // fixed value, in the order added; a box that reads nothing is left out.
     ValoresLinha valores() const;
 
 private:

@@ -161,6 +161,35 @@ private slots:
                  QStringList(QStringLiteral("F||SIM")));
     }
 
+    void aBoxWithItsOwnRuleMayLeaveItsColumnAsItIs()
+    {
+        Janela j;
+        std::optional<QString> lido;
+        QString mostrado;
+        Formulario f;
+        f.adiciona(QStringLiteral("Membro"), j.nome)
+            .adiciona(QStringLiteral("Ecivil"),
+                      CaixaFormulario([&lido] { return lido; }, [&mostrado](const QString &v) { mostrado = v; },
+                                      j.nome));
+        j.nome->setText(QStringLiteral("ANA"));
+        lido = QStringLiteral("CASADO");
+        AbreDB();
+        const qint64 chave = insereLinha(QStringLiteral("TBMembros"), f.valores());
+        FechaDB();
+        leLinha(QStringLiteral("select * from TBMembros where codigo = ?"), {chave},
+                [&](Recordset &r) { f.mostraRegistro(r); });
+        QCOMPARE(mostrado, QStringLiteral("CASADO"));
+        // Reading nothing: the rewrite leaves the column as it was.
+        lido.reset();
+        j.nome->setText(QStringLiteral("BIA"));
+        QCOMPARE(f.valores().size(), 1);
+        AbreDB();
+        regravaLinha(QStringLiteral("TBMembros"), QStringLiteral("codigo"), chave, f.valores());
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select Membro, Ecivil from TBMembros where codigo = %1").arg(chave)),
+                 QStringList(QStringLiteral("BIA|CASADO")));
+    }
+
 private:
     std::unique_ptr<TestFolder> pasta;
     std::unique_ptr<ScriptedUi> tela;
