@@ -7,6 +7,8 @@
 #include "church/conselho.h"
 #include "church/igrejas.h"
 #include "church/junta.h"
+#include "clergy/oficiais.h"
+#include "clergy/pastores.h"
 #include "members/movimentacao.h"
 #include "shell/alterarsenha.h"
 #include "shell/lancamento.h"
@@ -32,6 +34,8 @@ void registraJanelas()
     defineFabricaJanela(QStringLiteral("conselho"), cria<UsrCargosConselho>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn9"), cria<UsrJunta>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn5"), cria<UsrMovimentacao>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn4"), cria<UsrCadOficiais>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn3"), cria<UsrCadPastores>());
 }
 
 void preparaPrograma()

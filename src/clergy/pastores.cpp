@@ -1,0 +1,412 @@
+#include "clergy/pastores.h"
+
+#include "base/clock.h"
+#include "church/combos.h"
+#include "church/formulario.h"
+#include "church/listaregistros.h"
+#include "church/mascaras.h"
+#include "church/seletordata.h"
+#include "clergy/controlesclero.h"
+#include "data/consulta.h"
+#include "data/database.h"
+#include "data/erro.h"
+#include "data/schema.h"
+#include "members/numeracao.h"
+#include "shell/conventions.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tessavar {
+
+namespace {
+
+const QString nomeJanela = QStringLiteral("UsrCadPastores");
+const QString contador = QStringLiteral("TBNumeracaoPastor");
+
+// Layout, in twips.
+constexpr int larguraJanela = 8700;
+constexpr int alturaJanela = 10080;
+constexpr int colunaRotulo = 120;
+constexpr int colunaCaixa = 2700;
+constexpr int larguraCaixa = 5640;
+constexpr int alturaCaixa = 315;
+constexpr int passo = 375;
+
+// A row caption with its dot leader, placed left of its box.
+QLabel *rotuloLinha(QWidget *pai, const QString &texto, int pontos, int top, int width = colunaCaixa - 180)
+{
+    return criaRotulo(pai, texto + QString(pontos, QLatin1Char('.')), colunaRotulo, top + 30, width, 255);
+}
+
+template <typename Caixa>
+Caixa *coloca(Caixa *caixa, const QString &nome, int left, int top, int width)
+{
+    caixa->setObjectName(nome);
+    posicionaTwips(caixa, left, top, width, alturaCaixa);
+    return caixa;
+}
+
+QLineEdit *caixa(QWidget *pai, const QString &nome, int top, int left = colunaCaixa, int width = larguraCaixa)
+{
+    return coloca(new QLineEdit(pai), nome, left, top, width);
+}
+
+ComboEditavel *combo(QWidget *pai, const QString &nome, int left, int top, int width)
+{
+    return coloca(new ComboEditavel(pai), nome, left, top, width);
+}
+
+QFrame *painel(QWidget *pai, int top, int height)
+{
+    auto *p = new QFrame(pai);
+    p->setFrameShape(QFrame::StyledPanel);
+    posicionaTwips(p, 60, top, larguraJanela - 120, height);
+    return p;
+}
+
+} // namespace
+
+UsrCadPastores::UsrCadPastores(QWidget *parent) : JanelaModal(parent)
+{
+    montaTela();
+    montaCampos();
+    Form_Load();
+}
+
+QString UsrCadPastores::rotulo() const
+{
+    return QStringLiteral("Formulário ") + nomeJanela;
+}
+
+void UsrCadPastores::montaTela()
+{
+    setObjectName(nomeJanela);
+    setWindowTitle(QStringLiteral("Cadastro de Pastores"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips(larguraJanela), twips(alturaJanela));
+
+    // The top line: registration date left, register number right.
+    int y = 120;
+    criaRotulo(this, QStringLiteral("Data") + QString(25, QLatin1Char('.')), colunaRotulo, y + 30, 1500, 255);
+    DTPCadastro = criaSeletor(this, QStringLiteral("DTPCadastro"), 1680, y, 1500, alturaCaixa);
+    criaRotulo(this, QStringLiteral("N.º"), 5700, y + 30, 420, 255);
+    txtregistro = caixa(this, QStringLiteral("txtregistro"), y, 6180, 2160);
+
+    // The upper panel: name, options, field, birth, parents, civil status.
+    y += 480;
+    QFrame *cima = painel(this, y, 9 * passo + 180);
+    int r = 90;
+    rotuloLinha(cima, QStringLiteral("Nome do Pastor"), 6, r);
+    CbMembro = coloca(new ComboNomes(cima), QStringLiteral("CbMembro"), colunaCaixa, r, larguraCaixa);
+    r += passo;
+    Option5 = criaOpcao(cima, QStringLiteral("Option5"), QStringLiteral("Ativo"), colunaCaixa, r + 30, 1200);
+    Option7 = criaOpcao(cima, QStringLiteral("Option7"), QStringLiteral("Inativo"), colunaCaixa + 1500, r + 30, 1200);
+    r += passo;
+    Option6 = criaOpcao(cima, QStringLiteral("Option6"), QStringLiteral("Pastor Titular"), colunaCaixa, r + 30, 1800);
+    Option4 = criaOpcao(cima, QStringLiteral("Option4"), QStringLiteral("Pastor Auxiliar"), colunaCaixa + 2100, r + 30, 1900);
+    r += passo;
+    rotuloLinha(cima, QStringLiteral("Campo"), 21, r);
+    CBCampo = combo(cima, QStringLiteral("CBCampo"), colunaCaixa, r, 3600);
+    r += passo;
+    rotuloLinha(cima, QStringLiteral("Data de Nascimento."), 0, r, 1800);
+    criaRotulo(cima, QStringLiteral("Dia/Mês/Ano"), 1800, r + 30, 900, 255);
+    Cbdia1 = combo(cima, QStringLiteral("Cbdia1"), colunaCaixa, r, 720);
+    CBMes1 = combo(cima, QStringLiteral("CBMes1"), colunaCaixa + 780, r, 1800);
+    CBAno1 = combo(cima, QStringLiteral("CBAno1"), colunaCaixa + 2640, r, 960);
+    r += passo;
+    rotuloLinha(cima, QStringLiteral("Nome do Pai"), 12, r);
+    txtpai = caixa(cima, QStringLiteral("txtpai"), r);
+    r += passo;
+    rotuloLinha(cima, QStringLiteral("Nome da Mãe"), 10, r);
+    txtmae = caixa(cima, QStringLiteral("txtmae"), r);
+    r += passo;
+    rotuloLinha(cima, QStringLiteral("Estado Civil"), 13, r);
+    Option1 = criaOpcao(cima, QStringLiteral("Option1"), QStringLiteral("Casado"), colunaCaixa, r + 30, 1000);
+    Option2 = criaOpcao(cima, QStringLiteral("Option2"), QStringLiteral("Solteiro"), colunaCaixa + 1050, r + 30, 1050);
+    Option3 = criaOpcao(cima, QStringLiteral("Option3"), QStringLiteral("Outro"), colunaCaixa + 2150, r + 30, 850);
+    Text2 = caixa(cima, QStringLiteral("Text2"), r, colunaCaixa + 3050, larguraCaixa - 3050);
+
+    // The marriage panel.
+    y += 9 * passo + 240;
+    Frame2 = painel(this, y, 2 * passo + 150);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    r = 75;
+    rotuloLinha(Frame2, QStringLiteral("Nome do Cônjuge"), 3, r);
+    txtconjuge = caixa(Frame2, QStringLiteral("txtconjuge"), r);
+    r += passo;
+    rotuloLinha(Frame2, QStringLiteral("Data Casamento"), 5, r, 1800);
+    criaRotulo(Frame2, QStringLiteral("Dia/Mês/Ano"), 1800, r + 30, 900, 255);
+    Cbdia4 = combo(Frame2, QStringLiteral("Cbdia4"), colunaCaixa, r, 720);
+    CBMes4 = combo(Frame2, QStringLiteral("CBMes4"), colunaCaixa + 780, r, 1800);
+    CBano4 = combo(Frame2, QStringLiteral("CBano4"), colunaCaixa + 2640, r, 960);
+
+    // The address panel, with the term panel inside it.
+    y += 2 * passo + 210;
+    QFrame *endereco = painel(this, y, 11 * passo + 300);
+    r = 90;
+    rotuloLinha(endereco, QStringLiteral("Rua"), 26, r);
+    txtrua = caixa(endereco, QStringLiteral("txtrua"), r);
+    r += passo;
+    rotuloLinha(endereco, QStringLiteral("Bairro"), 22, r);
+    txtbairro = caixa(endereco, QStringLiteral("txtbairro"), r);
+    r += passo;
+    rotuloLinha(endereco, QStringLiteral("Cidade"), 21, r);
+    txtcidade = caixa(endereco, QStringLiteral("txtcidade"), r);
+    r += passo;
+    rotuloLinha(endereco, QStringLiteral("Telefone"), 18, r);
+    txttelefone = coloca(new MascaraEntrada(Mascara::TelefoneDDD, endereco), QStringLiteral("txttelefone"),
+                         colunaCaixa, r, 1800);
+    criaRotulo(endereco, QStringLiteral("Celular.."), colunaCaixa + 1920, r + 30, 840, 255);
+    txtcelular = coloca(new MascaraEntrada(Mascara::CelularDDD, endereco), QStringLiteral("txtcelular"),
+                        colunaCaixa + 2820, r, 1920);
+    r += passo;
+    // These two boxes stand in each other's rows: stored records depend on it.
+    rotuloLinha(endereco, QStringLiteral("Naturalidade"), 12, r);
+    txtemail = caixa(endereco, QStringLiteral("txtemail"), r);
+    r += passo;
+    rotuloLinha(endereco, QStringLiteral("Email"), 23, r);
+    txtnaturalidade = caixa(endereco, QStringLiteral("txtnaturalidade"), r);
+    r += passo;
+    rotuloLinha(endereco, QStringLiteral("Nacionalidade"), 10, r);
+    txtNacionalidade = caixa(endereco, QStringLiteral("txtNacionalidade"), r);
+
+    r += passo + 60;
+    auto *mandato = new QFrame(endereco);
+    mandato->setFrameShape(QFrame::StyledPanel);
+    posicionaTwips(mandato, 60, r, larguraJanela - 240, 4 * passo + 120);
+    const int largoRotulo = 4200;
+    const int colunaMandato = 4440;
+    int m = 60;
+    rotuloLinha(mandato, QStringLiteral("Data Eleição/Designação"), 43, m, largoRotulo);
+    DtpEleicao = criaSeletor(mandato, QStringLiteral("DtpEleicao"), colunaMandato, m, 1500, alturaCaixa);
+    m += passo;
+    rotuloLinha(mandato, QStringLiteral("Primeiro Ano"), 63, m, largoRotulo);
+    CBPrimeiroAno = combo(mandato, QStringLiteral("CBPrimeiroAno"), colunaMandato, m, 1200);
+    m += passo;
+    rotuloLinha(mandato, QStringLiteral("Último Ano"), 67, m, largoRotulo);
+    CBUltimoAno = combo(mandato, QStringLiteral("CBÚltimoAno"), colunaMandato, m, 1200);
+    m += passo;
+    rotuloLinha(mandato, QStringLiteral("Ata da Eleição"), 62, m, largoRotulo);
+    txtatapastor = caixa(mandato, QStringLiteral("txtatapastor"), m, colunaMandato, 1800);
+
+    y += 11 * passo + 420;
+    cmdCadMembro = criaBotao(this, QStringLiteral("cmdCadMembro"), QStringLiteral("Cadastrar"), 600, y);
+    cmdAlterarMembro = criaBotao(this, QStringLiteral("cmdAlterarMembro"), QStringLiteral("Alterar"), 3450, y);
+    Cmdlimpar = criaBotao(this, QStringLiteral("Cmdlimpar"), QStringLiteral("Limpar"), 6300, y);
+
+    // The hidden buffers.
+    LstNumero = new ListaRegistros({{QStringLiteral("Codigo"), 1000}, {QStringLiteral("Numeracao"), 1000}}, this);
+    LstNumero->setObjectName(QStringLiteral("LstNumero"));
+    LstNumero->hide();
+    Combo4 = new QComboBox(this);
+    Combo4->setObjectName(QStringLiteral("Combo4"));
+    Combo4->setEditable(true);
+    Combo4->hide();
+    txtnumero = new QLineEdit(this);
+    txtnumero->setObjectName(QStringLiteral("txtnumero"));
+    txtnumero->hide();
+
+    ativo_ = new GrupoOpcoes(this);
+    ativo_->adiciona(Option5);
+    ativo_->adiciona(Option7);
+    titularidade_ = new GrupoOpcoes(this);
+    titularidade_->adiciona(Option6);
+    titularidade_->adiciona(Option4);
+    civil_ = new GrupoOpcoes(this);
+    civil_->adiciona(Option1);
+    civil_->adiciona(Option2);
+    civil_->adiciona(Option3);
+
+    // Case rules: the row captioned "Email" is lower case, every other named
+    // box upper case; the day and year boxes only turn white.
+    for (QComboBox *c : {static_cast<QComboBox *>(CbMembro), static_cast<QComboBox *>(CBCampo),
+                         static_cast<QComboBox *>(CBMes1)})
+        ForcaCaixa(c, Caixa::Alta);
+    ForcaCaixa(Cbdia1, Caixa::Nenhuma);
+    ForcaCaixa(CBAno1, Caixa::Nenhuma);
+    for (QLineEdit *b : {txtpai, txtmae, Text2, txtrua, txtbairro, txtcidade, txtemail, txtNacionalidade})
+        ForcaCaixa(b, Caixa::Alta);
+    ForcaCaixa(txtnaturalidade, Caixa::Baixa);
+    txttelefone->setProximo(txtcelular);
+    txtcelular->setProximo(txtemail);
+
+    Frame2->hide();
+    Text2->hide();
+    HabilitaBotoes(cmdCadMembro, cmdAlterarMembro, nullptr, false);
+    Cmdlimpar->setEnabled(true);
+    txtNacionalidade->setText(QStringLiteral("BRASILEIRA"));
+
+    ligaOpcoes();
+    connect(CbMembro, &ComboEditavel::clique, this, [this](int indice) { CBMembro_Click(indice); });
+    connect(cmdCadMembro, &QPushButton::clicked, this, [this] { cmdCadMembro_Click(); });
+    connect(cmdAlterarMembro, &QPushButton::clicked, this, [this] { cmdAlterarMembro_Click(); });
+    connect(Cmdlimpar, &QPushButton::clicked, this, [this] { Cmdlimpar_Click(); });
+    ordemTabulacao();
+    CbMembro->setFocus(Qt::OtherFocusReason);
+}
+
+void UsrCadPastores::ordemTabulacao()
+{
+    const QList<QWidget *> ordem = {
+        CbMembro,    Option6,     Cbdia1,      CBMes1,           CBAno1,           txtpai,           txtmae,
+        Option1,     txtrua,      txtbairro,   txtcidade,        txttelefone,      txtcelular,
+        txtemail,    txtnaturalidade, txtNacionalidade, DtpEleicao, CBPrimeiroAno, CBUltimoAno,
+        txtatapastor, cmdCadMembro, Cbdia4,    CBMes4,           CBano4,           txtconjuge,
+        Text2,       Option2,     Option3,     txtregistro,      cmdAlterarMembro, Cmdlimpar,
+        DTPCadastro, Option4,     CBCampo,     Option7,          Option5};
+    for (int i = 0; i + 1 < ordem.size(); ++i)
+        setTabOrder(ordem[i], ordem[i + 1]);
+}
+
+void UsrCadPastores::ligaOpcoes()
+{
+    connect(civil_, &GrupoOpcoes::clicada, this, [this](QRadioButton *o) {
+        if (o == Option1)
+            Option1_Click();
+        else if (o == Option2)
+            Option2_Click();
+        else
+            Option3_Click();
+    });
+    connect(titularidade_, &GrupoOpcoes::clicada, this, [this](QRadioButton *o) {
+        if (o == Option6)
+            Option6_Click();
+        else
+            Option4_Click();
+    });
+}
+
+void UsrCadPastores::Option1_Click()
+{
+    Frame2->show();
+    Text2->hide();
+}
+
+void UsrCadPastores::Option2_Click()
+{
+    Frame2->hide();
+    Text2->hide();
+}
+
+void UsrCadPastores::Option3_Click()
+{
+    Frame2->hide();
+    Text2->show();
+}
+
+void UsrCadPastores::Option6_Click()
+{
+    CBCampo->setEnabled(false);
+}
+
+void UsrCadPastores::Option4_Click()
+{
+    CBCampo->setEnabled(true);
+}
+
+void UsrCadPastores::Form_Load()
+{
+    AtualizaTBPastores();
+    comTratamento(rotulo(), QStringLiteral("form_load"), [this] {
+        DtpEleicao->setDate(hoje());
+        CBPrimeiroAno->setEditText(QString::number(hoje().year()));
+        CBUltimoAno->setEditText(QString::number(hoje().year() + 2));
+        DTPCadastro->setDate(hoje());
+        Centraliza(this);
+        carregaListas();
+        CbMembro->setEditText(QString());
+        carregaNomes();
+    });
+    numeracao();
+}
+
+void UsrCadPastores::carregaListas()
+{
+    AbreDB();
+    CarregaDatas(QStringLiteral("TBCongregacoes"), QStringLiteral("Congregacao"), {CBCampo}, nullptr);
+    CarregaDatas(QStringLiteral("TBdias"), QStringLiteral("Dia"), {Cbdia1}, nullptr);
+    CarregaDatas(QStringLiteral("TBMeses"), QStringLiteral("meses"), {CBMes1}, nullptr);
+    for (QComboBox *anos : {static_cast<QComboBox *>(CBAno1), static_cast<QComboBox *>(CBPrimeiroAno),
+                            static_cast<QComboBox *>(CBUltimoAno)})
+        CarregaDatas(QStringLiteral("TBAnos"), QStringLiteral("ano"), {anos}, nullptr);
+    FechaDB();
+}
+
+void UsrCadPastores::carregaNomes()
+{
+    // The serving pastors, each entry carrying its key: a pick shows that
+    // pastor, whoever else's name begins the same.
+    leLinhas(QStringLiteral("SELECT codigo, Pastor FROM TBPastores WHERE Ativo = 'SIM' ORDER BY codigo"), {},
+             [this](Recordset &r) { CbMembro->adiciona(r.field(QStringLiteral("Pastor")), r.field(QStringLiteral("codigo"))); });
+}
+
+void UsrCadPastores::numeracao()
+{
+    ControlesNumeracao c;
+    c.rotulo = rotulo();
+    c.tabela = contador;
+    c.LstNumero = LstNumero;
+    c.txtnumero = txtnumero;
+    c.txtregistro = txtregistro;
+    c.codigo = Combo4;
+    proximoRegistro(c);
+}
+
+void UsrCadPastores::CBMembro_Click(int indice)
+{
+    LoadPastores(indice);
+    VerPastores();
+    comTratamento(rotulo(), QStringLiteral("CBMembro_Click"),
+                  [this] { HabilitaBotoes(cmdCadMembro, cmdAlterarMembro, nullptr, true); });
+}
+
+void UsrCadPastores::Cmdlimpar_Click()
+{
+    comTratamento(rotulo(), QStringLiteral("Cmdlimpar_Click"), [this] {
+        Limpar();
+        Frame2->hide();
+        Text2->hide();
+    });
+}
+
+void UsrCadPastores::Limpar()
+{
+    comTratamento(rotulo(), QStringLiteral("Limpar"), [this] {
+        CbMembro->setEditText(QString());
+        for (GrupoOpcoes *g : {civil_, titularidade_, ativo_})
+            g->limpa();
+        for (QComboBox *c : {static_cast<QComboBox *>(CBCampo), static_cast<QComboBox *>(Cbdia1),
+                             static_cast<QComboBox *>(CBMes1), static_cast<QComboBox *>(CBAno1),
+                             static_cast<QComboBox *>(Cbdia4), static_cast<QComboBox *>(CBMes4),
+                             static_cast<QComboBox *>(CBano4)})
+            c->setEditText(QString());
+        // The masked boxes stay empty, without their placeholders, until
+        // they gain and lose the focus; the nationality is not proposed again.
+        for (QLineEdit *b : {txtpai, txtmae, txtrua, txtbairro, txtcidade, static_cast<QLineEdit *>(txttelefone),
+                             static_cast<QLineEdit *>(txtcelular), txtemail, txtnaturalidade, txtNacionalidade,
+                             txtconjuge})
+            b->setText(QString());
+    });
+}
+
+void UsrCadPastores::depoisDeGravar()
+{
+    civil_->limpa();
+    Limpar();
+    numeracao();
+    CbMembro->clear();
+    CbMembro->setEditText(QString());
+    CBcodmembro.clear();
+    carregaNomes();
+}
+
+void UsrCadPastores::aoFechar()
+{
+    comTratamento(rotulo(), QStringLiteral("Form_QueryUnload"), [] { mostraFramePrincipal(); });
+}
+
+} // namespace tessavar
