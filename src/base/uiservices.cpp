@@ -19,7 +19,13 @@ public:
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
     }
     QString openFileName(const OpenFileRequest &) override { return QString(); }
-    void previewReport(const ReportRequest &) override {}
+    QString saveFileName(const SaveFileRequest &) override { return QString(); }
+    // Shown at once and closed: the report's close step still runs.
+    void previewReport(const ReportRequest &request) override
+    {
+        if (request.closing)
+            request.closing();
+    }
     bool openUrl(const QString &) override { return false; }
     void endProgram(int code) override
     {

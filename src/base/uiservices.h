@@ -5,8 +5,10 @@
 // This interface needs no widget: the program's own seam over Qt's dialogs is
 // the shell's QtUiServices.
 
-#include <QString>
 #include <QList>
+#include <QPageLayout>
+#include <QSize>
+#include <QString>
 #include <QStringList>
 #include <functional>
 
@@ -34,12 +36,27 @@ struct OpenFileRequest {
     bool hideReadOnly = true;
 };
 
-// A printable report: the painter callback paints every page onto the device
-// (the preview's or the printer's).
+struct SaveFileRequest {
+    QString title;
+    QString initialFolder;
+    QString proposedName;       // the file name the dialog proposes
+    QList<FileFilter> filters;
+};
+
+// A printable report, laid out already: `paint` paints its every page onto
+// any paged device (the preview, a printer, a PDF file) in `pageLayout`;
+// false when the device cannot be painted on.
 struct ReportRequest {
     QString layoutName;  // "DRNiver", ...
     QString title;       // the preview window's caption
-    std::function<void(QPagedPaintDevice *)> paint;
+    QSize clientArea;    // the preview window's client area, in twips
+    QPageLayout pageLayout;
+    int pageCount = 0;
+    QString pdfName;     // the name the save dialog proposes for its PDF
+    std::function<bool(QPagedPaintDevice *)> paint;
+    // The report's close step: runs however the preview is closed, before
+    // previewReport returns.
+    std::function<void()> closing;
 };
 
 class UiServices {
@@ -51,7 +68,10 @@ public:
                                  MsgButtons buttons) = 0;
     // The chosen file's path, or an empty text when the user cancelled.
     virtual QString openFileName(const OpenFileRequest &request) = 0;
-    // Shows the report modally until the user closes it.
+    // The path to save to, or an empty text when the user cancelled.
+    virtual QString saveFileName(const SaveFileRequest &request) = 0;
+    // Shows the report modally until the user closes it; its close step runs
+    // before this returns.
     virtual void previewReport(const ReportRequest &request) = 0;
     // Opens an address in the user's browser.
     virtual bool openUrl(const QString &address) = 0;

@@ -1,17 +1,13 @@
 #include "shell/qtuiservices.h"
 
+#include "shell/previa.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,52 +43,50 @@ MsgAnswer QtUiServices::messageBox(const QString &title, const QString &text, Ms
     return MsgAnswer::Ok;
 }
 
-QString QtUiServices::openFileName(const OpenFileRequest &request)
+namespace {
+// A file dialog over the seam's request: its title, folder and filters.
+QString escolheArquivo(const QString &title, const QString &folder, const QList<FileFilter> &filters,
+                       const std::function<void(QFileDialog &, const QStringList &)> &ajusta)
 {
-    QStringList filters;
-    for (const FileFilter &f : request.filters)
-        filters << QStringLiteral("%1 (%2)").arg(f.caption, f.patterns);
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
-    dialog.setNameFilters(filters);
-    if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
-        dialog.selectNameFilter(filters.at(request.selectedFilter));
-    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::ReadOnly, false);
+    QStringList nomes;
+    for (const FileFilter &f : filters)
+        nomes << QStringLiteral("%1 (%2)").arg(f.caption, f.patterns);
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    dialog.setNameFilters(nomes);
+    ajusta(dialog, nomes);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
+} // namespace
+
+QString QtUiServices::openFileName(const OpenFileRequest &request)
+{
+    return escolheArquivo(request.title, request.initialFolder, request.filters,
+                          [&request](QFileDialog &dialog, const QStringList &filters) {
+                              if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
+                                  dialog.selectNameFilter(filters.at(request.selectedFilter));
+                              dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile
+                                                                       : QFileDialog::AnyFile);
+                              dialog.setAcceptMode(QFileDialog::AcceptOpen);
+                              dialog.setOption(QFileDialog::ReadOnly, false);
+                          });
+}
+
+QString QtUiServices::saveFileName(const SaveFileRequest &request)
+{
+    return escolheArquivo(request.title, request.initialFolder, request.filters,
+                          [&request](QFileDialog &dialog, const QStringList &) {
+                              dialog.setFileMode(QFileDialog::AnyFile);
+                              dialog.setAcceptMode(QFileDialog::AcceptSave);
+                              dialog.selectFile(request.proposedName);
+                          });
+}
 
 void QtUiServices::previewReport(const ReportRequest &request)
 {
-    // A dialog around the preview widget, so printing does not close the preview.
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(request.title);
-    QPrinter printer(QPrinter::HighResolution);
-    auto *preview = new QPrintPreviewWidget(&printer, &dialog);
-    QObject::connect(preview, &QPrintPreviewWidget::paintRequested, &dialog,
-                     [&request](QPrinter *p) {
-                         if (request.paint)
-                             request.paint(p);
-                     });
-    auto *print = new QPushButton(QStringLiteral("Imprimir"), &dialog);
-    auto *close = new QPushButton(QStringLiteral("Fechar"), &dialog);
-    QObject::connect(print, &QPushButton::clicked, &dialog, [&dialog, &printer, &request]() {
-        QPrintDialog ask(&printer, &dialog);
-        if (ask.exec() == QDialog::Accepted && request.paint)
-            request.paint(&printer);
-    });
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print);
-    buttons->addWidget(close);
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(preview, 1);
-    layout->addLayout(buttons);
-    dialog.resize(900, 700);
-    dialog.exec();
+    JanelaPrevia janela(request, QApplication::activeWindow());
+    janela.exec();
 }
 
 bool QtUiServices::openUrl(const QString &address)

@@ -12,6 +12,7 @@ public:
     MsgAnswer messageBox(const QString &title, const QString &text, MsgIcon icon,
                          MsgButtons buttons) override;
     QString openFileName(const OpenFileRequest &request) override;
+    QString saveFileName(const SaveFileRequest &request) override;
     void previewReport(const ReportRequest &request) override;
     bool openUrl(const QString &address) override;
     void endProgram(int code = 0) override;

@@ -30,11 +30,21 @@ QString ScriptedUi::openFileName(const OpenFileRequest &request)
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
+QString ScriptedUi::saveFileName(const SaveFileRequest &request)
+{
+    saveDialogs << request;
+    return saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+}
+
 void ScriptedUi::previewReport(const ReportRequest &request)
 {
     reports << request.layoutName;
+    previews << request;
     if (onReport)
         onReport(request);
+    // Closing the preview runs the report's close step, as the real one does.
+    if (request.closing)
+        request.closing();
 }
 
 bool ScriptedUi::openUrl(const QString &address)
@@ -62,7 +72,9 @@ void ScriptedUi::clear()
 {
     messages.clear();
     fileDialogs.clear();
+    saveDialogs.clear();
     reports.clear();
+    previews.clear();
     urls.clear();
     ended = 0;
     eventsPumped = 0;

@@ -27,14 +27,18 @@ public:
     QList<MsgAnswer> answers;
     // Paths the next open-file dialogs return, in order; none left is a cancel.
     QStringList files;
+    // Paths the next save-file dialogs return, in order; none left is a cancel.
+    QStringList saveFiles;
     // Runs inside the next message box, before it is answered (optional).
     std::function<void(const MessageShown &)> onMessage;
-    // Runs inside each report preview (optional).
+    // Runs inside each report preview (optional), before the report's close step.
     std::function<void(const ReportRequest &)> onReport;
 
     QList<MessageShown> messages;
     QList<OpenFileRequest> fileDialogs;
+    QList<SaveFileRequest> saveDialogs;
     QStringList reports;   // layout names previewed
+    QList<ReportRequest> previews; // the reports previewed, laid out
     QStringList urls;
     int ended = 0;         // times endProgram was asked
     int eventsPumped = 0;
@@ -42,6 +46,7 @@ public:
     MsgAnswer messageBox(const QString &title, const QString &text, MsgIcon icon,
                          MsgButtons buttons) override;
     QString openFileName(const OpenFileRequest &request) override;
+    QString saveFileName(const SaveFileRequest &request) override;
     void previewReport(const ReportRequest &request) override;
     bool openUrl(const QString &address) override;
     void endProgram(int code = 0) override;

@@ -1,0 +1,315 @@
+// The print step against a real database: the guard, the staging rows in
+// append order, reprinting, the preview's caption and close step, and the
+// member roll print read back from its PDF.
+
+#include "data/database.h"
+#include "reports/impressao.h"
+#include "reports/rolmembros.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include "pdftexto.h"
+
+#include <QPdfWriter>
+#include <QtTest>
+#include <memory>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+const QString kTitulo = QStringLiteral("GARVENHOLT RIVEZEVU");
+
+Igreja igrejaTeste()
+{
+    return {QStringLiteral("IGREJA PRESBITERIANA DO BRASIL"), QStringLiteral("SÍNODO ESPÍRITO SANTO"),
+            QStringLiteral("PRESBITÉRIO DE VITÓRIA"), QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ")};
+}
+
+QString sublinhados(int n)
+{
+    return QString(n, QLatin1Char('_'));
+}
+
+} // namespace
+
+class TestImpressao : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void guardaNaoTocaATabela();
+    void guardaDepoisDeLinhasAsDeixa();
+    void rolDeMembrosEmOrdem();
+    void rolVazioSemMensagem();
+    void reimprimirNaoDeixaLinhas();
+    void legendaDeCadaPrevia_data();
+    void legendaDeCadaPrevia();
+    void cabecalhoComIgrejaVazia();
+    void conexaoAbertaSoDuranteAPrevia();
+    void pdfDoRol();
+
+private:
+    QStringList linhasRol() const
+    {
+        return tf->rows(QStringLiteral("SELECT Membro, CIDADE, OndeCongrega, Celular, Professo, Registro FROM "
+                                       "TBRelMembros ORDER BY rowid"));
+    }
+    RolMembros rolDeDois() const
+    {
+        RolMembros r;
+        r.igreja = igrejaTeste();
+        r.congregacao = QStringLiteral("SEDE");
+        r.total = QStringLiteral("02");
+        r.membros = {{QStringLiteral("ANA MARIA"), QStringLiteral("VITÓRIA"), QStringLiteral("SEDE"),
+                      QStringLiteral("(27)99999-0001"), QStringLiteral("SIM"), QStringLiteral("1")},
+                     {QStringLiteral("JOÃO DA CONCEIÇÃO"), QStringLiteral("SERRA"), QStringLiteral("SEDE"),
+                      QString(), QStringLiteral("NÃO"), QStringLiteral("1")}};
+        return r;
+    }
+
+    std::unique_ptr<TestFolder> tf;
+    std::unique_ptr<ScriptedUi> ui;
+};
+
+void TestImpressao::init()
+{
+    tf = std::make_unique<TestFolder>();
+    ui = std::make_unique<ScriptedUi>();
+}
+
+void TestImpressao::cleanup()
+{
+    FechaDB();
+    ui.reset();
+    tf.reset();
+}
+
+void TestImpressao::guardaNaoTocaATabela()
+{
+    tf->exec(QStringLiteral("INSERT INTO TBRelNiver (Membro) VALUES ('DA ÚLTIMA VEZ')"));
+    ImprimeRelatorio p(QStringLiteral("DRNiver"));
+    const QString texto = QStringLiteral("Não há relatório na lista. Clique no ícone Aniversários de Nascimento.");
+    QVERIFY(!p.guarda(false, texto));
+    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->messages.at(0).title, kTitulo);
+    QCOMPARE(ui->messages.at(0).text, texto);
+    QCOMPARE(ui->messages.at(0).icon, MsgIcon::Information);
+    QCOMPARE(ui->messages.at(0).buttons, MsgButtons::Ok);
+    QVERIFY(ui->reports.isEmpty());
+    QCOMPARE(tf->rows(QStringLiteral("SELECT Membro FROM TBRelNiver")), QStringList{QStringLiteral("DA ÚLTIMA VEZ")});
+    QVERIFY(p.guarda(true, texto));
+    QCOMPARE(ui->messages.size(), 1);
+}
+
+// A report's own guard after some rows: those rows stay until the next print.
+void TestImpressao::guardaDepoisDeLinhasAsDeixa()
+{
+    tf->exec(QStringLiteral("INSERT INTO TBRelLista (Membro) VALUES ('ANTIGA')"));
+    ImprimeRelatorio p(QStringLiteral("DRLista"));
+    p.esvazia().CabecalhoIgreja(igrejaTeste()).titulo(QStringLiteral("LISTA"));
+    QVERIFY(!p.guarda(false, QStringLiteral("Sem ata.")));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT Membro FROM TBRelLista ORDER BY rowid")),
+             (QStringList{QString(), igrejaTeste().nacional, igrejaTeste().sinodo, igrejaTeste().presbiterio,
+                          igrejaTeste().igreja, QStringLiteral("LISTA")}));
+    QVERIFY(!cn().isOpen());
+}
+
+void TestImpressao::rolDeMembrosEmOrdem()
+{
+    imprimeRolMembros(rolDeDois());
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(ui->reports, QStringList{QStringLiteral("DRMembros")});
+    const Igreja i = igrejaTeste();
+    const QString v = QStringLiteral("|||||");
+    QCOMPARE(linhasRol(),
+             (QStringList{v, i.nacional + v, i.sinodo + v, i.presbiterio + v, i.igreja + v, v,
+                          QStringLiteral("CONGREGAÇÃO: SEDE") + v, QStringLiteral("Total de Membros: 02") + v, v, v,
+                          // each caption and its rule over its own column; none over the congregation
+                          QStringLiteral("NOME DO MEMBRO|ONDE MORA||CELULAR|PROFESSO?|"),
+                          sublinhados(47) + QLatin1Char('|') + sublinhados(38) + QStringLiteral("||") +
+                              sublinhados(32) + QLatin1Char('|') + sublinhados(34) + QLatin1Char('|'),
+                          QStringLiteral("ANA MARIA|VITÓRIA|SEDE|(27)99999-0001|SIM|"),
+                          QStringLiteral("JOÃO DA CONCEIÇÃO|SERRA|SEDE||NÃO|")}));
+    // Heading rows set the first column only; the rest stay unset.
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBRelMembros WHERE CIDADE IS NULL")), QStringLiteral("10"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBRelMembros WHERE OndeCongrega IS NULL")),
+             QStringLiteral("12"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBRelMembros WHERE Membro = ''")), QStringLiteral("4"));
+    // The preview was given the table's rows as appended.
+    QCOMPARE(ui->previews.size(), 1);
+    QCOMPARE(ui->previews.at(0).title, QStringLiteral("Membros"));
+    QCOMPARE(ui->previews.at(0).pageCount, 1);
+}
+
+void TestImpressao::rolVazioSemMensagem()
+{
+    RolMembros r = rolDeDois();
+    r.membros.clear();
+    r.total = QStringLiteral("00");
+    r.congregacao = QStringLiteral("CONGREGAÇÃO CENTRAL");
+    imprimeRolMembros(r);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(ui->reports.size(), 1);
+    const QStringList l = linhasRol();
+    QCOMPARE(l.size(), 12);
+    QCOMPARE(l.at(6), QStringLiteral("CONGREGAÇÃO: CONGREGAÇÃO CENTRAL|||||"));
+    QCOMPARE(l.at(7), QStringLiteral("Total de Membros: 00|||||"));
+    QVERIFY(l.at(11).startsWith(sublinhados(47)));
+}
+
+// A second print starts from an empty table, also after the other report
+// that shares it.
+void TestImpressao::reimprimirNaoDeixaLinhas()
+{
+    ImprimeRelatorio outro(QStringLiteral("DRMembros"));
+    outro.esvazia().CabecalhoIgreja(igrejaTeste()).titulo(QStringLiteral("MEMBROS TRANSFERIDOS"));
+    outro.dados({{QStringLiteral("PEDRO"), QStringLiteral("01/01/2020")}}, {1, 0, 0, 0, 0, 2});
+    outro.mostra();
+    QCOMPARE(tf->query(QStringLiteral("SELECT Registro FROM TBRelMembros WHERE Membro = 'PEDRO'")),
+             QStringLiteral("01/01/2020"));
+
+    imprimeRolMembros(rolDeDois());
+    RolMembros segundo = rolDeDois();
+    segundo.membros.removeFirst();
+    segundo.total = QStringLiteral("01");
+    imprimeRolMembros(segundo);
+    const QStringList l = linhasRol();
+    QCOMPARE(l.size(), 13);
+    QCOMPARE(l.at(7), QStringLiteral("Total de Membros: 01|||||"));
+    QCOMPARE(l.at(12), QStringLiteral("JOÃO DA CONCEIÇÃO|SERRA|SEDE||NÃO|"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBRelMembros WHERE Membro IN ('PEDRO', "
+                                      "'MEMBROS TRANSFERIDOS', 'ANA MARIA')")),
+             QStringLiteral("0"));
+    QCOMPARE(ui->reports.size(), 3);
+}
+
+void TestImpressao::legendaDeCadaPrevia_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("tabela");
+    QTest::newRow("DRNiver") << QStringLiteral("DRNiver") << QStringLiteral("Lista Aniversariantes") << QStringLiteral("TBRelNiver");
+    QTest::newRow("DRCasamentos") << QStringLiteral("DRCasamentos") << QStringLiteral("Casamentos") << QStringLiteral("TBRelNiver");
+    QTest::newRow("DRDizimos") << QStringLiteral("DRDizimos") << QStringLiteral("Relação de Dizimistas") << QStringLiteral("TBRelDizimistas");
+    QTest::newRow("DRPastores") << QStringLiteral("DRPastores") << QStringLiteral("Pastores") << QStringLiteral("TBRelPastores");
+    QTest::newRow("DRMembros") << QStringLiteral("DRMembros") << QStringLiteral("Membros") << QStringLiteral("TBRelMembros");
+    QTest::newRow("DRDados") << QStringLiteral("DRDados") << QStringLiteral("Dados Para Transferência") << QStringLiteral("TBRelDados");
+    QTest::newRow("DRLista") << QStringLiteral("DRLista") << QStringLiteral("Lista de Presença") << QStringLiteral("TBRelLista");
+    QTest::newRow("DROficiais") << QStringLiteral("DROficiais") << QStringLiteral("Oficiais") << QStringLiteral("TBRelOficiais");
+}
+
+// Every layout binds to the table it fills, and its preview bears its caption.
+void TestImpressao::legendaDeCadaPrevia()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, legenda);
+    QFETCH(QString, tabela);
+    ImprimeRelatorio p(layout);
+    QCOMPARE(p.tabela(), tabela);
+    bool depoisRodou = false;
+    p.esvazia().titulo(QStringLiteral("PRIMEIRA LINHA")).mostra([&depoisRodou] {
+        // After the preview has closed, and only then.
+        QVERIFY(!cn().isOpen());
+        depoisRodou = true;
+    });
+    QVERIFY(depoisRodou);
+    QCOMPARE(ui->previews.size(), 1);
+    const ReportRequest &r = ui->previews.at(0);
+    QCOMPARE(r.layoutName, layout);
+    QCOMPARE(r.title, legenda);
+    QCOMPARE(r.pdfName, legenda + QStringLiteral(".pdf"));
+    QCOMPARE(r.pageCount, 1);
+    QVERIFY(p.documento());
+    QCOMPARE(p.documento()->linhas(), 1);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    {
+        QPdfWriter w(pdf);
+        QVERIFY(r.paint(&w));
+    }
+    const QString texto = textoPdf(pdf);
+    QVERIFY(texto.contains(QStringLiteral("PRIMEIRA LINHA")));
+    QVERIFY(texto.contains(layoutPorNome(layout)->cabecalhoRelatorio.itens.at(layout == QLatin1String("DRDizimos") ? 0 : 1).texto));
+}
+
+void TestImpressao::cabecalhoComIgrejaVazia()
+{
+    ImprimeRelatorio p(QStringLiteral("DRPastores"));
+    Igreja semNome;
+    semNome.sinodo = QStringLiteral("SÍNODO");
+    p.esvazia().CabecalhoIgreja(semNome).mostra();
+    QCOMPARE(tf->rows(QStringLiteral("SELECT Pastor, Campo FROM TBRelPastores ORDER BY rowid")),
+             (QStringList{QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("SÍNODO|"), QStringLiteral("|"),
+                          QStringLiteral("|")}));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBRelPastores WHERE Pastor = ''")), QStringLiteral("4"));
+}
+
+void TestImpressao::conexaoAbertaSoDuranteAPrevia()
+{
+    bool abertaNaPrevia = false;
+    bool lidaNaPrevia = false;
+    ui->onReport = [&](const ReportRequest &) {
+        abertaNaPrevia = cn().isOpen();
+        lidaNaPrevia = rs().isOpen();
+    };
+    imprimeRolMembros(rolDeDois());
+    QVERIFY(abertaNaPrevia);
+    QVERIFY(lidaNaPrevia);
+    QVERIFY(!cn().isOpen());
+    QVERIFY(!rs().isOpen());
+}
+
+// The roll's preview, printed to a PDF and read back: header, congregation,
+// total, captions, rules and members in order, accents right.
+void TestImpressao::pdfDoRol()
+{
+    RolMembros r = rolDeDois();
+    for (int i = 0; i < 60; ++i)
+        r.membros << QStringList{QStringLiteral("MEMBRO %1").arg(i + 1, 3, 10, QLatin1Char('0')), QStringLiteral("CARIACICA"),
+                                 QStringLiteral("SEDE"), QStringLiteral("(27)98888-7777"), QStringLiteral("SIM")};
+    r.total = QStringLiteral("62");
+    imprimeRolMembros(r);
+    QCOMPARE(ui->previews.size(), 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rol.pdf"));
+    {
+        QPdfWriter w(pdf);
+        QVERIFY(ui->previews.at(0).paint(&w));
+    }
+    const QStringList paginas = paginasPdf(pdf);
+    QCOMPARE(paginas.size(), 2);
+    QCOMPARE(ui->previews.at(0).pageCount, 2);
+    const QStringList p1 = linhasPdf(paginas.at(0));
+    const QStringList esperado = {QStringLiteral("MEMBROS DA IGREJA"),
+                                  igrejaTeste().nacional,
+                                  igrejaTeste().sinodo,
+                                  igrejaTeste().presbiterio,
+                                  igrejaTeste().igreja,
+                                  QStringLiteral("CONGREGAÇÃO: SEDE"),
+                                  QStringLiteral("Total de Membros: 62")};
+    QStringList vistos;
+    for (const QString &l : p1)
+        if (esperado.contains(l))
+            vistos << l;
+    QCOMPARE(vistos, esperado);
+    // The captions follow the total; "PROFESSO?" is wider than its box and cut at its edge.
+    const int nomes = p1.indexOf(QStringLiteral("Total de Membros: 62")) + 1;
+    QVERIFY(p1.at(nomes).startsWith(QStringLiteral("NOME DO MEMBRO ONDE MORA CELULAR PROF")));
+    QVERIFY(!p1.at(nomes).contains(QStringLiteral("PROFESSO?")));
+    QVERIFY(p1.at(nomes + 1).startsWith(QStringLiteral("_____")));
+    QCOMPARE(p1.at(nomes + 2), QStringLiteral("ANA MARIA VITÓRIA SEDE (27)99999-0001 SIM"));
+    QCOMPARE(p1.at(nomes + 3), QStringLiteral("JOÃO DA CONCEIÇÃO SERRA SEDE NÃO"));
+    QCOMPARE(p1.constLast(), QStringLiteral("terça-feira, 15 de dezembro de 2026 Pág. 1"));
+    const QStringList p2 = linhasPdf(paginas.at(1));
+    QVERIFY(!paginas.at(1).contains(QStringLiteral("MEMBROS DA IGREJA")));
+    QVERIFY(!paginas.at(1).contains(QStringLiteral("NOME DO MEMBRO")));
+    QVERIFY(p2.constFirst().startsWith(QStringLiteral("MEMBRO ")));
+    QVERIFY(p2.contains(QStringLiteral("MEMBRO 060 CARIACICA SEDE (27)98888-7777 SIM")));
+    QCOMPARE(p2.constLast(), QStringLiteral("terça-feira, 15 de dezembro de 2026 Pág. 2"));
+}
+
+QTEST_MAIN(TestImpressao)
+#include "test_impressao.moc"

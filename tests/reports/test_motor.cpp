@@ -1,0 +1,381 @@
+// The report engine on its own: the eight layouts, pagination per layout
+// family, binding by column name, cutting at a box's edge, and the PDF's text.
+
+#include "data/database.h"
+#include "reports/layouts.h"
+#include "reports/motor.h"
+
+#include "pdftexto.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+const QDate kHoje(2026, 12, 15);
+
+// The staging columns each layout prints, as the staging tables spell them.
+QStringList colunasDe(const Layout &l)
+{
+    QStringList c;
+    for (const Item &i : l.detalhe.itens)
+        if (i.peca == Peca::Campo)
+            c << i.texto;
+    return c;
+}
+
+QVector<QStringList> linhas(int n, int colunas)
+{
+    QVector<QStringList> v;
+    for (int i = 0; i < n; ++i) {
+        QStringList l;
+        for (int c = 0; c < colunas; ++c)
+            l << QStringLiteral("L%1C%2").arg(i + 1).arg(c);
+        v << l;
+    }
+    return v;
+}
+
+int alturaUtil()
+{
+    return qRound(paginaRelatorio().paintRect(QPageLayout::Point).height() * 20.0);
+}
+
+bool temPeca(const Secao &s, Peca p)
+{
+    for (const Item &i : s.itens)
+        if (i.peca == p)
+            return true;
+    return false;
+}
+
+bool temPeca(const Layout &l, Peca p)
+{
+    return temPeca(l.cabecalhoRelatorio, p) || temPeca(l.cabecalhoPagina, p) || temPeca(l.detalhe, p) ||
+           temPeca(l.rodapePagina, p) || temPeca(l.rodapeRelatorio, p);
+}
+
+} // namespace
+
+class TestMotor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void oitoLayouts_data();
+    void oitoLayouts();
+    void paginacao_data();
+    void paginacao();
+    void membrosPorPagina();
+    void semLinhas();
+    void rodapeDeRelatorioNaUltimaPagina();
+    void ligaColunasSemCaixa();
+    void colunaInexistente();
+    void cortaNaBorda();
+    void pdfComAcentosEPaginas();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestMotor::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QVERIFY(dir.isValid());
+}
+
+void TestMotor::oitoLayouts_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("colunas");
+    auto linha = [](const char *nome, const char *legenda, const char *tabela, const char *titulo,
+                    const QStringList &colunas) {
+        QTest::newRow(nome) << QString::fromUtf8(nome) << QString::fromUtf8(legenda) << QString::fromUtf8(tabela)
+                            << QString::fromUtf8(titulo) << colunas;
+    };
+    const QString membro = QStringLiteral("Membro");
+    linha("DRNiver", "Lista Aniversariantes", "TBRelNiver", "ANIVERSARIANTES DO MÊS",
+          {membro, QStringLiteral("CIDADE"), QStringLiteral("OndeCongrega"), QStringLiteral("Dia1"), QStringLiteral("Mes1")});
+    linha("DRCasamentos", "Casamentos", "TBRelNiver", "ANIVERSÁRIOS DE CASAMENTO",
+          {membro, QStringLiteral("CIDADE"), QStringLiteral("OndeCongrega"), QStringLiteral("Dia1"), QStringLiteral("Mes1")});
+    linha("DRDizimos", "Relação de Dizimistas", "TBRelDizimistas", "RELAÇÃO DE DÍZIMOS",
+          {membro, QStringLiteral("dizimos"), QStringLiteral("ofertas"), QStringLiteral("total")});
+    linha("DRPastores", "Pastores", "TBRelPastores", "PASTORES DA IGREJA",
+          {QStringLiteral("Pastor"), QStringLiteral("Campo"), QStringLiteral("Titularidade"), QStringLiteral("Inicio"),
+           QStringLiteral("Fim")});
+    linha("DRMembros", "Membros", "TBRelMembros", "MEMBROS DA IGREJA",
+          {membro, QStringLiteral("CIDADE"), QStringLiteral("OndeCongrega"), QStringLiteral("Celular"),
+           QStringLiteral("Professo")});
+    linha("DRDados", "Dados Para Transferência", "TBRelDados", "DADOS DE MEMBRO", {membro, QStringLiteral("Dados")});
+    linha("DRLista", "Lista de Presença", "TBRelLista", "LISTA DE PRESENÇA", {membro, QStringLiteral("Assinatura")});
+    linha("DROficiais", "Oficiais", "TBRelOficiais", "OFICIAIS DA IGREJA",
+          {membro, QStringLiteral("CargoOficial"), QStringLiteral("OndeCongrega"), QStringLiteral("DataFinal")});
+}
+
+void TestMotor::oitoLayouts()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, legenda);
+    QFETCH(QString, tabela);
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, colunas);
+    QCOMPARE(layouts().size(), 8);
+    const Layout *l = layoutPorNome(nome);
+    QVERIFY(l);
+    QCOMPARE(l->legenda, legenda);
+    QCOMPARE(l->tabela, tabela);
+    QCOMPARE(colunasDe(*l), colunas);
+    QStringList rotulos;
+    for (const Item &i : l->cabecalhoRelatorio.itens)
+        if (i.peca == Peca::Rotulo)
+            rotulos << i.texto;
+    QCOMPARE(rotulos.value(0), titulo);
+    // Every layout fits the paintable width of the page.
+    QVERIFY(l->largura <= qRound(paginaRelatorio().paintRect(QPageLayout::Point).width() * 20.0));
+    for (const Item &i : l->detalhe.itens)
+        QCOMPARE(i.altura, 255);
+}
+
+void TestMotor::paginacao_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("dataEPagina"); // date and page number at every page's foot
+    QTest::addColumn<bool>("figura");
+    QTest::newRow("DRNiver") << QStringLiteral("DRNiver") << true << true;
+    QTest::newRow("DRDizimos") << QStringLiteral("DRDizimos") << false << false;
+    QTest::newRow("DRPastores") << QStringLiteral("DRPastores") << true << true;
+    QTest::newRow("DRMembros") << QStringLiteral("DRMembros") << true << true;
+    QTest::newRow("DRDados") << QStringLiteral("DRDados") << false << true;
+    QTest::newRow("DRLista") << QStringLiteral("DRLista") << false << true;
+    QTest::newRow("DROficiais") << QStringLiteral("DROficiais") << true << true;
+}
+
+// Every page-footer family: the report header on page 1 only, detail lines in
+// order with none lost, the page footer at the foot of every page.
+void TestMotor::paginacao()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, dataEPagina);
+    QFETCH(bool, figura);
+    const Layout &l = *layoutPorNome(nome);
+    const int n = 150;
+    const Documento d(l, colunasDe(l), linhas(n, colunasDe(l).size()), kHoje);
+    QVERIFY(d.paginas() >= 3);
+    const int limite = alturaUtil() - l.rodapePagina.altura;
+    int proxima = 0;
+    for (int p = 1; p <= d.paginas(); ++p) {
+        const QVector<Documento::Faixa> &f = d.faixas(p);
+        int cabecalhos = 0;
+        for (const Documento::Faixa &x : f) {
+            if (x.secao == &l.cabecalhoRelatorio)
+                ++cabecalhos;
+            if (x.secao == &l.detalhe) {
+                QCOMPARE(x.linha, proxima++);
+                QVERIFY(x.topo + l.detalhe.altura <= limite);
+            }
+        }
+        QCOMPARE(cabecalhos, p == 1 ? 1 : 0);
+        QCOMPARE(f.constLast().secao, &l.rodapePagina);
+        QCOMPARE(f.constLast().topo, limite);
+        // The page is full: one more line would not have fitted.
+        if (p < d.paginas()) {
+            int ultima = 0;
+            for (const Documento::Faixa &x : f)
+                if (x.secao == &l.detalhe)
+                    ultima = x.topo + l.detalhe.altura;
+            QVERIFY(ultima + l.detalhe.altura > limite);
+        }
+    }
+    QCOMPARE(proxima, n);
+    QCOMPARE(temPeca(l.rodapePagina, Peca::Pagina), dataEPagina || nome == QLatin1String("DRDizimos"));
+    QCOMPARE(temPeca(l.rodapePagina, Peca::Data), dataEPagina || nome == QLatin1String("DRDados"));
+    QCOMPARE(temPeca(l, Peca::Figura), figura);
+    QVERIFY(temPeca(l.rodapePagina, Peca::Regra));
+    QVERIFY(l.rodapeRelatorio.itens.isEmpty());
+    if (nome == QLatin1String("DRLista")) {
+        QVERIFY(!temPeca(l, Peca::Data));
+        QVERIFY(!temPeca(l, Peca::Pagina));
+    }
+}
+
+void TestMotor::membrosPorPagina()
+{
+    const Layout &l = *layoutPorNome(QStringLiteral("DRMembros"));
+    const Documento d(l, colunasDe(l), linhas(46 + 52 + 1, 5), kHoje);
+    QCOMPARE(d.paginas(), 3);
+    auto detalhes = [&](int p) {
+        int c = 0;
+        for (const Documento::Faixa &x : d.faixas(p))
+            c += x.secao == &l.detalhe;
+        return c;
+    };
+    QCOMPARE(detalhes(1), 46);
+    QCOMPARE(detalhes(2), 52);
+    QCOMPARE(detalhes(3), 1);
+    // Page 2 begins directly with detail lines.
+    QCOMPARE(d.faixas(2).at(0).secao, &l.cabecalhoPagina);
+    QCOMPARE(d.faixas(2).at(1).secao, &l.detalhe);
+    QCOMPARE(d.faixas(2).at(1).topo, 0);
+    // Footer texts: the long date and the page's own number.
+    const Item *numero = nullptr;
+    const Item *data = nullptr;
+    for (const Item &i : l.rodapePagina.itens) {
+        if (i.peca == Peca::Pagina)
+            numero = &i;
+        if (i.peca == Peca::Data)
+            data = &i;
+    }
+    QVERIFY(numero && data);
+    QCOMPARE(d.texto(*numero, d.faixas(2).constLast(), 2), QStringLiteral("2"));
+    QCOMPARE(d.texto(*data, d.faixas(2).constLast(), 2), QStringLiteral("terça-feira, 15 de dezembro de 2026"));
+}
+
+void TestMotor::semLinhas()
+{
+    const Layout &l = *layoutPorNome(QStringLiteral("DRMembros"));
+    const Documento d(l, colunasDe(l), {}, kHoje);
+    QCOMPARE(d.paginas(), 1);
+    QCOMPARE(d.faixas(1).constFirst().secao, &l.cabecalhoRelatorio);
+    QCOMPARE(d.faixas(1).constLast().secao, &l.rodapePagina);
+}
+
+// The wedding-anniversary layout: nothing at the foot of its pages, its date
+// and page number once, after the last line, on the last page.
+void TestMotor::rodapeDeRelatorioNaUltimaPagina()
+{
+    const Layout &l = *layoutPorNome(QStringLiteral("DRCasamentos"));
+    QVERIFY(l.rodapePagina.itens.isEmpty());
+    QCOMPARE(l.rodapePagina.altura, 0);
+    QVERIFY(temPeca(l.rodapeRelatorio, Peca::Data));
+    QVERIFY(temPeca(l.rodapeRelatorio, Peca::Pagina));
+    for (int n : {3, 120}) {
+        const Documento d(l, colunasDe(l), linhas(n, 5), kHoje);
+        int rodapes = 0;
+        for (int p = 1; p <= d.paginas(); ++p) {
+            const QVector<Documento::Faixa> &f = d.faixas(p);
+            for (int i = 0; i < f.size(); ++i) {
+                if (f.at(i).secao != &l.rodapeRelatorio)
+                    continue;
+                ++rodapes;
+                QCOMPARE(p, d.paginas());
+                QCOMPARE(f.at(i - 1).secao, n ? &l.detalhe : &l.cabecalhoPagina);
+                QCOMPARE(f.at(i - 1).linha, n - 1);
+                QCOMPARE(f.at(i).topo, f.at(i - 1).topo + l.detalhe.altura);
+            }
+        }
+        QCOMPARE(rodapes, 1);
+    }
+    // A last page filled to its foot: the report footer moves to a page of its own.
+    const int porPagina1 = (alturaUtil() - l.cabecalhoRelatorio.altura - l.cabecalhoPagina.altura) / l.detalhe.altura;
+    const Documento cheio(l, colunasDe(l), linhas(porPagina1, 5), kHoje);
+    QCOMPARE(cheio.paginas(), 2);
+    QCOMPARE(cheio.faixas(2).at(1).secao, &l.rodapeRelatorio);
+}
+
+void TestMotor::ligaColunasSemCaixa()
+{
+    const Layout &l = *layoutPorNome(QStringLiteral("DROficiais"));
+    // The table spells its columns otherwise and has one more, before them.
+    const QStringList colunas = {QStringLiteral("extra"), QStringLiteral("DATAFINAL"), QStringLiteral("membro"),
+                                 QStringLiteral("ondecongrega"), QStringLiteral("CargoOFICIAL")};
+    const Documento d(l, colunas,
+                      {{QStringLiteral("x"), QStringLiteral("31/12/2027"), QStringLiteral("JOÃO"),
+                        QStringLiteral("SEDE"), QStringLiteral("DIÁCONO")}},
+                      kHoje);
+    const Documento::Faixa *f = nullptr;
+    for (const Documento::Faixa &x : d.faixas(1))
+        if (x.secao == &l.detalhe)
+            f = &x;
+    QVERIFY(f);
+    QStringList lidos;
+    for (const Item &i : l.detalhe.itens)
+        lidos << d.texto(i, *f, 1);
+    QCOMPARE(lidos, (QStringList{QStringLiteral("JOÃO"), QStringLiteral("DIÁCONO"), QStringLiteral("SEDE"),
+                                 QStringLiteral("31/12/2027")}));
+}
+
+void TestMotor::colunaInexistente()
+{
+    const Layout &l = *layoutPorNome(QStringLiteral("DRLista"));
+    QVERIFY_THROWS_EXCEPTION(DbError, Documento(l, {QStringLiteral("Membro")}, {}, kHoje));
+}
+
+// A value wider than its box is cut at the box's edge, on one line: no ink
+// past the edge, and the PDF carries only the characters that show.
+void TestMotor::cortaNaBorda()
+{
+    Layout l;
+    l.nome = QStringLiteral("Teste");
+    l.legenda = QStringLiteral("Teste");
+    l.largura = 10200;
+    l.detalhe.altura = 400;
+    l.detalhe.itens << Item{Peca::Campo, 1440, 0, 1440, 255, QStringLiteral("Membro"),
+                            Fonte{QStringLiteral("Tahoma"), 8.25, true, true}, Alinhamento::Centro};
+    const QString longo = QStringLiteral("MARIA DA CONCEIÇÃO DE JESUS ALBUQUERQUE");
+    const Documento d(l, {QStringLiteral("Membro")}, {{longo}}, kHoje);
+
+    QImage pagina(1200, 400, QImage::Format_RGB32);
+    pagina.setDotsPerMeterX(qRound(144 / 0.0254));
+    pagina.setDotsPerMeterY(qRound(144 / 0.0254));
+    pagina.fill(Qt::white);
+    {
+        QPainter p(&pagina);
+        d.pintaPagina(p, 1);
+    }
+    // At 144 dpi the box spans pixels 144 to 288 and the line 0 to 38.
+    int dentro = 0;
+    int fora = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            if (qGray(pagina.pixel(x, y)) < 128)
+                ++((x >= 144 && x < 289) ? dentro : fora);
+    QVERIFY(dentro > 50);
+    QCOMPARE(fora, 0);
+    for (int y = 60; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            QVERIFY(qGray(pagina.pixel(x, y)) >= 128); // no second line
+
+    const QString pdf = dir.filePath(QStringLiteral("corte.pdf"));
+    QVERIFY(d.gravaPdf(pdf));
+    const QString texto = textoPdf(pdf).trimmed();
+    QVERIFY(!texto.isEmpty());
+    QVERIFY(longo.startsWith(texto));
+    QVERIFY(texto.size() < longo.size() / 2);
+}
+
+void TestMotor::pdfComAcentosEPaginas()
+{
+    const Layout &l = *layoutPorNome(QStringLiteral("DRMembros"));
+    QVector<QStringList> v = linhas(120, 5);
+    v[0] = QStringList{QStringLiteral("ç ã é"), QStringLiteral("SÃO JOSÉ"), QStringLiteral("SEDE"),
+                       QStringLiteral("(27)99999-1234"), QStringLiteral("NÃO")};
+    const Documento d(l, colunasDe(l), v, kHoje);
+    const QString pdf = dir.filePath(QStringLiteral("membros.pdf"));
+    QVERIFY(d.gravaPdf(pdf));
+    const QStringList paginas = paginasPdf(pdf);
+    QCOMPARE(paginas.size(), d.paginas());
+    const QStringList primeira = linhasPdf(paginas.at(0));
+    QVERIFY2(primeira.join(QLatin1Char('\n')).contains(QStringLiteral("MEMBROS DA IGREJA")), qPrintable(primeira.join(QLatin1Char('\n'))));
+    // The extractor joins letters set this close; the letters themselves must be right.
+    QVERIFY(QString(paginas.at(0)).remove(QLatin1Char(' ')).contains(QStringLiteral("çãé")));
+    QVERIFY(paginas.at(0).contains(QStringLiteral("SÃO JOSÉ")));
+    QVERIFY(paginas.at(0).contains(QStringLiteral("NÃO")));
+    for (int p = 0; p < paginas.size(); ++p) {
+        const QStringList linhasPagina = linhasPdf(paginas.at(p));
+        QCOMPARE(paginas.at(p).contains(QStringLiteral("MEMBROS DA IGREJA")), p == 0);
+        // The foot of every page: the date, then "Pág." with the page's number.
+        QCOMPARE(linhasPagina.constLast(),
+                 QStringLiteral("terça-feira, 15 de dezembro de 2026 Pág. %1").arg(p + 1));
+    }
+}
+
+QTEST_MAIN(TestMotor)
+#include "test_motor.moc"
