@@ -13,6 +13,7 @@
 #include <functional>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace tessavar {
 
@@ -54,6 +55,8 @@ struct ReportRequest {
     int pageCount = 0;
     QString pdfName;     // the name the save dialog proposes for its PDF
     std::function<bool(QPagedPaintDevice *)> paint;
+    // Paints one page (1-based) with a painter already open on a device.
+    std::function<void(QPainter &, int)> paintPage;
     // The report's close step: runs however the preview is closed, before
     // previewReport returns.
     std::function<void()> closing;

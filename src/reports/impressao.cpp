@@ -1,5 +1,6 @@
 #include "reports/impressao.h"
 
+#include "data/consulta.h"
 #include "data/database.h"
 #include "base/clock.h"
 #include "shell/conventions.h"
@@ -138,20 +139,15 @@ void ImprimeRelatorio::grava()
     if (!esvaziar_ && pendentes_.isEmpty())
         return;
     AbreDB();
-    cn().execute(QStringLiteral("BEGIN"));
-    try {
+    {
+        // The emptying and the rows together: a failed write leaves the last print's rows.
+        Transacao transacao;
         if (esvaziar_)
             cn().execute(QStringLiteral("DELETE FROM %1").arg(entreAspas(tabela())));
         if (colunas_.isEmpty())
             colunas_ = cn().columns(tabela());
         insereLinhas(tabela(), colunas_, pendentes_);
-        cn().execute(QStringLiteral("COMMIT"));
-    } catch (...) {
-        try {
-            cn().execute(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-        }
-        throw;
+        transacao.commit();
     }
     esvaziar_ = false;
     pendentes_.clear();
@@ -199,6 +195,7 @@ ReportRequest pedidoDePrevia(const std::shared_ptr<const Documento> &documento)
     pedido.pageCount = documento->paginas();
     pedido.pdfName = documento->layout().legenda + QStringLiteral(".pdf");
     pedido.paint = [documento](QPagedPaintDevice *device) { return documento->pinta(device); };
+    pedido.paintPage = [documento](QPainter &painter, int pagina) { documento->pintaPagina(painter, pagina); };
     pedido.closing = DataReport_QueryClose;
     return pedido;
 }

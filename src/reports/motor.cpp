@@ -81,27 +81,63 @@ int caracteresVisiveis(const QString &texto, const QFontMetricsF &fm, double lar
 class FontesPintura {
 public:
     explicit FontesPintura(QPaintDevice *device) : device_(device) {}
-    const QFont &fonte(const Fonte &f) { return fontes_.at(indice(f)); }
-    const QFontMetricsF &metricas(const Fonte &f) { return metricas_.at(indice(f)); }
+
+    // The font of an item, set on the painter when it is not the current one.
+    const QFontMetricsF &usa(QPainter &painter, const Fonte &f)
+    {
+        const std::size_t i = indice(f);
+        if (i != atual_) {
+            painter.setFont(fontes_.at(i).fonte);
+            atual_ = i;
+        }
+        return fontes_.at(i).metricas;
+    }
+
+    // A text's width in the current font, or 0 for a left-aligned text so
+    // short that even its widest letters fit `cabe`; the values that repeat
+    // down a column (places, flags) are measured once.
+    double largura(const QString &texto, double cabe)
+    {
+        Uma &u = fontes_.at(atual_);
+        if (texto.size() * u.maisLarga <= cabe && !u.medeSempre)
+            return 0;
+        const auto achada = u.larguras.constFind(texto);
+        if (achada != u.larguras.constEnd())
+            return achada.value();
+        const double w = u.metricas.horizontalAdvance(texto);
+        if (u.larguras.size() < 2048)
+            u.larguras.insert(texto, w);
+        return w;
+    }
+
+    void exigeMedida(bool sim) { fontes_.at(atual_).medeSempre = sim; }
 
 private:
+    struct Uma {
+        Fonte chave;
+        QFont fonte;
+        QFontMetricsF metricas;
+        double maisLarga;
+        bool medeSempre;
+        QHash<QString, double> larguras;
+    };
+
     std::size_t indice(const Fonte &f)
     {
-        for (std::size_t i = 0; i < chaves_.size(); ++i) {
-            const Fonte &c = chaves_.at(i);
+        for (std::size_t i = 0; i < fontes_.size(); ++i) {
+            const Fonte &c = fontes_.at(i).chave;
             if (c.familia == f.familia && c.pontos == f.pontos && c.negrito == f.negrito && c.italico == f.italico)
                 return i;
         }
-        chaves_.push_back(f);
-        fontes_.push_back(fonteDe(f, device_));
-        metricas_.push_back(QFontMetricsF(fontes_.back(), device_));
-        return chaves_.size() - 1;
+        const QFont fonte = fonteDe(f, device_);
+        const QFontMetricsF m(fonte, device_);
+        fontes_.push_back(Uma{f, fonte, m, m.maxWidth(), false, {}});
+        return fontes_.size() - 1;
     }
 
     QPaintDevice *device_;
-    std::vector<Fonte> chaves_;
-    std::vector<QFont> fontes_;
-    std::vector<QFontMetricsF> metricas_;
+    std::vector<Uma> fontes_;
+    std::size_t atual_ = static_cast<std::size_t>(-1);
 };
 
 QPageLayout paginaRelatorio()
@@ -206,10 +242,11 @@ bool Documento::pinta(QPagedPaintDevice *device) const
     QPainter painter;
     if (!painter.begin(device))
         return false;
+    FontesPintura fontes(device);
     for (int p = 1; p <= paginas(); ++p) {
         if (p > 1)
             device->newPage();
-        pintaPagina(painter, p);
+        pintaPagina(painter, p, fontes);
     }
     return painter.end();
 }
@@ -217,8 +254,13 @@ bool Documento::pinta(QPagedPaintDevice *device) const
 void Documento::pintaPagina(QPainter &painter, int pagina) const
 {
     carregaFontesRelatorio();
-    const double escala = painter.device()->logicalDpiX() / twipsPorPolegada;
     FontesPintura fontes(painter.device());
+    pintaPagina(painter, pagina, fontes);
+}
+
+void Documento::pintaPagina(QPainter &painter, int pagina, FontesPintura &fontes) const
+{
+    const double escala = painter.device()->logicalDpiX() / twipsPorPolegada;
     for (const Faixa &faixa : faixas(pagina))
         pintaFaixa(painter, faixa, pagina, escala, fontes);
 }
@@ -255,11 +297,9 @@ void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, do
         }
         if (valor.isEmpty())
             continue;
-        const QFont &fonte = fontes.fonte(item.fonte);
-        if (painter.font() != fonte)
-            painter.setFont(fonte);
-        const QFontMetricsF &fm = fontes.metricas(item.fonte);
-        const double largura = fm.horizontalAdvance(valor);
+        const QFontMetricsF &fm = fontes.usa(painter, item.fonte);
+        fontes.exigeMedida(item.alinhamento != Alinhamento::Esquerda);
+        const double largura = fontes.largura(valor, caixa.width());
         const double baseline = caixa.top() + fm.ascent();
         if (largura <= caixa.width()) {
             double x = caixa.left();

@@ -63,6 +63,7 @@ public:
     bool gravaPdf(const QString &caminho) const;
 
 private:
+    void pintaPagina(QPainter &painter, int pagina, FontesPintura &fontes) const;
     void pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, double escala, FontesPintura &fontes) const;
 
     const Layout *layout_;

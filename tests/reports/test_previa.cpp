@@ -4,6 +4,7 @@
 
 #include "reports/impressao.h"
 #include "shell/previa.h"
+#include "shell/qtuiservices.h"
 #include "support/scriptedui.h"
 
 #include "pdftexto.h"
