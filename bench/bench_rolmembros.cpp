@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/settings.h"
-#include "reports/rolmembros.h"
+#include "reports/impressaorol.h"
 #include "shell/previa.h"
 
 #include <benchmark/benchmark.h>

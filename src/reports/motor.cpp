@@ -20,7 +20,7 @@
 // unreferenced resource initialiser, so it is called here by name.
 static void iniciaRecursosRelatorios()
 {
-    Q_INIT_RESOURCE(relatorios);
+    Q_INIT_RESOURCE(figuras);
 }
 
 namespace tessavar {

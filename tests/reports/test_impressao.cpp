@@ -4,7 +4,7 @@
 
 #include "data/database.h"
 #include "reports/impressao.h"
-#include "reports/rolmembros.h"
+#include "reports/impressaorol.h"
 #include "support/scriptedui.h"
 #include "support/testfolder.h"
 

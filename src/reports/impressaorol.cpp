@@ -1,4 +1,4 @@
-#include "reports/rolmembros.h"
+#include "reports/impressaorol.h"
 
 namespace tessavar {
 
