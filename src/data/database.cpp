@@ -143,8 +143,18 @@ void restaura()
 
 } // namespace
 
+namespace {
+int aberturas = 0;
+} // namespace
+
+int aberturasDB()
+{
+    return aberturas;
+}
+
 void AbreDB()
 {
+    ++aberturas;
     try {
         CaminhoDB() = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
         if (!arquivoPresente(CaminhoDB())) {

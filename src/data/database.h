@@ -39,6 +39,8 @@ QString nomeArquivoBanco();
 // Opens `cn` on the database file, restoring it from a picked copy when it is
 // missing. Reports its own failures and never raises one.
 void AbreDB();
+// How many times AbreDB ran in this process (tests, benchmarks).
+int aberturasDB();
 // Closes and releases `rs` and then `cn` when they are open.
 void FechaDB();
 

@@ -9,6 +9,7 @@
 #include "church/junta.h"
 #include "clergy/oficiais.h"
 #include "clergy/pastores.h"
+#include "members/cadmembros.h"
 #include "members/movimentacao.h"
 #include "shell/alterarsenha.h"
 #include "shell/lancamento.h"
@@ -30,6 +31,7 @@ void registraJanelas()
 {
     defineFabricaJanela(QStringLiteral("CadIgreja"), cria<USRIgrejas>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn1"), cria<UsrCongregacoes>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn2"), cria<UsrCadMembros>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn7"), cria<UsrAlterarSenha>());
     defineFabricaJanela(QStringLiteral("conselho"), cria<UsrCargosConselho>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn9"), cria<UsrJunta>());

@@ -113,30 +113,32 @@ QString aplicaCaixa(const QString &texto, Caixa caixa)
     return texto;
 }
 
-void ForcaCaixa(QLineEdit *box, Caixa caixa, std::function<void()> depois)
+void ForcaCaixa(QLineEdit *box, Caixa caixa, std::function<void()> depois, Fundo fundo)
 {
     if (!box)
         return;
     auto emCurso = std::make_shared<bool>(false);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, caixa, depois, emCurso]() {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, caixa, depois, emCurso, fundo]() {
         if (*emCurso)
             return;
-        fundoBranco(box);
+        if (fundo == Fundo::Branco)
+            fundoBranco(box);
         reescreve(box, caixa, *emCurso);
         executaDepois(depois);
     });
 }
 
-void ForcaCaixa(QComboBox *box, Caixa caixa, std::function<void()> depois)
+void ForcaCaixa(QComboBox *box, Caixa caixa, std::function<void()> depois, Fundo fundo)
 {
     if (!box)
         return;
     auto emCurso = std::make_shared<bool>(false);
     // The edit text only: the current index stays as it is.
-    QObject::connect(box, &QComboBox::editTextChanged, box, [box, caixa, depois, emCurso]() {
+    QObject::connect(box, &QComboBox::editTextChanged, box, [box, caixa, depois, emCurso, fundo]() {
         if (*emCurso)
             return;
-        fundoBranco(box);
+        if (fundo == Fundo::Branco)
+            fundoBranco(box);
         reescreve(box->lineEdit(), caixa, *emCurso);
         executaDepois(depois);
     });

@@ -33,10 +33,14 @@ enum class Caixa { Nenhuma, Alta, Baixa };
 // Text in upper or lower case, accented letters included.
 QString aplicaCaixa(const QString &texto, Caixa caixa);
 
-// Installs the change handler on a box: white background, text rewritten in
-// the case, caret kept. `depois` runs after the rewrite on every change.
-void ForcaCaixa(QLineEdit *box, Caixa caixa, std::function<void()> depois = {});
-void ForcaCaixa(QComboBox *box, Caixa caixa, std::function<void()> depois = {});
+// Whether a change rule also sets the box's background to white.
+enum class Fundo { Branco, Mantido };
+
+// Installs the change handler on a box: white background (unless kept), text
+// rewritten in the case, caret kept. `depois` runs after the rewrite on every
+// change.
+void ForcaCaixa(QLineEdit *box, Caixa caixa, std::function<void()> depois = {}, Fundo fundo = Fundo::Branco);
+void ForcaCaixa(QComboBox *box, Caixa caixa, std::function<void()> depois = {}, Fundo fundo = Fundo::Branco);
 
 // Twips (1/1440 inch) to pixels at the screen's logical resolution.
 int twips(int valor);

@@ -1,0 +1,442 @@
+// The member register: its controls, the opening and closing steps, and the
+// rules that react to typing and choosing before anything is saved.
+
+#include "members/cadmembros.h"
+
+#include "base/clock.h"
+#include "church/controles.h"
+#include "data/consulta.h"
+#include "data/erro.h"
+#include "data/schema.h"
+#include "members/regrasmembro.h"
+#include "shell/conventions.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace tessavar {
+
+namespace {
+
+// Layout, in twips.
+constexpr int larguraJanela = 14400;
+constexpr int alturaJanela = 9600;
+constexpr int alturaCaixa = 315;
+constexpr int passoLinha = 420;
+constexpr int topoLinha1 = 240;
+constexpr int alturaFrame = 4900;
+
+int linha(int n)
+{
+    return topoLinha1 + (n - 1) * passoLinha;
+}
+
+template <typename W>
+W *poe(W *w, const QString &nome, int left, int top, int width, int height = alturaCaixa)
+{
+    w->setObjectName(nome);
+    posicionaTwips(w, left, top, width, height);
+    return w;
+}
+
+// A caption left of its field, its text lined up with the box's.
+QLabel *legenda(QWidget *pai, const QString &texto, int left, int top, int width)
+{
+    return criaRotulo(pai, texto, left, top + 30, width, 255);
+}
+
+QLineEdit *caixa(QWidget *pai, const QString &nome, int left, int top, int width)
+{
+    return poe(new QLineEdit(pai), nome, left, top, width);
+}
+
+QDateEdit *picker(QWidget *pai, const QString &nome, int left, int top)
+{
+    auto *d = poe(new QDateEdit(pai), nome, left, top, 1500);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// A frame of options without a caption; its options are placed inside it.
+QGroupBox *quadro(QWidget *pai, const QString &nome, int left, int top, int width)
+{
+    auto *q = poe(new QGroupBox(pai), nome, left, top - 45, width, 405);
+    return q;
+}
+
+QRadioButton *opcao(QGroupBox *q, GrupoOpcoes *grupo, const QString &nome, const QString &texto, int left,
+                    int width)
+{
+    auto *o = poe(new QRadioButton(texto, q), nome, left, 60, width, 285);
+    grupo->adiciona(o);
+    return o;
+}
+
+BotaoImagem *botao(QWidget *pai, const QString &nome, const QString &texto, int left, int top)
+{
+    return poe(new BotaoImagem(texto, pai), nome, left, top, 1800, 615);
+}
+
+// A control that is never shown and carries a value between steps.
+template <typename W>
+W *oculto(W *w, const QString &nome)
+{
+    w->setObjectName(nome);
+    w->hide();
+    return w;
+}
+
+} // namespace
+
+UsrCadMembros::UsrCadMembros(QWidget *parent) : JanelaModal(parent)
+{
+    setObjectName(QStringLiteral("UsrCadMembros"));
+    setWindowTitle(QStringLiteral("Cadastro do Membro"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Drawn for 8-point captions, as the other registers.
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
+    setFixedSize(twips(larguraJanela), twips(alturaJanela));
+    // The designed vertical position: the top of the screen.
+    move(0, 0);
+
+    montaFormulario();
+    montaListas();
+    montaCampos();
+    ligaRegras();
+    Form_Load();
+}
+
+UsrCadMembros::~UsrCadMembros() = default;
+
+QString UsrCadMembros::rotulo() const
+{
+    return QStringLiteral("Formulário UsrCadMembros");
+}
+
+void UsrCadMembros::montaFormulario()
+{
+    Frame1 = poe(new QGroupBox(this), QStringLiteral("Frame1"), 60, 0, larguraJanela - 120, alturaFrame);
+    QWidget *f = Frame1;
+    sexo_ = new GrupoOpcoes(this);
+    instrucao_ = new GrupoOpcoes(this);
+    civil_ = new GrupoOpcoes(this);
+    professo_ = new GrupoOpcoes(this);
+    congrega_ = new GrupoOpcoes(this);
+
+    legenda(f, QStringLiteral("Data"), 120, linha(1), 600);
+    DTPCadastro = picker(f, QStringLiteral("DTPCadastro"), 1360, linha(1));
+    legenda(f, QStringLiteral("Registro n.º"), 3000, linha(1), 1100);
+    txtregistro = caixa(f, QStringLiteral("txtregistro"), 4160, linha(1), 1500);
+
+    legenda(f, QStringLiteral("Nome"), 120, linha(2), 1100);
+    CbMembro = poe(new ComboNomes(f), QStringLiteral("CbMembro"), 1360, linha(2), 7000);
+    legenda(f, QStringLiteral("Sexo"), 8560, linha(2), 500);
+    QGroupBox *qs = quadro(f, QStringLiteral("FrameSexo"), 9120, linha(2), 3200);
+    OptionM = opcao(qs, sexo_, QStringLiteral("OptionM"), QStringLiteral("Masculino"), 120, 1400);
+    OptionF = opcao(qs, sexo_, QStringLiteral("OptionF"), QStringLiteral("Feminino"), 1640, 1400);
+
+    legenda(f, QStringLiteral("Pai"), 120, linha(3), 1100);
+    txtpai = caixa(f, QStringLiteral("txtpai"), 1360, linha(3), 5400);
+    legenda(f, QStringLiteral("Mãe"), 6960, linha(3), 500);
+    txtmae = caixa(f, QStringLiteral("txtmae"), 7520, linha(3), 5400);
+
+    legenda(f, QStringLiteral("Nacionalidade"), 120, linha(4), 1200);
+    txtNacionalidade = caixa(f, QStringLiteral("txtNacionalidade"), 1360, linha(4), 3000);
+    txtNacionalidade->setText(QStringLiteral("BRASILEIRA"));
+    legenda(f, QStringLiteral("Naturalidade"), 4560, linha(4), 1100);
+    txtnaturalidade = caixa(f, QStringLiteral("txtnaturalidade"), 5720, linha(4), 3600);
+
+    legenda(f, QStringLiteral("Nascimento"), 120, linha(5), 1200);
+    DTPicker = picker(f, QStringLiteral("DTPicker"), 1360, linha(5));
+    legenda(f, QStringLiteral("Profissão"), 3000, linha(5), 900);
+    txtprofissao = caixa(f, QStringLiteral("txtprofissão"), 3960, linha(5), 3800);
+    QGroupBox *qi = quadro(f, QStringLiteral("FrameInstrucao"), 7960, linha(5), 4200);
+    Option5 = opcao(qi, instrucao_, QStringLiteral("Option5"), QStringLiteral("Alfabetizado"), 120, 1700);
+    Option4 = opcao(qi, instrucao_, QStringLiteral("Option4"), QStringLiteral("Não Alfabetizado"), 1940, 2100);
+
+    legenda(f, QStringLiteral("Endereço"), 120, linha(6), 1200);
+    txtrua = caixa(f, QStringLiteral("txtrua"), 1360, linha(6), 5000);
+    legenda(f, QStringLiteral("Bairro"), 6500, linha(6), 600);
+    txtbairro = caixa(f, QStringLiteral("txtbairro"), 7160, linha(6), 2900);
+    legenda(f, QStringLiteral("Cidade"), 10200, linha(6), 700);
+    txtcidade = caixa(f, QStringLiteral("txtcidade"), 10960, linha(6), 3100);
+
+    legenda(f, QStringLiteral("Telefone"), 120, linha(7), 1200);
+    txttelefone = poe(new MascaraEntrada(Mascara::TelefoneDDD, f), QStringLiteral("txttelefone"), 1360,
+                      linha(7), 1700);
+    legenda(f, QStringLiteral("Celular"), 3200, linha(7), 700);
+    txtcelular = poe(new MascaraEntrada(Mascara::CelularDDD, f), QStringLiteral("txtcelular"), 3960, linha(7),
+                     1800);
+    legenda(f, QStringLiteral("Email"), 5900, linha(7), 600);
+    txtemail = caixa(f, QStringLiteral("txtemail"), 6560, linha(7), 6000);
+
+    legenda(f, QStringLiteral("Estado Civil"), 120, linha(8), 1200);
+    QGroupBox *qc = quadro(f, QStringLiteral("FrameCivil"), 1360, linha(8), 6600);
+    Option1 = opcao(qc, civil_, QStringLiteral("Option1"), QStringLiteral("Casado"), 120, 1100);
+    Option2 = opcao(qc, civil_, QStringLiteral("Option2"), QStringLiteral("Solteiro"), 1300, 1100);
+    Option3 = opcao(qc, civil_, QStringLiteral("Option3"), QStringLiteral("Outro"), 2480, 900);
+    Text2 = poe(new QLineEdit(qc), QStringLiteral("Text2"), 3440, 45, 3000);
+    Text2->hide();
+    Label21 = legenda(f, QStringLiteral("Data  de Casamento"), 8160, linha(8), 1700);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    DTPicker2 = picker(f, QStringLiteral("DTPicker2"), 9920, linha(8));
+
+    Label6 = legenda(f, QStringLiteral("Conjuge"), 120, linha(9), 1200);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    txtconjuge = caixa(f, QStringLiteral("txtconjuge"), 1360, linha(9), 6600);
+    mostraCasamento(false, false);
+
+    legenda(f, QStringLiteral("Membro Professo?"), 120, linha(10), 1600);
+    QGroupBox *qp = quadro(f, QStringLiteral("FrameProfesso"), 1760, linha(10), 2200);
+    Opt1professo = opcao(qp, professo_, QStringLiteral("Opt1professo"), QStringLiteral("Sim"), 120, 900);
+    Opt2professo = opcao(qp, professo_, QStringLiteral("Opt2professo"), QStringLiteral("Não"), 1100, 900);
+    legenda(f, QStringLiteral("Onde congrega?"), 4160, linha(10), 1400);
+    QGroupBox *qg = quadro(f, QStringLiteral("FrameCongrega"), 5620, linha(10), 7600);
+    Optsede = opcao(qg, congrega_, QStringLiteral("Optsede"), QStringLiteral("Sede"), 120, 900);
+    Optcongregacao =
+        opcao(qg, congrega_, QStringLiteral("Optcongregacao"), QStringLiteral("Congregação"), 1100, 1500);
+    CBCongregacao = poe(new ComboEditavel(qg), QStringLiteral("CBCongregacao"), 2700, 45, 4700);
+    CBCongregacao->hide();
+
+    legenda(f, QStringLiteral("Ata de arrolamento do membro"), 120, linha(11), 2600);
+    txtataarrolamento = caixa(f, QStringLiteral("txtataarrolamento"), 2760, linha(11), 2000);
+
+    const int yBotoes = alturaFrame + 100;
+    cmdCadMembro = botao(this, QStringLiteral("cmdCadMembro"), QStringLiteral("Cadastrar"), 120, yBotoes);
+    cmdAlterarMembro = botao(this, QStringLiteral("cmdAlterarMembro"), QStringLiteral("Alterar"), 2160, yBotoes);
+    Excluir = botao(this, QStringLiteral("Excluir"), QStringLiteral("Excluir"), 4200, yBotoes);
+    Cmdlimpar = botao(this, QStringLiteral("Cmdlimpar"), QStringLiteral("Limpar"), 6240, yBotoes);
+    cmdAlterarMembro->setEnabled(false);
+    Excluir->setEnabled(false);
+}
+
+void UsrCadMembros::montaListas()
+{
+    QList<ColunaLista> colunas = {
+        {QStringLiteral("Codigo"), 0},        {QStringLiteral("NOME DO MEMBRO"), 4500},
+        {QStringLiteral("DIA1"), 0},          {QStringLiteral("MES1"), 0},
+        {QStringLiteral("ANO1"), 0},          {QStringLiteral("PAI"), 0},
+        {QStringLiteral("MAE"), 0},           {QStringLiteral("EST. CIVIL"), 0},
+        {QStringLiteral("RUA"), 0},           {QStringLiteral("BAIRRO"), 0},
+        {QStringLiteral("CIDADE"), 2500},     {QStringLiteral("FONE"), 2000},
+        {QStringLiteral("CELULAR"), 2000},    {QStringLiteral("EMAIL"), 3000},
+        {QStringLiteral("PROFISSÃO"), 0},     {QStringLiteral("INSTRUÇÃO"), 0},
+        {QStringLiteral("NACION"), 0},        {QStringLiteral("PROFESSO"), 0},
+        {QStringLiteral("CONGREGAÇÃO"), 0},   {QStringLiteral("DATACAD"), 0},
+        {QStringLiteral("REGISTRO"), 0},      {QStringLiteral("NATURALIDADE"), 0},
+        {QStringLiteral("ATA"), 0},           {QStringLiteral("sexo"), 0},
+    };
+    while (colunas.size() < 33)
+        colunas << ColunaLista{QString(), 0};
+    const int yLista = alturaFrame + 100 + 615 + 100;
+    LstMembros = poe(new ListaRegistros(colunas, this), QStringLiteral("LstMembros"), 0, yLista, larguraJanela,
+                     alturaJanela - yLista);
+    LstMembros->defineOrdem(1, Qt::AscendingOrder);
+
+    Cbdia1 = oculto(new ComboEditavel(this), QStringLiteral("Cbdia1"));
+    CBMes1 = oculto(new ComboEditavel(this), QStringLiteral("CBMes1"));
+    CBAno1 = oculto(new ComboEditavel(this), QStringLiteral("CBAno1"));
+    CBDia2 = oculto(new ComboEditavel(this), QStringLiteral("CBDia2"));
+    CBMes2 = oculto(new ComboEditavel(this), QStringLiteral("CBMes2"));
+    CBAno2 = oculto(new ComboEditavel(this), QStringLiteral("CBAno2"));
+    CBcodmembro = oculto(new ComboEditavel(this), QStringLiteral("CBcodmembro"));
+    conferenome = oculto(new QLineEdit(this), QStringLiteral("conferenome"));
+    conferemae = oculto(new QLineEdit(this), QStringLiteral("conferemae"));
+    txtdia = oculto(new QLineEdit(this), QStringLiteral("txtdia"));
+    txtmes = oculto(new QLineEdit(this), QStringLiteral("txtmes"));
+    txtano = oculto(new QLineEdit(this), QStringLiteral("txtano"));
+    TXTND = oculto(new QLineEdit(this), QStringLiteral("TXTND"));
+    TXTND2 = oculto(new QLineEdit(this), QStringLiteral("TXTND2"));
+    LstNumero = oculto(new ListaRegistros({{QStringLiteral("Codigo"), 0}, {QStringLiteral("Numeracao"), 0}}, this),
+                       QStringLiteral("LstNumero"));
+    txtnumero = oculto(new QLineEdit(this), QStringLiteral("txtnumero"));
+    Text3 = oculto(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("Text3"));
+    txtprofesso = oculto(new QLineEdit(this), QStringLiteral("txtprofesso"));
+    txtsexo = oculto(new QLineEdit(this), QStringLiteral("txtsexo"));
+}
+
+void UsrCadMembros::ligaRegras()
+{
+    // The case of every box with a change rule; the name keeps its background.
+    ForcaCaixa(CbMembro, Caixa::Alta, {}, Fundo::Mantido);
+    for (QLineEdit *b : {txtpai, txtmae, txtNacionalidade, txtnaturalidade, txtprofissao, txtrua, txtbairro,
+                         txtcidade, txtconjuge, Text2})
+        ForcaCaixa(b, Caixa::Alta);
+    ForcaCaixa(txtemail, Caixa::Baixa);
+    ForcaCaixa(CBCongregacao, Caixa::Alta);
+    ForcaCaixa(CBMes1, Caixa::Alta);
+    ForcaCaixa(Cbdia1, Caixa::Nenhuma);
+    ForcaCaixa(CBAno1, Caixa::Nenhuma);
+
+    txttelefone->setProximo(txtcelular);
+    txtcelular->setProximo(txtemail);
+
+    connect(DTPicker, &QDateEdit::dateChanged, this, [this] { DTPicker_Change(); });
+    connect(DTPicker2, &QDateEdit::dateChanged, this, [this] { DTPicker2_Change(); });
+    DTPicker->installEventFilter(this);
+
+    connect(civil_, &GrupoOpcoes::clicada, this, [this](QRadioButton *o) {
+        if (o == Option1)
+            Option1_Click();
+        else if (o == Option2)
+            Option2_Click();
+        else
+            Option3_Click();
+    });
+    connect(congrega_, &GrupoOpcoes::clicada, this, [this](QRadioButton *o) {
+        if (o == Optsede)
+            Optsede_Click();
+        else
+            Optcongregacao_Click();
+    });
+
+    connect(CbMembro, &ComboEditavel::clique, this, [this] { CBMembro_Click(); });
+    connect(LstMembros, &ListaRegistros::linhaEscolhida, this,
+            [this](QTreeWidgetItem *item) { LstMembros_ItemClick(item); });
+    connect(LstMembros, &ListaRegistros::colunaClicada, this, [this](int c) { LstMembros_ColumnClick(c); });
+
+    connect(cmdCadMembro, &QPushButton::clicked, this, [this] { cmdCadMembro_Click(); });
+    connect(cmdAlterarMembro, &QPushButton::clicked, this, [this] { cmdAlterarMembro_Click(); });
+    connect(Excluir, &QPushButton::clicked, this, [this] { Excluir_Click(); });
+    connect(Cmdlimpar, &QPushButton::clicked, this, [this] { Cmdlimpar_Click(); });
+}
+
+bool UsrCadMembros::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // DTPicker_Click: a click on the birth picker takes the date it shows.
+    if (objeto == DTPicker && evento->type() == QEvent::MouseButtonPress)
+        copiaData(DTPicker, Cbdia1, CBMes1, CBAno1, QStringLiteral("DTPicker_Click"));
+    return JanelaModal::eventFilter(objeto, evento);
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+void UsrCadMembros::Form_Load()
+{
+    AtualizaTBMembros();
+    Centraliza(this, false);
+    cmdCadMembro->setEnabled(true);
+    defineData(DTPCadastro, hoje());
+    defineData(DTPicker, hoje());
+    defineData(DTPicker2, hoje());
+    proximoNumero();
+    if (!comTratamento(rotulo(), QStringLiteral("form_load"), [this] { carregaCombos(); }))
+        return;
+    CarregaMembros();
+    congrega_->limpa();
+    LoadMembros();
+}
+
+void UsrCadMembros::carregaCombos()
+{
+    AbreDB();
+    CarregaDatas(QStringLiteral("TBCongregacoes"), QStringLiteral("Congregacao"), {CBCongregacao}, nullptr);
+    CarregaDatas({Cbdia1, CBDia2}, {CBMes1, CBMes2}, {CBAno1, CBAno2}, nullptr);
+    FechaDB();
+}
+
+void UsrCadMembros::aoFechar()
+{
+    fechada_ = true;
+    mostraFramePrincipal();
+}
+
+// ---------------------------------------------------------------------------
+// Register number and day code
+
+ControlesNumeracao UsrCadMembros::numeracao() const
+{
+    return {rotulo(), QStringLiteral("TBNumeracao"), LstNumero, txtnumero, Text3, txtregistro, nullptr};
+}
+
+void UsrCadMembros::proximoNumero()
+{
+    proximoRegistro(numeracao());
+}
+
+void UsrCadMembros::DefineND()
+{
+    // A day that is none of "1".."31" leaves the code as it was.
+    const QString codigo = codigoDia(Cbdia1->currentText());
+    if (!codigo.isEmpty())
+        TXTND->setText(codigo);
+}
+
+// ---------------------------------------------------------------------------
+// Input rules
+
+void UsrCadMembros::defineData(QDateEdit *p, const QDate &dia)
+{
+    // A date the window sets is no change by the user: the picker rules do
+    // not run, and the hidden combos keep what they hold.
+    const QSignalBlocker bloqueio(p);
+    p->setDate(dia);
+}
+
+void UsrCadMembros::copiaData(QDateEdit *p, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra)
+{
+    comTratamento(rotulo(), regra, [&] {
+        const QDate d = p->date();
+        dia->setEditText(QString::number(d.day()));
+        ano->setEditText(QString::number(d.year()));
+        leLinhas(QStringLiteral("SELECT meses FROM TBMeses WHERE codigo = ?"), {d.month()},
+                 [mes](Recordset &r) { mes->setEditText(r.field(0)); });
+    });
+}
+
+void UsrCadMembros::DTPicker_Change()
+{
+    copiaData(DTPicker, Cbdia1, CBMes1, CBAno1, QStringLiteral("DTPicker_Change"));
+}
+
+void UsrCadMembros::DTPicker2_Change()
+{
+    casamentoEscolhido_ = true;
+    copiaData(DTPicker2, CBDia2, CBMes2, CBAno2, QStringLiteral("DTPicker2_Change"));
+}
+
+void UsrCadMembros::mostraCasamento(bool casado, bool outro)
+{
+    Label21->setVisible(casado);
+    DTPicker2->setVisible(casado);
+    Text2->setVisible(outro);
+    Label6->setVisible(casado);
+    txtconjuge->setVisible(casado);
+}
+
+void UsrCadMembros::Option1_Click()
+{
+    mostraCasamento(true, false);
+}
+
+void UsrCadMembros::Option2_Click()
+{
+    mostraCasamento(false, false);
+}
+
+void UsrCadMembros::Option3_Click()
+{
+    mostraCasamento(false, true);
+}
+
+void UsrCadMembros::Optsede_Click()
+{
+    CBCongregacao->hide();
+}
+
+void UsrCadMembros::Optcongregacao_Click()
+{
+    CBCongregacao->show();
+    CBCongregacao->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace tessavar

@@ -1,0 +1,202 @@
+// The member register's buttons: registering with its checks, altering,
+// deleting and clearing the form.
+
+#include "members/cadmembros.h"
+
+#include "base/clock.h"
+#include "church/controles.h"
+#include "data/consulta.h"
+#include "data/erro.h"
+#include "members/regrasmembro.h"
+#include "shell/conventions.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tessavar {
+
+bool UsrCadMembros::passaChecagens()
+{
+    if (!CampoObrigatorio(CbMembro->currentText(), QStringLiteral("Você deve informar o nome do Membro!"),
+                          MsgIcon::Exclamation, CbMembro))
+        return false;
+    LoadConfereNome();
+    verconferenome();
+    if (ehDuplicado()) {
+        MsgPadrao(QStringLiteral("Já existe um membro cadastrado com este nome!"), MsgIcon::Exclamation);
+        CbMembro->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!professo_->escolhida()) {
+        MsgPadrao(QStringLiteral("Você deve informar se o Membro é professo ou não!"), MsgIcon::Exclamation);
+        return false;
+    }
+    if (!sexo_->escolhida()) {
+        MsgPadrao(QStringLiteral("Você deve informar se o Membro Masculino ou Feminino!"), MsgIcon::Exclamation);
+        return false;
+    }
+    if (!congrega_->escolhida()) {
+        MsgPadrao(QStringLiteral("Você deve informar a Congregação do Membro!"), MsgIcon::Exclamation);
+        return false;
+    }
+    if (Cbdia1->currentText().isEmpty() || CBMes1->currentText().isEmpty() || CBAno1->currentText().isEmpty()) {
+        MsgPadrao(QStringLiteral("Você deve informar a data de nascimento do membro!"), MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void UsrCadMembros::dataNascimentoDoPicker()
+{
+    const QDate d = DTPicker->date();
+    leLinhas(QStringLiteral("SELECT meses FROM TBMeses WHERE codigo = ?"), {d.month()},
+             [this](Recordset &r) { CBMes1->setEditText(r.field(0)); });
+    CBAno1->setEditText(QString::number(d.year()));
+    Cbdia1->setEditText(QString::number(d.day()));
+}
+
+void UsrCadMembros::gravaNovoMembro()
+{
+    // The member and the counter move together: a counter that cannot take
+    // the number leaves no member behind with a number not taken.
+    AbreDB();
+    {
+        Transacao transacao;
+        insereLinha(QStringLiteral("TBMembros"), valoresGravados(true));
+        gravaNumeracao(cn(), QStringLiteral("TBNumeracao"), 1, numeroRegistro(txtnumero->text()),
+                       txtregistro->text());
+        transacao.commit();
+    }
+    FechaDB();
+}
+
+void UsrCadMembros::cmdCadMembro_Click()
+{
+    comTratamento(rotulo(), QStringLiteral("cmdCadMembro_Click"), [this] {
+        if (!passaChecagens())
+            return;
+        dataNascimentoDoPicker();
+        DefineND();
+        gravaNovoMembro();
+        const QString nome = CbMembro->currentText();
+        MsgPadrao(QStringLiteral("Cadastro de ") + nome + QStringLiteral(" efetuado com sucesso"),
+                  MsgIcon::Exclamation);
+        CBCongregacao->hide();
+        Limpar();
+        defineData(DTPicker, hoje());
+        LoadMembros();
+        proximoNumero();
+        defineData(DTPicker, hoje());
+        CarregaMembros();
+        // The list ends on the member just registered.
+        LoadMembrosClick(nome);
+    });
+}
+
+void UsrCadMembros::cmdAlterarMembro_Click()
+{
+    comTratamento(rotulo(), QStringLiteral("cmdAlterarMembro_Click"), [this] {
+        if (!membroNaTela_)
+            return;
+        const QDate nascimento = DTPicker->date();
+        Cbdia1->setEditText(QString::number(nascimento.day()));
+        CBMes1->setEditText(nomeMes(nascimento.month()));
+        CBAno1->setEditText(QString::number(nascimento.year()));
+        // Only a marriage date of this member's: the stored one or one the
+        // user chose, never what the picker was left showing.
+        if (casamentoEscolhido_) {
+            const QDate casamento = DTPicker2->date();
+            CBDia2->setEditText(QString::number(casamento.day()));
+            CBMes2->setEditText(nomeMes(casamento.month()));
+            CBAno2->setEditText(QString::number(casamento.year()));
+        }
+        DefineND();
+        AbreDB();
+        regravaLinha(QStringLiteral("TBMembros"), QStringLiteral("codigo"), chaveRegistro(CBcodmembro->currentText()),
+                     valoresGravados(false));
+        FechaDB();
+        MsgPadrao(QStringLiteral("Alteração cadastral de ") + CbMembro->currentText()
+                      + QStringLiteral(" efetuada com sucesso"),
+                  MsgIcon::Exclamation);
+        CBCongregacao->hide();
+        instrucao_->limpa();
+        Limpar();
+        proximoNumero();
+        defineData(DTPicker, hoje());
+        CarregaMembros();
+        LoadMembros();
+        estadoNovo();
+    });
+}
+
+void UsrCadMembros::Excluir_Click()
+{
+    if (!membroNaTela_)
+        return;
+    if (ConfirmaExclusao(QStringLiteral("este"), QStringLiteral("Membro"))) {
+        // A member deleted meanwhile is reported, not confirmed.
+        comTratamento(rotulo(), QStringLiteral("Excluir_Click"), [this] {
+            AbreDB();
+            apagaLinha(QStringLiteral("TBMembros"), QStringLiteral("codigo"),
+                       chaveRegistro(CBcodmembro->currentText()));
+            FechaDB();
+            MsgPadrao(QStringLiteral("Exclusão efetuada com sucesso"), MsgIcon::Exclamation);
+            LoadMembros();
+            CarregaMembros();
+        });
+    }
+    estadoNovo();
+    Limpar();
+    proximoNumero();
+}
+
+void UsrCadMembros::Cmdlimpar_Click()
+{
+    comTratamento(rotulo(), QStringLiteral("Cmdlimpar_Click"), [this] {
+        Limpar();
+        civil_->limpa();
+        professo_->limpa();
+        congrega_->limpa();
+        CBCongregacao->hide();
+        proximoNumero();
+        estadoNovo();
+        for (QWidget *w : std::initializer_list<QWidget *>{Label21, DTPicker2, Label6, txtconjuge})
+            w->hide();
+    });
+}
+
+void UsrCadMembros::estadoNovo()
+{
+    HabilitaBotoes(cmdCadMembro, cmdAlterarMembro, Excluir, false);
+}
+
+void UsrCadMembros::Limpar()
+{
+    comTratamento(rotulo(), QStringLiteral("Limpar"), [this] {
+        for (QLineEdit *b : {txtconjuge, txtcidade, txtregistro})
+            b->setText(QString());
+        CbMembro->setEditText(QString());
+        txtpai->setText(QString());
+        txtmae->setText(QString());
+        Text2->setText(QString());
+        Text2->hide();
+        txtprofissao->setText(QString());
+        CBcodmembro->setEditText(QString());
+        membroNaTela_ = false;
+        for (QComboBox *c : std::initializer_list<QComboBox *>{Cbdia1, CBMes1, CBAno1})
+            c->setEditText(QString());
+        // The marriage date goes with the member: the next one starts without it.
+        for (QComboBox *c : std::initializer_list<QComboBox *>{CBDia2, CBMes2, CBAno2})
+            c->setEditText(QString());
+        casamentoEscolhido_ = false;
+        for (QLineEdit *b : {static_cast<QLineEdit *>(txtrua), txtbairro, static_cast<QLineEdit *>(txttelefone),
+                             static_cast<QLineEdit *>(txtcelular), txtemail, txtnaturalidade, txtataarrolamento})
+            b->setText(QString());
+        sexo_->limpa();
+        defineData(DTPCadastro, hoje());
+    });
+}
+
+} // namespace tessavar

@@ -1,0 +1,74 @@
+#include "members/regrasmembro.h"
+
+namespace tessavar {
+
+QString codigoDia(const QString &dia)
+{
+    // The codes skip "W": after "V" (22) come "X", "Y", "Z", then "ZA".."ZF".
+    static const QStringList codigos = {
+        QStringLiteral("A"),  QStringLiteral("B"),  QStringLiteral("C"),  QStringLiteral("D"),
+        QStringLiteral("E"),  QStringLiteral("F"),  QStringLiteral("G"),  QStringLiteral("H"),
+        QStringLiteral("I"),  QStringLiteral("J"),  QStringLiteral("K"),  QStringLiteral("L"),
+        QStringLiteral("M"),  QStringLiteral("N"),  QStringLiteral("O"),  QStringLiteral("P"),
+        QStringLiteral("Q"),  QStringLiteral("R"),  QStringLiteral("S"),  QStringLiteral("T"),
+        QStringLiteral("U"),  QStringLiteral("V"),  QStringLiteral("X"),  QStringLiteral("Y"),
+        QStringLiteral("Z"),  QStringLiteral("ZA"), QStringLiteral("ZB"), QStringLiteral("ZC"),
+        QStringLiteral("ZD"), QStringLiteral("ZE"), QStringLiteral("ZF")};
+    // Compared exactly with "1".."31": no blanks, no leading zero.
+    for (int d = 1; d <= codigos.size(); ++d) {
+        if (dia == QString::number(d))
+            return codigos.at(d - 1);
+    }
+    return QString();
+}
+
+QString mostraTelefone(const QString &valor)
+{
+    if (valor.isEmpty())
+        return valor;
+    for (const QChar c : valor) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return valor;
+    }
+    // A number pattern: the digits are the number, leading zeros dropped.
+    QString digitos = valor;
+    while (digitos.startsWith(QLatin1Char('0')))
+        digitos.remove(0, 1);
+    const QString fim = digitos.right(4);
+    digitos.chop(fim.size());
+    const QString meio = digitos.right(4);
+    digitos.chop(meio.size());
+    return QLatin1Char('(') + digitos.rightJustified(2, QLatin1Char('0')) + QLatin1Char(')') + meio
+           + QLatin1Char('-') + fim;
+}
+
+const QStringList &nomesMeses()
+{
+    static const QStringList meses = {
+        QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
+        QStringLiteral("ABRIL"),   QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
+        QStringLiteral("JULHO"),   QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
+        QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),  QStringLiteral("DEZEMBRO")};
+    return meses;
+}
+
+QString nomeMes(int mes)
+{
+    return mes >= 1 && mes <= 12 ? nomesMeses().at(mes - 1) : QString();
+}
+
+int numeroMes(const QString &nome)
+{
+    return nomesMeses().indexOf(nome) + 1;
+}
+
+EstadoCivil estadoCivilDe(const QString &valor)
+{
+    if (valor == QLatin1String("CASADO") || valor == QLatin1String("CASADA"))
+        return EstadoCivil::Casado;
+    if (valor == QLatin1String("SOLTEIRO"))
+        return EstadoCivil::Solteiro;
+    return EstadoCivil::Outro;
+}
+
+} // namespace tessavar

@@ -1,0 +1,151 @@
+#pragma once
+// What the member register's tests share: the window's controls by their
+// names, stored members seeded with bound values, the form filled as the
+// user fills it, and the button states.
+
+#include "church/cadastros.h"
+#include "church/controles.h"
+#include "data/database.h"
+#include "members/cadmembros.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPair>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace tessavar::test {
+
+// A control of a window by its object name; a missing one ends the test run.
+template <typename T>
+T *filho(QWidget *janela, const QString &nome)
+{
+    T *w = janela->findChild<T *>(nome);
+    if (!w)
+        qFatal("control %s not found", qPrintable(nome));
+    return w;
+}
+
+inline QLineEdit *caixa(QWidget *j, const char *nome) { return filho<QLineEdit>(j, QString::fromUtf8(nome)); }
+inline QComboBox *combo(QWidget *j, const char *nome) { return filho<QComboBox>(j, QString::fromUtf8(nome)); }
+inline QRadioButton *opcao(QWidget *j, const char *nome) { return filho<QRadioButton>(j, QString::fromUtf8(nome)); }
+inline QDateEdit *data(QWidget *j, const char *nome) { return filho<QDateEdit>(j, QString::fromUtf8(nome)); }
+inline QPushButton *botao(QWidget *j, const char *nome) { return filho<QPushButton>(j, QString::fromUtf8(nome)); }
+inline ListaRegistros *lista(QWidget *j) { return filho<ListaRegistros>(j, QStringLiteral("LstMembros")); }
+
+// "C", "A", "E" for "Cadastrar", "Alterar", "Excluir" enabled, "-" disabled.
+inline QString botoes(QWidget *j)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(botao(j, "cmdCadMembro")->isEnabled() ? QLatin1Char('C') : QLatin1Char('-'))
+        .arg(botao(j, "cmdAlterarMembro")->isEnabled() ? QLatin1Char('A') : QLatin1Char('-'))
+        .arg(botao(j, "Excluir")->isEnabled() ? QLatin1Char('E') : QLatin1Char('-'));
+}
+
+// The texts of every message shown, in order (error reports shortened to
+// their procedure and description).
+inline QStringList textos(const ScriptedUi &ui)
+{
+    QStringList t;
+    for (const MessageShown &m : ui.messages) {
+        if (m.text.startsWith(QStringLiteral("!!! ATEN"))) {
+            QString proc, desc;
+            for (const QString &l : m.text.split(QStringLiteral("\r\n"))) {
+                if (l.startsWith(QStringLiteral("Procedimento:\t")))
+                    proc = l.mid(14);
+                if (l.startsWith(QStringLiteral("Descrição:\t")))
+                    desc = l.mid(11);
+            }
+            t << QStringLiteral("erro %1: %2").arg(proc, desc);
+        } else {
+            t << m.text;
+        }
+    }
+    return t;
+}
+
+using Colunas = QList<QPair<QString, QString>>;
+
+// Stores a member: an active one with a name, birth date and mother unless
+// the columns say otherwise; its codigo.
+inline QString semeia(const TestFolder &tf, const Colunas &colunas)
+{
+    Colunas todas = {{QStringLiteral("Membro"), QStringLiteral("MEMBRO")},
+                     {QStringLiteral("Dia1"), QStringLiteral("5")},
+                     {QStringLiteral("Mes1"), QStringLiteral("MARÇO")},
+                     {QStringLiteral("Ano1"), QStringLiteral("1980")},
+                     {QStringLiteral("Mae"), QStringLiteral("MARIA")},
+                     {QStringLiteral("Ativo"), QStringLiteral("SIM")}};
+    for (const auto &c : colunas) {
+        bool trocou = false;
+        for (auto &t : todas) {
+            if (t.first == c.first) {
+                t.second = c.second;
+                trocou = true;
+            }
+        }
+        if (!trocou)
+            todas << c;
+    }
+    QStringList nomes, marcas;
+    QVariantList valores;
+    for (const auto &c : todas) {
+        nomes << QLatin1Char('"') + c.first + QLatin1Char('"');
+        marcas << QStringLiteral("?");
+        valores << (c.second.isNull() ? QVariant() : QVariant(c.second));
+    }
+    Connection c;
+    c.open(tf.dbPath(), senhaTeste());
+    c.execute(QStringLiteral("INSERT INTO TBMembros (%1) VALUES (%2)")
+                  .arg(nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+              valores);
+    const QString codigo = c.scalar(QStringLiteral("SELECT max(codigo) FROM TBMembros")).toString();
+    c.close();
+    return codigo;
+}
+
+// The birth date as the user picks it in the picker.
+inline void nascimento(QWidget *j, const QDate &d)
+{
+    data(j, "DTPicker")->setDate(d);
+}
+
+// A form that passes every check: a name, professing, male, at the mother
+// church, born on the given day.
+inline void preencheMinimo(QWidget *j, const QString &nome, const QDate &nasceu = QDate(1980, 3, 5))
+{
+    QComboBox *n = combo(j, "CbMembro");
+    n->setFocus();
+    digita(n->lineEdit(), nome);
+    clica(opcao(j, "Opt1professo"));
+    clica(opcao(j, "OptionM"));
+    clica(opcao(j, "Optsede"));
+    nascimento(j, nasceu);
+}
+
+// Picks a name from the name combo's list, as the user does.
+inline void escolheNome(QWidget *j, const QString &nome)
+{
+    auto *c = filho<ComboEditavel>(j, QStringLiteral("CbMembro"));
+    const int i = c->findText(nome);
+    QVERIFY2(i >= 0, qPrintable(nome));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// The list's row that shows a member's codigo.
+inline int linhaDe(QWidget *j, const QString &codigo)
+{
+    ListaRegistros *l = lista(j);
+    for (int i = 0; i < l->linhas(); ++i) {
+        if (l->texto(i, 0) == codigo)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace tessavar::test
