@@ -54,6 +54,18 @@ Formulario &Formulario::fixo(const QString &coluna, const QVariant &valor)
     return adiciona(CampoFormulario{coluna, std::nullopt, std::nullopt, valor});
 }
 
+Formulario &Formulario::fixoNaInclusao(const QString &coluna, const QVariant &valor)
+{
+    CampoFormulario c{coluna, std::nullopt, std::nullopt, valor};
+    c.soInclusao = true;
+    return adiciona(c);
+}
+
+Formulario &Formulario::colunaVazia()
+{
+    return adiciona(CampoFormulario{QString(), std::nullopt, ColunaLista{QString(), 0}, QVariant()});
+}
+
 Formulario &Formulario::adiciona(const CampoFormulario &campo)
 {
     campos_ << campo;
@@ -86,12 +98,49 @@ QList<ColunaLista> Formulario::colunasLista(const ColunaLista &chave) const
     return colunas;
 }
 
+namespace {
+
+QString naLista(const CampoFormulario &c, const QString &armazenado)
+{
+    return c.mostraNaLista ? c.mostraNaLista(armazenado) : armazenado;
+}
+
+QString aspasColuna(const QString &nome)
+{
+    QString n = nome;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+} // namespace
+
 QStringList Formulario::linhaLista(const Recordset &r, const QString &colunaChave) const
 {
     QStringList valores{r.field(colunaChave)};
     for (const CampoFormulario &c : campos_) {
         if (c.lista)
-            valores << r.field(c.coluna);
+            valores << (c.coluna.isEmpty() ? QString() : naLista(c, r.field(c.coluna)));
+    }
+    return valores;
+}
+
+QString Formulario::colunasLidas(const QString &colunaChave) const
+{
+    QStringList nomes{aspasColuna(colunaChave)};
+    for (const CampoFormulario &c : campos_) {
+        if (c.lista && !c.coluna.isEmpty())
+            nomes << aspasColuna(c.coluna);
+    }
+    return nomes.join(QStringLiteral(", "));
+}
+
+QStringList Formulario::linhaListaLida(const Recordset &r) const
+{
+    QStringList valores{r.field(0)};
+    int posicao = 1;
+    for (const CampoFormulario &c : campos_) {
+        if (c.lista)
+            valores << (c.coluna.isEmpty() ? QString() : naLista(c, r.field(posicao++)));
     }
     return valores;
 }
@@ -121,15 +170,17 @@ void Formulario::mostraLinha(const QTreeWidgetItem *linha) const
 void Formulario::mostraRegistro(const Recordset &r) const
 {
     for (const CampoFormulario &c : campos_) {
-        if (c.caixa)
+        if (c.caixa && !c.coluna.isEmpty())
             c.caixa->mostra(r.field(c.coluna));
     }
 }
 
-ValoresLinha Formulario::valores() const
+ValoresLinha Formulario::valores(Gravacao gravacao) const
 {
     ValoresLinha out;
     for (const CampoFormulario &c : campos_) {
+        if (c.coluna.isEmpty() || (c.soInclusao && gravacao == Gravacao::Regravacao))
+            continue;
         if (!c.caixa) {
             out << qMakePair(c.coluna, c.fixo);
         } else if (const std::optional<QString> v = c.caixa->gravado()) {

@@ -17,7 +17,10 @@
 // Boxes are read and shown as the text the tables keep: a line edit's text
 // (masked boxes too), a combo's edit text, the stored value of an option
 // group's chosen option ("" for none; an empty or unknown value leaves none
-// chosen), a date picker's "dd/MM/yyyy" ("" for no date).
+// chosen), a date picker's "dd/MM/yyyy" ("" for no date). A box of the
+// window's own (an option that stands for another box's text, a group whose
+// column stays as it is while none is chosen) gives its reading and showing
+// as functions.
 
 #include "church/combos.h"
 #include "church/listaregistros.h"
@@ -65,12 +68,18 @@ private:
     std::function<QWidget *()> widget_;
 };
 
+// Which write a form's values are for.
+enum class Gravacao { Inclusao, Regravacao };
+
 // One column of a form.
 struct CampoFormulario {
-    QString coluna;                       // the table column
+    QString coluna;                       // the table column ("" for a list column that carries nothing)
     std::optional<CaixaFormulario> caixa; // the box that edits it; none: a fixed value
     std::optional<ColunaLista> lista;     // its record-list column; none: not listed
     QVariant fixo;                        // without a box: the value every write stores
+    bool soInclusao = false;              // only a new row stores it
+    // How the list shows the stored text; none: as stored.
+    std::function<QString(const QString &)> mostraNaLista = {};
 };
 
 class Formulario {
@@ -82,6 +91,10 @@ public:
     Formulario &adiciona(const QString &coluna, const CaixaFormulario &caixa);
     // A column that every insert and rewrite stores with this value; no box, not listed.
     Formulario &fixo(const QString &coluna, const QVariant &valor);
+    // A column only a new row stores with this value (a rewrite leaves it).
+    Formulario &fixoNaInclusao(const QString &coluna, const QVariant &valor);
+    // A record-list column that carries no table column: always empty.
+    Formulario &colunaVazia();
     Formulario &adiciona(const CampoFormulario &campo);
     Formulario &adiciona(const QList<CampoFormulario> &campos);
 
@@ -94,14 +107,20 @@ public:
     // The list row of a recordset's current row: the key column's text, then
     // each listed field's column. Failures are DbError.
     QStringList linhaLista(const Recordset &r, const QString &colunaChave = QStringLiteral("codigo")) const;
+    // For large lists: the columns to select, quoted (the key, then each
+    // listed field's), and the list row of a row selected that way, read by
+    // position.
+    QString colunasLidas(const QString &colunaChave = QStringLiteral("codigo")) const;
+    QStringList linhaListaLida(const Recordset &r) const;
     // Shows a list row in the listed fields' boxes (a field without a box is skipped).
     void mostraLinha(const QTreeWidgetItem *linha) const;
     void mostraLinha(const QStringList &valores) const; // as linhaLista gives them
     // Shows a recordset's current row in every box. Failures are DbError.
     void mostraRegistro(const Recordset &r) const;
     // What an insert or a rewrite stores: every column, from its box or its
-    // fixed value, in the order added; a box that reads nothing is left out.
-    ValoresLinha valores() const;
+    // fixed value, in the order added; a box that reads nothing, and on a
+    // rewrite a column only new rows store, are left out.
+    ValoresLinha valores(Gravacao gravacao = Gravacao::Inclusao) const;
 
 private:
     QList<CampoFormulario> campos_;

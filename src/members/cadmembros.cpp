@@ -4,14 +4,15 @@
 #include "members/cadmembros.h"
 
 #include "base/clock.h"
-#include "church/controles.h"
+#include "church/combos.h"
+#include "church/listaregistros.h"
+#include "church/mascaras.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "data/schema.h"
 #include "members/regrasmembro.h"
 #include "shell/conventions.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,12 +56,9 @@ QLineEdit *caixa(QWidget *pai, const QString &nome, int left, int top, int width
     return poe(new QLineEdit(pai), nome, left, top, width);
 }
 
-QDateEdit *picker(QWidget *pai, const QString &nome, int left, int top)
+SeletorData *picker(QWidget *pai, const QString &nome, int left, int top)
 {
-    auto *d = poe(new QDateEdit(pai), nome, left, top, 1500);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
+    return poe(new SeletorData(pai), nome, left, top, 1500);
 }
 
 // A frame of options without a caption; its options are placed inside it.
@@ -70,11 +68,12 @@ QGroupBox *quadro(QWidget *pai, const QString &nome, int left, int top, int widt
     return q;
 }
 
-QRadioButton *opcao(QGroupBox *q, GrupoOpcoes *grupo, const QString &nome, const QString &texto, int left,
-                    int width)
+// An option and the word a save stores for it.
+QRadioButton *opcao(QGroupBox *q, GrupoOpcoes *grupo, const QString &nome, const QString &texto,
+                    const QString &palavra, int left, int width)
 {
     auto *o = poe(new QRadioButton(texto, q), nome, left, 60, width, 285);
-    grupo->adiciona(o);
+    grupo->adiciona(o, palavra);
     return o;
 }
 
@@ -108,8 +107,9 @@ UsrCadMembros::UsrCadMembros(QWidget *parent) : JanelaModal(parent)
     move(0, 0);
 
     montaFormulario();
-    montaListas();
+    montaOcultos();
     montaCampos();
+    montaListas();
     ligaRegras();
     Form_Load();
 }
@@ -140,8 +140,8 @@ void UsrCadMembros::montaFormulario()
     CbMembro = poe(new ComboNomes(f), QStringLiteral("CbMembro"), 1360, linha(2), 7000);
     legenda(f, QStringLiteral("Sexo"), 8560, linha(2), 500);
     QGroupBox *qs = quadro(f, QStringLiteral("FrameSexo"), 9120, linha(2), 3200);
-    OptionM = opcao(qs, sexo_, QStringLiteral("OptionM"), QStringLiteral("Masculino"), 120, 1400);
-    OptionF = opcao(qs, sexo_, QStringLiteral("OptionF"), QStringLiteral("Feminino"), 1640, 1400);
+    OptionM = opcao(qs, sexo_, QStringLiteral("OptionM"), QStringLiteral("Masculino"), QStringLiteral("M"), 120, 1400);
+    OptionF = opcao(qs, sexo_, QStringLiteral("OptionF"), QStringLiteral("Feminino"), QStringLiteral("F"), 1640, 1400);
 
     legenda(f, QStringLiteral("Pai"), 120, linha(3), 1100);
     txtpai = caixa(f, QStringLiteral("txtpai"), 1360, linha(3), 5400);
@@ -159,8 +159,10 @@ void UsrCadMembros::montaFormulario()
     legenda(f, QStringLiteral("Profissão"), 3000, linha(5), 900);
     txtprofissao = caixa(f, QStringLiteral("txtprofissão"), 3960, linha(5), 3800);
     QGroupBox *qi = quadro(f, QStringLiteral("FrameInstrucao"), 7960, linha(5), 4200);
-    Option5 = opcao(qi, instrucao_, QStringLiteral("Option5"), QStringLiteral("Alfabetizado"), 120, 1700);
-    Option4 = opcao(qi, instrucao_, QStringLiteral("Option4"), QStringLiteral("Não Alfabetizado"), 1940, 2100);
+    Option5 = opcao(qi, instrucao_, QStringLiteral("Option5"), QStringLiteral("Alfabetizado"),
+                    QStringLiteral("ALFABETIZADO"), 120, 1700);
+    Option4 = opcao(qi, instrucao_, QStringLiteral("Option4"), QStringLiteral("Não Alfabetizado"),
+                    QStringLiteral("NÃO ALFABETIZADO"), 1940, 2100);
 
     legenda(f, QStringLiteral("Endereço"), 120, linha(6), 1200);
     txtrua = caixa(f, QStringLiteral("txtrua"), 1360, linha(6), 5000);
@@ -180,9 +182,10 @@ void UsrCadMembros::montaFormulario()
 
     legenda(f, QStringLiteral("Estado Civil"), 120, linha(8), 1200);
     QGroupBox *qc = quadro(f, QStringLiteral("FrameCivil"), 1360, linha(8), 6600);
-    Option1 = opcao(qc, civil_, QStringLiteral("Option1"), QStringLiteral("Casado"), 120, 1100);
-    Option2 = opcao(qc, civil_, QStringLiteral("Option2"), QStringLiteral("Solteiro"), 1300, 1100);
-    Option3 = opcao(qc, civil_, QStringLiteral("Option3"), QStringLiteral("Outro"), 2480, 900);
+    Option1 = opcao(qc, civil_, QStringLiteral("Option1"), QStringLiteral("Casado"), QStringLiteral("CASADO"), 120, 1100);
+    Option2 = opcao(qc, civil_, QStringLiteral("Option2"), QStringLiteral("Solteiro"), QStringLiteral("SOLTEIRO"), 1300,
+                    1100);
+    Option3 = opcao(qc, civil_, QStringLiteral("Option3"), QStringLiteral("Outro"), QString(), 2480, 900);
     Text2 = poe(new QLineEdit(qc), QStringLiteral("Text2"), 3440, 45, 3000);
     Text2->hide();
     Label21 = legenda(f, QStringLiteral("Data  de Casamento"), 8160, linha(8), 1700);
@@ -196,13 +199,13 @@ void UsrCadMembros::montaFormulario()
 
     legenda(f, QStringLiteral("Membro Professo?"), 120, linha(10), 1600);
     QGroupBox *qp = quadro(f, QStringLiteral("FrameProfesso"), 1760, linha(10), 2200);
-    Opt1professo = opcao(qp, professo_, QStringLiteral("Opt1professo"), QStringLiteral("Sim"), 120, 900);
-    Opt2professo = opcao(qp, professo_, QStringLiteral("Opt2professo"), QStringLiteral("Não"), 1100, 900);
+    Opt1professo = opcao(qp, professo_, QStringLiteral("Opt1professo"), QStringLiteral("Sim"), QStringLiteral("SIM"), 120, 900);
+    Opt2professo = opcao(qp, professo_, QStringLiteral("Opt2professo"), QStringLiteral("Não"), QStringLiteral("NÃO"), 1100, 900);
     legenda(f, QStringLiteral("Onde congrega?"), 4160, linha(10), 1400);
     QGroupBox *qg = quadro(f, QStringLiteral("FrameCongrega"), 5620, linha(10), 7600);
-    Optsede = opcao(qg, congrega_, QStringLiteral("Optsede"), QStringLiteral("Sede"), 120, 900);
-    Optcongregacao =
-        opcao(qg, congrega_, QStringLiteral("Optcongregacao"), QStringLiteral("Congregação"), 1100, 1500);
+    Optsede = opcao(qg, congrega_, QStringLiteral("Optsede"), QStringLiteral("Sede"), QStringLiteral("SEDE"), 120, 900);
+    Optcongregacao = opcao(qg, congrega_, QStringLiteral("Optcongregacao"), QStringLiteral("Congregação"), QString(),
+                           1100, 1500);
     CBCongregacao = poe(new ComboEditavel(qg), QStringLiteral("CBCongregacao"), 2700, 45, 4700);
     CBCongregacao->hide();
 
@@ -218,29 +221,8 @@ void UsrCadMembros::montaFormulario()
     Excluir->setEnabled(false);
 }
 
-void UsrCadMembros::montaListas()
+void UsrCadMembros::montaOcultos()
 {
-    QList<ColunaLista> colunas = {
-        {QStringLiteral("Codigo"), 0},        {QStringLiteral("NOME DO MEMBRO"), 4500},
-        {QStringLiteral("DIA1"), 0},          {QStringLiteral("MES1"), 0},
-        {QStringLiteral("ANO1"), 0},          {QStringLiteral("PAI"), 0},
-        {QStringLiteral("MAE"), 0},           {QStringLiteral("EST. CIVIL"), 0},
-        {QStringLiteral("RUA"), 0},           {QStringLiteral("BAIRRO"), 0},
-        {QStringLiteral("CIDADE"), 2500},     {QStringLiteral("FONE"), 2000},
-        {QStringLiteral("CELULAR"), 2000},    {QStringLiteral("EMAIL"), 3000},
-        {QStringLiteral("PROFISSÃO"), 0},     {QStringLiteral("INSTRUÇÃO"), 0},
-        {QStringLiteral("NACION"), 0},        {QStringLiteral("PROFESSO"), 0},
-        {QStringLiteral("CONGREGAÇÃO"), 0},   {QStringLiteral("DATACAD"), 0},
-        {QStringLiteral("REGISTRO"), 0},      {QStringLiteral("NATURALIDADE"), 0},
-        {QStringLiteral("ATA"), 0},           {QStringLiteral("sexo"), 0},
-    };
-    while (colunas.size() < 33)
-        colunas << ColunaLista{QString(), 0};
-    const int yLista = alturaFrame + 100 + 615 + 100;
-    LstMembros = poe(new ListaRegistros(colunas, this), QStringLiteral("LstMembros"), 0, yLista, larguraJanela,
-                     alturaJanela - yLista);
-    LstMembros->defineOrdem(1, Qt::AscendingOrder);
-
     Cbdia1 = oculto(new ComboEditavel(this), QStringLiteral("Cbdia1"));
     CBMes1 = oculto(new ComboEditavel(this), QStringLiteral("CBMes1"));
     CBAno1 = oculto(new ComboEditavel(this), QStringLiteral("CBAno1"));
@@ -261,6 +243,15 @@ void UsrCadMembros::montaListas()
     Text3 = oculto(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("Text3"));
     txtprofesso = oculto(new QLineEdit(this), QStringLiteral("txtprofesso"));
     txtsexo = oculto(new QLineEdit(this), QStringLiteral("txtsexo"));
+}
+
+void UsrCadMembros::montaListas()
+{
+    // 33 columns: the key, then the field table's; only five have a width.
+    const int yLista = alturaFrame + 100 + 615 + 100;
+    LstMembros = poe(new ListaRegistros(formulario_.colunasLista(), this), QStringLiteral("LstMembros"), 0, yLista,
+                     larguraJanela, alturaJanela - yLista);
+    LstMembros->defineOrdem(1, Qt::AscendingOrder);
 }
 
 void UsrCadMembros::ligaRegras()
@@ -374,7 +365,7 @@ void UsrCadMembros::DefineND()
 // ---------------------------------------------------------------------------
 // Input rules
 
-void UsrCadMembros::defineData(QDateEdit *p, const QDate &dia)
+void UsrCadMembros::defineData(SeletorData *p, const QDate &dia)
 {
     // A date the window sets is no change by the user: the picker rules do
     // not run, and the hidden combos keep what they hold.
@@ -382,7 +373,7 @@ void UsrCadMembros::defineData(QDateEdit *p, const QDate &dia)
     p->setDate(dia);
 }
 
-void UsrCadMembros::copiaData(QDateEdit *p, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra)
+void UsrCadMembros::copiaData(SeletorData *p, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra)
 {
     comTratamento(rotulo(), regra, [&] {
         const QDate d = p->date();

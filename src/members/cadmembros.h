@@ -3,7 +3,7 @@
 // members of TBMembros, each new member numbered from the counter
 // TBNumeracao.
 
-#include "members/camposmembro.h"
+#include "church/formulario.h"
 #include "members/numeracao.h"
 #include "shell/janelamodal.h"
 
@@ -15,7 +15,6 @@
 #include <QStringList>
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,12 +24,7 @@ class QTreeWidgetItem;
 namespace tessavar {
 
 class BotaoImagem;
-class ComboEditavel;
-class ComboNomes;
-class GrupoOpcoes;
-class ListaRegistros;
 class MascaraEntrada;
-class Recordset;
 
 class UsrCadMembros : public JanelaModal {
     Q_OBJECT
@@ -47,6 +41,7 @@ protected:
 private:
     // Layout and wiring (cadmembros.cpp).
     void montaFormulario();
+    void montaOcultos();
     void montaListas();
     void ligaRegras();
     QString rotulo() const;
@@ -74,7 +69,7 @@ private:
     // while pending events ran.
     bool preencheLista(const QList<QStringList> &linhas, bool deixaEventos);
     QList<QStringList> leMembros(const QString &filtro, const QVariantList &params, int line);
-    void mostraData(QDateEdit *picker, const QString &dia, int mes, const QString &ano);
+    void mostraData(SeletorData *picker, const QString &dia, int mes, const QString &ano);
 
     // Saving (cadmembros_grava.cpp).
     void cmdCadMembro_Click();
@@ -89,7 +84,7 @@ private:
     void estadoNovo();
 
     // Input rules (cadmembros.cpp).
-    void copiaData(QDateEdit *picker, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra);
+    void copiaData(SeletorData *picker, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra);
     void DTPicker_Change();
     void DTPicker2_Change();
     void Option1_Click();
@@ -98,17 +93,16 @@ private:
     void Optsede_Click();
     void Optcongregacao_Click();
     void mostraCasamento(bool casado, bool outro);
-    void defineData(QDateEdit *picker, const QDate &dia);
+    void defineData(SeletorData *picker, const QDate &dia);
 
-    // The field table: every column the window reads or writes (cadmembros_campos.cpp).
+    // The field table: every column the window reads or writes, in the
+    // member list's order (cadmembros_campos.cpp).
     void montaCampos();
-    // The columns and values a save writes: the registration's or the alteration's.
-    QList<QPair<QString, QVariant>> valoresGravados(bool cadastro) const;
-    QList<CampoMembro> campos_;
+    Formulario formulario_;
 
     // Visible controls, rows top to bottom.
     QGroupBox *Frame1 = nullptr;
-    QDateEdit *DTPCadastro = nullptr;
+    SeletorData *DTPCadastro = nullptr;
     QLineEdit *txtregistro = nullptr;
     ComboNomes *CbMembro = nullptr;
     QRadioButton *OptionM = nullptr;
@@ -117,7 +111,7 @@ private:
     QLineEdit *txtmae = nullptr;
     QLineEdit *txtNacionalidade = nullptr;
     QLineEdit *txtnaturalidade = nullptr;
-    QDateEdit *DTPicker = nullptr;
+    SeletorData *DTPicker = nullptr;
     QLineEdit *txtprofissao = nullptr;
     QRadioButton *Option5 = nullptr;
     QRadioButton *Option4 = nullptr;
@@ -132,7 +126,7 @@ private:
     QRadioButton *Option3 = nullptr;
     QLineEdit *Text2 = nullptr;
     QLabel *Label21 = nullptr;
-    QDateEdit *DTPicker2 = nullptr;
+    SeletorData *DTPicker2 = nullptr;
     QLabel *Label6 = nullptr;
     QLineEdit *txtconjuge = nullptr;
     QRadioButton *Opt1professo = nullptr;

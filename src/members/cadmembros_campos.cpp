@@ -1,13 +1,13 @@
-// The member register's field table: each TBMembros column with the member
-// list's column that carries it, how a shown member's value reaches the form,
-// and the value the registration and the alteration store.
+// The member register's field table: each TBMembros column with its box, the
+// member list's column that carries it and how a shown member's value reaches
+// the form. One table drives the list rows, the copy of a listed member into
+// the form, the registration's insert and the alteration's rewrite.
 
 #include "members/cadmembros.h"
 
-#include "church/controles.h"
+#include "church/mascaras.h"
 #include "members/regrasmembro.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,201 +15,138 @@ namespace tessavar {
 
 namespace {
 
-const QString formatoData = QStringLiteral("dd/MM/yyyy");
-
-// A box's text, stored and shown.
-CampoMembro texto(const QString &coluna, int lista, QLineEdit *caixa)
+ColunaLista oculta(const QString &titulo = QString())
 {
-    return {coluna, lista, true, true, [caixa] { return QVariant(caixa->text()); },
-            [caixa](const QString &v) { caixa->setText(v); }, {}};
+    return {titulo, 0};
 }
 
-CampoMembro texto(const QString &coluna, int lista, QComboBox *combo)
+// An option group's word; with no option chosen the column stays as it is
+// (a new row has none).
+std::optional<QString> palavra(GrupoOpcoes *grupo)
 {
-    return {coluna, lista, true, true, [combo] { return QVariant(combo->currentText()); },
-            [combo](const QString &v) { combo->setEditText(v); }, {}};
+    if (!grupo->escolhida())
+        return std::nullopt;
+    return grupo->valor();
 }
 
-// A column the registration writes with a fixed value and nothing else touches.
-CampoMembro fixo(const QString &coluna, const QString &valor)
+CaixaFormulario opcoes(GrupoOpcoes *grupo)
 {
-    return {coluna, -1, true, false, [valor] { return QVariant(valor); }, {}, {}};
+    return CaixaFormulario([grupo] { return palavra(grupo); },
+                           [grupo](const QString &v) { grupo->escolheValor(v); }, grupo->opcoes().value(0));
 }
 
-// The word of the chosen option, or, for an option tied to a box, the box's
-// text; with none chosen the column is left as it is.
-using Palavra = QPair<QRadioButton *, std::function<QString()>>;
-std::function<QVariant()> palavraEscolhida(GrupoOpcoes *grupo, const QList<Palavra> &palavras)
+// The same, the stored value shown through a hidden working box first.
+CaixaFormulario porCaixa(QLineEdit *trabalho, GrupoOpcoes *grupo)
 {
-    return [grupo, palavras]() -> QVariant {
-        const QRadioButton *escolhida = grupo->escolhida();
-        for (const Palavra &p : palavras) {
-            if (p.first == escolhida)
-                return p.second();
-        }
-        return QVariant();
-    };
-}
-
-std::function<QString()> palavra(const QString &p)
-{
-    return [p] { return p; };
-}
-
-// Shows a stored word as its option; a word no option stands for, the empty
-// one included, is shown as no option chosen, so that an alteration leaves
-// it as stored.
-std::function<void(const QString &)> mostraPalavra(GrupoOpcoes *grupo, const QList<Palavra> &palavras)
-{
-    return [grupo, palavras](const QString &v) {
-        for (const Palavra &p : palavras) {
-            if (p.second() == v) {
-                grupo->escolhe(p.first);
-                return;
-            }
-        }
-        grupo->limpa();
-    };
+    return CaixaFormulario([grupo] { return palavra(grupo); },
+                           [trabalho, grupo](const QString &v) {
+                               trabalho->setText(v);
+                               grupo->escolheValor(trabalho->text());
+                           },
+                           grupo->opcoes().value(0));
 }
 
 } // namespace
 
 void UsrCadMembros::montaCampos()
 {
-    const QList<Palavra> instrucao = {{Option5, palavra(QStringLiteral("ALFABETIZADO"))},
-                                      {Option4, palavra(QStringLiteral("NÃO ALFABETIZADO"))}};
-    const QList<Palavra> professo = {{Opt1professo, palavra(QStringLiteral("SIM"))},
-                                     {Opt2professo, palavra(QStringLiteral("NÃO"))}};
-    const QList<Palavra> sexo = {{OptionM, palavra(QStringLiteral("M"))}, {OptionF, palavra(QStringLiteral("F"))}};
-    const QList<Palavra> civil = {{Option1, palavra(QStringLiteral("CASADO"))},
-                                  {Option2, palavra(QStringLiteral("SOLTEIRO"))},
-                                  {Option3, [this] { return Text2->text(); }}};
-    const QList<Palavra> congrega = {{Optsede, palavra(QStringLiteral("SEDE"))},
-                                     {Optcongregacao, [this] { return CBCongregacao->currentText(); }}};
+    // Civil status: "Outro" stands for the free text of Text2; showing a
+    // member puts the stored word there first and lets it choose the option.
+    const CaixaFormulario civil(
+        [this]() -> std::optional<QString> {
+            if (civil_->escolhida() == Option3)
+                return Text2->text();
+            return palavra(civil_);
+        },
+        [this](const QString &v) {
+            Text2->setText(v);
+            switch (estadoCivilDe(Text2->text())) {
+            case EstadoCivil::Casado:
+                civil_->escolhe(Option1);
+                Option1_Click();
+                break;
+            case EstadoCivil::Solteiro:
+                civil_->escolhe(Option2);
+                Option2_Click();
+                break;
+            case EstadoCivil::Outro:
+                civil_->escolhe(Option3);
+                Option3_Click();
+                break;
+            }
+        },
+        Option1);
 
-    CampoMembro codigo{QStringLiteral("codigo"), 0, false, false, {},
-                       [this](const QString &v) { CBcodmembro->setEditText(v); }, {}};
+    // Where the member attends: "SEDE", or the congregation combo's text.
+    const CaixaFormulario congrega(
+        [this]() -> std::optional<QString> {
+            if (congrega_->escolhida() == Optcongregacao)
+                return CBCongregacao->currentText();
+            return palavra(congrega_);
+        },
+        [this](const QString &v) {
+            CBCongregacao->setEditText(v);
+            if (v == QLatin1String("SEDE")) {
+                congrega_->escolhe(Optsede);
+                Optsede_Click();
+            } else {
+                congrega_->escolhe(Optcongregacao);
+                Optcongregacao_Click();
+                CBCongregacao->setEditText(v);
+            }
+        },
+        Optsede);
 
-    CampoMembro ecivil{QStringLiteral("Ecivil"), 7, true, true, palavraEscolhida(civil_, civil),
-                       [this](const QString &v) {
-                           // The word goes into the free-text box first; the option follows it.
-                           Text2->setText(v);
-                           switch (estadoCivilDe(Text2->text())) {
-                           case EstadoCivil::Casado:
-                               civil_->escolhe(Option1);
-                               Option1_Click();
-                               break;
-                           case EstadoCivil::Solteiro:
-                               civil_->escolhe(Option2);
-                               Option2_Click();
-                               break;
-                           case EstadoCivil::Outro:
-                               civil_->escolhe(Option3);
-                               Option3_Click();
-                               break;
-                           }
-                       },
-                       {}};
+    CampoFormulario telefone{QStringLiteral("Telefone"), CaixaFormulario(txttelefone),
+                             ColunaLista{QStringLiteral("FONE"), 2000}, QVariant()};
+    telefone.mostraNaLista = mostraTelefone;
+    CampoFormulario celular{QStringLiteral("Celular"), CaixaFormulario(txtcelular),
+                            ColunaLista{QStringLiteral("CELULAR"), 2000}, QVariant()};
+    celular.mostraNaLista = mostraTelefone;
 
-    CampoMembro instrucaoCampo{QStringLiteral("alfabetizacao"), 15, true, true,
-                               palavraEscolhida(instrucao_, instrucao), mostraPalavra(instrucao_, instrucao), {}};
-
-    const auto mostraProfesso = mostraPalavra(professo_, professo);
-    CampoMembro professoCampo{QStringLiteral("Professo"), 17, true, true, palavraEscolhida(professo_, professo),
-                              [this, mostraProfesso](const QString &v) {
-                                  txtprofesso->setText(v);
-                                  mostraProfesso(txtprofesso->text());
-                              },
-                              {}};
-
-    CampoMembro congregaCampo{QStringLiteral("OndeCongrega"), 18, true, true, palavraEscolhida(congrega_, congrega),
-                              [this](const QString &v) {
-                                  CBCongregacao->setEditText(v);
-                                  if (v == QLatin1String("SEDE")) {
-                                      congrega_->escolhe(Optsede);
-                                      Optsede_Click();
-                                  } else {
-                                      congrega_->escolhe(Optcongregacao);
-                                      Optcongregacao_Click();
-                                      CBCongregacao->setEditText(v);
-                                  }
-                              },
-                              {}};
-
-    CampoMembro dataCadastro{QStringLiteral("dataCadastro"), 19, true, true,
-                             [this] { return QVariant(DTPCadastro->date().toString(formatoData)); },
-                             [this](const QString &v) {
-                                 const QDate d = QDate::fromString(v, formatoData);
-                                 if (d.isValid())
-                                     defineData(DTPCadastro, d);
-                             },
-                             {}};
-
-    const auto mostraSexo = mostraPalavra(sexo_, sexo);
-    CampoMembro sexoCampo{QStringLiteral("Sexo"), 23, true, true, palavraEscolhida(sexo_, sexo),
-                          [this, mostraSexo](const QString &v) {
-                              txtsexo->setText(v);
-                              mostraSexo(txtsexo->text());
-                          },
-                          {}};
-
-    CampoMembro telefone = texto(QStringLiteral("Telefone"), 11, txttelefone);
-    telefone.mostra = mostraTelefone;
-    CampoMembro celular = texto(QStringLiteral("Celular"), 12, txtcelular);
-    celular.mostra = mostraTelefone;
-
-    // In the order a member is shown.
-    campos_ = {
-        codigo,
-        texto(QStringLiteral("Membro"), 1, CbMembro),
-        texto(QStringLiteral("Mes1"), 3, CBMes1),
-        texto(QStringLiteral("Ano1"), 4, CBAno1),
-        texto(QStringLiteral("Dia1"), 2, Cbdia1),
-        texto(QStringLiteral("Pai"), 5, txtpai),
-        texto(QStringLiteral("Mae"), 6, txtmae),
-        ecivil,
-        texto(QStringLiteral("Rua"), 8, txtrua),
-        texto(QStringLiteral("bairro"), 9, txtbairro),
-        texto(QStringLiteral("CIDADE"), 10, txtcidade),
-        telefone,
-        celular,
-        texto(QStringLiteral("Email"), 13, txtemail),
-        texto(QStringLiteral("profissão"), 14, txtprofissao),
-        instrucaoCampo,
-        texto(QStringLiteral("Nacionalidade"), 16, txtNacionalidade),
-        professoCampo,
-        congregaCampo,
-        dataCadastro,
-        texto(QStringLiteral("registro"), 20, txtregistro),
-        texto(QStringLiteral("Naturalidade"), 21, txtnaturalidade),
-        texto(QStringLiteral("AtaArrolamento"), 22, txtataarrolamento),
-        sexoCampo,
-        texto(QStringLiteral("Conjuge"), 26, txtconjuge),
-        texto(QStringLiteral("Dia2"), 27, CBDia2),
-        texto(QStringLiteral("Mes2"), 28, CBMes2),
-        texto(QStringLiteral("Ano2"), 29, CBAno2),
-        texto(QStringLiteral("nd"), -1, TXTND),
-        texto(QStringLiteral("nd2"), -1, TXTND2),
-        fixo(QStringLiteral("Transferido"), QStringLiteral("NÃO")),
-        fixo(QStringLiteral("excluido"), QStringLiteral("NÃO")),
-        fixo(QStringLiteral("Ativo"), QStringLiteral("SIM")),
-        fixo(QStringLiteral("contagem"), QStringLiteral("1")),
-        fixo(QStringLiteral("falecido"), QStringLiteral("0")),
-        fixo(QStringLiteral("disciplina"), QStringLiteral("0")),
-    };
-}
-
-QList<QPair<QString, QVariant>> UsrCadMembros::valoresGravados(bool cadastro) const
-{
-    QList<QPair<QString, QVariant>> valores;
-    for (const CampoMembro &c : campos_) {
-        if (!(cadastro ? c.cadastro : c.alteracao) || !c.valor)
-            continue;
-        const QVariant v = c.valor();
-        if (v.isValid())
-            valores << qMakePair(c.coluna, v);
-    }
-    return valores;
+    // Column 0 of the list is the key; then, in list order:
+    formulario_.adiciona(QStringLiteral("Membro"), CbMembro, {QStringLiteral("NOME DO MEMBRO"), 4500})
+        .adiciona(QStringLiteral("Dia1"), Cbdia1, oculta(QStringLiteral("DIA1")))
+        .adiciona(QStringLiteral("Mes1"), CBMes1, oculta(QStringLiteral("MES1")))
+        .adiciona(QStringLiteral("Ano1"), CBAno1, oculta(QStringLiteral("ANO1")))
+        .adiciona(QStringLiteral("Pai"), txtpai, oculta(QStringLiteral("PAI")))
+        .adiciona(QStringLiteral("Mae"), txtmae, oculta(QStringLiteral("MAE")))
+        .adiciona(QStringLiteral("Ecivil"), civil, oculta(QStringLiteral("EST. CIVIL")))
+        .adiciona(QStringLiteral("Rua"), txtrua, oculta(QStringLiteral("RUA")))
+        .adiciona(QStringLiteral("bairro"), txtbairro, oculta(QStringLiteral("BAIRRO")))
+        .adiciona(QStringLiteral("CIDADE"), txtcidade, {QStringLiteral("CIDADE"), 2500})
+        .adiciona(telefone)
+        .adiciona(celular)
+        .adiciona(QStringLiteral("Email"), txtemail, {QStringLiteral("EMAIL"), 3000})
+        .adiciona(QStringLiteral("profissão"), txtprofissao, oculta(QStringLiteral("PROFISSÃO")))
+        .adiciona(QStringLiteral("alfabetizacao"), opcoes(instrucao_), oculta(QStringLiteral("INSTRUÇÃO")))
+        .adiciona(QStringLiteral("Nacionalidade"), txtNacionalidade, oculta(QStringLiteral("NACION")))
+        .adiciona(QStringLiteral("Professo"), porCaixa(txtprofesso, professo_), oculta(QStringLiteral("PROFESSO")))
+        .adiciona(QStringLiteral("OndeCongrega"), congrega, oculta(QStringLiteral("CONGREGAÇÃO")))
+        .adiciona(QStringLiteral("dataCadastro"), DTPCadastro, oculta(QStringLiteral("DATACAD")))
+        .adiciona(QStringLiteral("registro"), txtregistro, oculta(QStringLiteral("REGISTRO")))
+        .adiciona(QStringLiteral("Naturalidade"), txtnaturalidade, oculta(QStringLiteral("NATURALIDADE")))
+        .adiciona(QStringLiteral("AtaArrolamento"), txtataarrolamento, oculta(QStringLiteral("ATA")))
+        .adiciona(QStringLiteral("Sexo"), porCaixa(txtsexo, sexo_), oculta(QStringLiteral("sexo")))
+        .colunaVazia()
+        .colunaVazia()
+        .adiciona(QStringLiteral("Conjuge"), txtconjuge, oculta())
+        .adiciona(QStringLiteral("Dia2"), CBDia2, oculta())
+        .adiciona(QStringLiteral("Mes2"), CBMes2, oculta())
+        .adiciona(QStringLiteral("Ano2"), CBAno2, oculta())
+        .colunaVazia()
+        .colunaVazia()
+        .colunaVazia()
+        // Not listed.
+        .adiciona(QStringLiteral("nd"), TXTND)
+        .adiciona(QStringLiteral("nd2"), TXTND2)
+        // A new member's life-cycle flags; the alteration leaves them.
+        .fixoNaInclusao(QStringLiteral("Transferido"), QStringLiteral("NÃO"))
+        .fixoNaInclusao(QStringLiteral("excluido"), QStringLiteral("NÃO"))
+        .fixoNaInclusao(QStringLiteral("Ativo"), QStringLiteral("SIM"))
+        .fixoNaInclusao(QStringLiteral("contagem"), QStringLiteral("1"))
+        .fixoNaInclusao(QStringLiteral("falecido"), QStringLiteral("0"))
+        .fixoNaInclusao(QStringLiteral("disciplina"), QStringLiteral("0"));
 }
 
 } // namespace tessavar

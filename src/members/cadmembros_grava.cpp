@@ -4,13 +4,13 @@
 #include "members/cadmembros.h"
 
 #include "base/clock.h"
-#include "church/controles.h"
+#include "church/combos.h"
+#include "church/mascaras.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "members/regrasmembro.h"
 #include "shell/conventions.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -64,7 +64,7 @@ void UsrCadMembros::gravaNovoMembro()
     AbreDB();
     {
         Transacao transacao;
-        insereLinha(QStringLiteral("TBMembros"), valoresGravados(true));
+        insereLinha(QStringLiteral("TBMembros"), formulario_.valores(Gravacao::Inclusao));
         gravaNumeracao(cn(), QStringLiteral("TBNumeracao"), 1, numeroRegistro(txtnumero->text()),
                        txtregistro->text());
         transacao.commit();
@@ -115,7 +115,7 @@ void UsrCadMembros::cmdAlterarMembro_Click()
         DefineND();
         AbreDB();
         regravaLinha(QStringLiteral("TBMembros"), QStringLiteral("codigo"), chaveRegistro(CBcodmembro->currentText()),
-                     valoresGravados(false));
+                     formulario_.valores(Gravacao::Regravacao));
         FechaDB();
         MsgPadrao(QStringLiteral("Alteração cadastral de ") + CbMembro->currentText()
                       + QStringLiteral(" efetuada com sucesso"),

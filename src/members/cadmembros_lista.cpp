@@ -6,13 +6,12 @@
 
 #include "base/clock.h"
 #include "base/uiservices.h"
-#include "church/controles.h"
+#include "church/listaregistros.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "members/regrasmembro.h"
 #include "shell/conventions.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,39 +19,13 @@
 
 namespace tessavar {
 
-namespace {
-
-constexpr int colunasLista = 33;
-
-} // namespace
-
 QList<QStringList> UsrCadMembros::leMembros(const QString &filtro, const QVariantList &params, int line)
 {
-    // Only the columns the list carries, in the table's order.
-    QStringList colunas;
-    QList<const CampoMembro *> lidos;
-    for (const CampoMembro &c : campos_) {
-        if (c.lista >= 0) {
-            colunas << QLatin1Char('"') + c.coluna + QLatin1Char('"');
-            lidos << &c;
-        }
-    }
+    // Only the columns the list carries, read by position.
     QList<QStringList> linhas;
-    leLinhas(
-        QStringLiteral("SELECT %1 FROM TBMembros WHERE %2 ORDER BY codigo").arg(colunas.join(QLatin1Char(',')), filtro),
-        params,
-        [&](Recordset &r) {
-            QStringList valores;
-            valores.reserve(colunasLista);
-            for (int i = 0; i < colunasLista; ++i)
-                valores << QString();
-            for (int i = 0; i < lidos.size(); ++i) {
-                const QString v = r.field(i);
-                valores[lidos.at(i)->lista] = lidos.at(i)->mostra ? lidos.at(i)->mostra(v) : v;
-            }
-            linhas << valores;
-        },
-        adOpenDynamic, adLockBatchOptimistic, line);
+    leLinhas(QStringLiteral("SELECT %1 FROM TBMembros WHERE %2 ORDER BY codigo").arg(formulario_.colunasLidas(), filtro),
+             params, [&](Recordset &r) { linhas << formulario_.linhaListaLida(r); }, adOpenDynamic,
+             adLockBatchOptimistic, line);
     return linhas;
 }
 
@@ -162,7 +135,7 @@ bool UsrCadMembros::ehDuplicado()
     return false;
 }
 
-void UsrCadMembros::mostraData(QDateEdit *p, const QString &dia, int mes, const QString &ano)
+void UsrCadMembros::mostraData(SeletorData *p, const QString &dia, int mes, const QString &ano)
 {
     // A stored date that makes no date leaves the picker as it was.
     const QDate d(ano.toInt(), mes, dia.toInt());
@@ -183,16 +156,8 @@ void UsrCadMembros::VerMembro()
             return;
         HabilitaBotoes(cmdCadMembro, cmdAlterarMembro, Excluir, true);
         membroNaTela_ = true;
-        const QStringList valores = [linha] {
-            QStringList v;
-            for (int i = 0; i < colunasLista; ++i)
-                v << linha->text(i);
-            return v;
-        }();
-        for (const CampoMembro &c : campos_) {
-            if (c.lista >= 0 && c.poe)
-                c.poe(valores.at(c.lista));
-        }
+        CBcodmembro->setEditText(linha->text(0));
+        formulario_.mostraLinha(linha);
 
         int mes = 0;
         leLinhas(QStringLiteral("SELECT codigo FROM TBMeses WHERE meses = ? ORDER BY codigo"),

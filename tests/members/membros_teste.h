@@ -4,7 +4,9 @@
 // user fills it, and the button states.
 
 #include "church/cadastros.h"
-#include "church/controles.h"
+#include "church/combos.h"
+#include "church/listaregistros.h"
+#include "church/seletordata.h"
 #include "data/database.h"
 #include "members/cadmembros.h"
 #include "support/scriptedui.h"
