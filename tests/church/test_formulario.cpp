@@ -190,6 +190,59 @@ private slots:
                  QStringList(QStringLiteral("BIA|CASADO")));
     }
 
+    void insertOnlyValuesAndListOnlyColumns()
+    {
+        // A box that reads nothing leaves its column as stored; a value only
+        // new rows take is left by a rewrite; a blank list column carries
+        // nothing; a listed value may be shown through a pattern.
+        Janela j;
+        Formulario f;
+        CampoFormulario fone{QStringLiteral("Telefone"), CaixaFormulario(j.fone), ColunaLista{QStringLiteral("FONE"), 900},
+                             QVariant()};
+        fone.mostraNaLista = [](const QString &v) { return QStringLiteral("<%1>").arg(v); };
+        f.adiciona(QStringLiteral("Membro"), j.nome, {QStringLiteral("NOME"), 3000})
+            .colunaVazia()
+            .adiciona(fone)
+            .adiciona(QStringLiteral("Sexo"),
+                      CaixaFormulario(
+                          [&j]() -> std::optional<QString> {
+                              if (!j.sexo.escolhida())
+                                  return std::nullopt;
+                              return j.sexo.valor();
+                          },
+                          [&j](const QString &v) { j.sexo.escolheValor(v); }, j.masculino))
+            .fixoNaInclusao(QStringLiteral("Ativo"), QStringLiteral("SIM"));
+        QCOMPARE(f.colunasLista().size(), 4);
+        QCOMPARE(f.colunasLidas(), QStringLiteral("\"codigo\", \"Membro\", \"Telefone\""));
+
+        j.nome->setText(QStringLiteral("ANA"));
+        j.fone->setText(QStringLiteral("1"));
+        j.sexo.limpa();
+        AbreDB();
+        const qint64 chave = insereLinha(QStringLiteral("TBMembros"), f.valores(Gravacao::Inclusao));
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select Membro, Sexo is null, Ativo from TBMembros")),
+                 QStringList(QStringLiteral("ANA|1|SIM")));
+
+        QStringList porNome, porPosicao;
+        leLinhas(QStringLiteral("TBMembros"), {}, [&](Recordset &r) { porNome = f.linhaLista(r); });
+        leLinhas(QStringLiteral("select %1 from TBMembros").arg(f.colunasLidas()), {},
+                 [&](Recordset &r) { porPosicao = f.linhaListaLida(r); });
+        const QStringList esperada{QString::number(chave), QStringLiteral("ANA"), QString(), QStringLiteral("<1>")};
+        QCOMPARE(porNome, esperada);
+        QCOMPARE(porPosicao, esperada);
+
+        pasta->exec(QStringLiteral("update TBMembros set Sexo = 'F', Ativo = 'NÃO'"));
+        j.nome->setText(QStringLiteral("ANA MARIA"));
+        AbreDB();
+        regravaLinha(QStringLiteral("TBMembros"), QStringLiteral("codigo"), chave, f.valores(Gravacao::Regravacao));
+        FechaDB();
+        QCOMPARE(pasta->rows(QStringLiteral("select Membro, Sexo, Ativo from TBMembros")),
+                 QStringList(QStringLiteral("ANA MARIA|F|NÃO")));
+        j.sexo.escolhe(j.masculino);
+        QCOMPARE(f.valores(Gravacao::Regravacao).size(), 3);
+    }
+
 private:
     std::unique_ptr<TestFolder> pasta;
     std::unique_ptr<ScriptedUi> tela;

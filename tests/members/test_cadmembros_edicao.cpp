@@ -1,0 +1,622 @@
+// The member register on stored members: showing one (by name and by row),
+// altering it with its movement columns untouched, deleting it, the two ways
+// of clearing the form, the sort kept across reloads, and the faults the
+// window must not have: a save half written, another member's marriage date,
+// an unwritten day code, options left over from the member shown before,
+// the duplicate check on the first of a name only, partial list rows, and
+// acting on a member the form does not show.
+
+#include "data/schema.h"
+
+#include "membros_teste.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <functional>
+#include <memory>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+// A seam whose pending-events pass can run a step of the test.
+class UiComEventos : public ScriptedUi {
+public:
+    std::function<void()> duranteEventos;
+    void processEvents() override
+    {
+        ScriptedUi::processEvents();
+        if (duranteEventos)
+            duranteEventos();
+    }
+};
+
+const QString kMovimento = QStringLiteral(
+    "DataProfesso, AtaProfesso, DataTransferecia, AtaTransferencia, Destino, DataExclusão, AtaExclusão, "
+    "RolSeparado, DataRol, AtaRol, AtaDisciplina, ano, Ativo, Transferido, excluido, falecido, disciplina, "
+    "contagem, NumeroMes");
+
+Colunas completo(const QString &nome)
+{
+    return {{QStringLiteral("Membro"), nome},
+            {QStringLiteral("Pai"), QStringLiteral("JOSÉ")},
+            {QStringLiteral("Ecivil"), QStringLiteral("CASADO")},
+            {QStringLiteral("Rua"), QStringLiteral("RUA B")},
+            {QStringLiteral("bairro"), QStringLiteral("CENTRO")},
+            {QStringLiteral("CIDADE"), QStringLiteral("SERRA")},
+            {QStringLiteral("Telefone"), QStringLiteral("2733334444")},
+            {QStringLiteral("Celular"), QStringLiteral("(27)99999-8888")},
+            {QStringLiteral("Email"), QStringLiteral("a@b.c")},
+            {QStringLiteral("profissão"), QStringLiteral("PROFESSORA")},
+            {QStringLiteral("alfabetizacao"), QStringLiteral("ALFABETIZADO")},
+            {QStringLiteral("Nacionalidade"), QStringLiteral("BRASILEIRA")},
+            {QStringLiteral("Professo"), QStringLiteral("SIM")},
+            {QStringLiteral("OndeCongrega"), QStringLiteral("JARDIM")},
+            {QStringLiteral("dataCadastro"), QStringLiteral("10/01/2000")},
+            {QStringLiteral("registro"), QStringLiteral("1.001")},
+            {QStringLiteral("Naturalidade"), QStringLiteral("VITÓRIA")},
+            {QStringLiteral("AtaArrolamento"), QStringLiteral("12")},
+            {QStringLiteral("Sexo"), QStringLiteral("F")},
+            {QStringLiteral("Conjuge"), QStringLiteral("PAULO")},
+            {QStringLiteral("Dia2"), QStringLiteral("9")},
+            {QStringLiteral("Mes2"), QStringLiteral("FEVEREIRO")},
+            {QStringLiteral("Ano2"), QStringLiteral("2001")},
+            {QStringLiteral("Transferido"), QStringLiteral("NÃO")},
+            {QStringLiteral("excluido"), QStringLiteral("NÃO")},
+            {QStringLiteral("falecido"), QStringLiteral("0")},
+            {QStringLiteral("disciplina"), QStringLiteral("1")},
+            {QStringLiteral("contagem"), QStringLiteral("1")},
+            {QStringLiteral("DataProfesso"), QStringLiteral("01/01/1999")},
+            {QStringLiteral("AtaProfesso"), QStringLiteral("5")},
+            {QStringLiteral("DataExclusão"), QStringLiteral("02/02/2020")},
+            {QStringLiteral("AtaDisciplina"), QStringLiteral("33")},
+            {QStringLiteral("RolSeparado"), QStringLiteral("SIM")},
+            {QStringLiteral("ano"), QStringLiteral("2020")},
+            {QStringLiteral("NumeroMes"), QStringLiteral("3")}};
+}
+
+} // namespace
+
+class TestCadMembrosEdicao : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void mostraPorNome();
+    void estadoCivilMostrado_data();
+    void estadoCivilMostrado();
+    void alteraSemTocarMovimento();
+    void alteraSemTestes();
+    void opcoesVaziasNaoSobram();
+    void casamentoNaoPassaAdiante();
+    void casamentoDoPickerIntocado();
+    void diaCodigoGravado();
+    void falhaDoContador();
+    void registroEmLetras();
+    void listaAposChecagemCompleta();
+    void nomeSemMembroAtivo();
+    void excluidoPorFora();
+    void exclui_data();
+    void exclui();
+    void limpar();
+    void ordemMantida();
+    void fechaDuranteCarga();
+    void textosExtremos();
+    void anoForaDaTabela();
+    void fechamento();
+
+private:
+    std::unique_ptr<UsrCadMembros> abre() { return abreJanela<UsrCadMembros>(); }
+
+    std::unique_ptr<TestFolder> tf;
+    std::unique_ptr<UiComEventos> ui;
+};
+
+void TestCadMembrosEdicao::init()
+{
+    tf = std::make_unique<TestFolder>();
+    ui = std::make_unique<UiComEventos>();
+    AtualizaTBMembros();
+    tf->exec(QStringLiteral("INSERT INTO TBCongregacoes (Congregacao) VALUES ('JARDIM')"));
+}
+
+void TestCadMembrosEdicao::cleanup()
+{
+    ui.reset();
+    tf.reset();
+}
+
+void TestCadMembrosEdicao::mostraPorNome()
+{
+    const QString a = semeia(*tf, completo(QStringLiteral("RUTE")));
+    const QString b = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("RUTE")}, {QStringLiteral("Ecivil"), QStringLiteral("SOLTEIRO")}});
+    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ABEL")}});
+    auto w = abre();
+    QWidget *j = w.get();
+    const int antes = aberturasDB();
+    escolheNome(j, QStringLiteral("RUTE"));
+    // The narrowed list, the birth month and the marriage month.
+    QCOMPARE(aberturasDB() - antes, 3);
+    QCOMPARE(lista(j)->linhas(), 2);
+    QCOMPARE(botoes(j), QStringLiteral("-AE"));
+    QCOMPARE(combo(j, "CBcodmembro")->currentText(), a);
+    QCOMPARE(caixa(j, "txtpai")->text(), QStringLiteral("JOSÉ"));
+    QCOMPARE(caixa(j, "txttelefone")->text(), QStringLiteral("(27)3333-4444"));
+    QCOMPARE(caixa(j, "txtcelular")->text(), QStringLiteral("(27)99999-8888"));
+    QVERIFY(opcao(j, "Option1")->isChecked());
+    QVERIFY(caixa(j, "txtconjuge")->isVisible());
+    QVERIFY(!caixa(j, "Text2")->isVisible());
+    QVERIFY(opcao(j, "Option5")->isChecked());
+    QVERIFY(opcao(j, "Opt1professo")->isChecked());
+    QVERIFY(opcao(j, "OptionF")->isChecked());
+    QVERIFY(opcao(j, "Optcongregacao")->isChecked());
+    QVERIFY(combo(j, "CBCongregacao")->isVisible());
+    QCOMPARE(combo(j, "CBCongregacao")->currentText(), QStringLiteral("JARDIM"));
+    QCOMPARE(data(j, "DTPCadastro")->date(), QDate(2000, 1, 10));
+    QCOMPARE(data(j, "DTPicker")->date(), QDate(1980, 3, 5));
+    QCOMPARE(data(j, "DTPicker2")->date(), QDate(2001, 2, 9));
+    QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("1.001"));
+
+    // The second row of the name: its own code.
+    const int linha = linhaDe(j, b);
+    QVERIFY(linha >= 0);
+    escolhe(lista(j), linha);
+    QCOMPARE(combo(j, "CBcodmembro")->currentText(), b);
+    QVERIFY(opcao(j, "Option2")->isChecked());
+    QVERIFY(!caixa(j, "txtconjuge")->isVisible());
+    QVERIFY(ui->messages.isEmpty());
+}
+
+void TestCadMembrosEdicao::estadoCivilMostrado_data()
+{
+    QTest::addColumn<QString>("armazenado");
+    QTest::addColumn<QString>("opcaoEscolhida");
+    QTest::addColumn<bool>("texto2");
+    QTest::addColumn<bool>("conjuge");
+    QTest::newRow("CASADA") << QStringLiteral("CASADA") << QStringLiteral("Option1") << false << true;
+    QTest::newRow("SOLTEIRO") << QStringLiteral("SOLTEIRO") << QStringLiteral("Option2") << false << false;
+    QTest::newRow("VIÚVA") << QStringLiteral("VIÚVA") << QStringLiteral("Option3") << true << false;
+    QTest::newRow("empty") << QString() << QStringLiteral("Option3") << true << false;
+}
+
+void TestCadMembrosEdicao::estadoCivilMostrado()
+{
+    QFETCH(QString, armazenado);
+    QFETCH(QString, opcaoEscolhida);
+    QFETCH(bool, texto2);
+    QFETCH(bool, conjuge);
+    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("LIA")}, {QStringLiteral("Ecivil"), armazenado}});
+    auto w = abre();
+    escolhe(lista(w.get()), 0);
+    QVERIFY(opcao(w.get(), opcaoEscolhida.toUtf8().constData())->isChecked());
+    QCOMPARE(caixa(w.get(), "Text2")->isVisible(), texto2);
+    QCOMPARE(caixa(w.get(), "Text2")->text(), armazenado);
+    QCOMPARE(caixa(w.get(), "txtconjuge")->isVisible(), conjuge);
+    QCOMPARE(data(w.get(), "DTPicker2")->isVisible(), conjuge);
+}
+
+void TestCadMembrosEdicao::alteraSemTocarMovimento()
+{
+    const QString codigo = semeia(*tf, completo(QStringLiteral("RUTE")));
+    const QString outro = semeia(*tf, completo(QStringLiteral("OUTRA")));
+    const QStringList movimento = tf->rows(QStringLiteral("SELECT %1 FROM TBMembros WHERE codigo = %2").arg(kMovimento, codigo));
+    const QStringList antesOutro = tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(outro));
+    tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 7"));
+    auto w = abre();
+    QWidget *j = w.get();
+    escolhe(lista(j), linhaDe(j, codigo));
+    caixa(j, "txtcidade")->setText(QStringLiteral("cariacica"));
+    nascimento(j, QDate(1980, 3, 6));
+    clica(opcao(j, "Opt2professo"));
+    ui->clear();
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(textos(*ui).join(QLatin1Char('\n')), QStringLiteral("Alteração cadastral de RUTE efetuada com sucesso"));
+    QCOMPARE(ui->messages.last().icon, MsgIcon::Exclamation);
+    QCOMPARE(tf->rows(QStringLiteral("SELECT Membro, CIDADE, Dia1, Mes1, Ano1, Professo, Telefone, Dia2, Mes2, Ano2, "
+                                     "dataCadastro, registro, nd, OndeCongrega, alfabetizacao, Sexo FROM TBMembros "
+                                     "WHERE codigo = %1")
+                          .arg(codigo)),
+             QStringList{QStringLiteral("RUTE|CARIACICA|6|MARÇO|1980|NÃO|(27)3333-4444|9|FEVEREIRO|2001|10/01/2000|"
+                                        "1.001|F|JARDIM|ALFABETIZADO|F")});
+    QCOMPARE(tf->rows(QStringLiteral("SELECT %1 FROM TBMembros WHERE codigo = %2").arg(kMovimento, codigo)), movimento);
+    QCOMPARE(tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(outro)), antesOutro);
+    // The counter is not the alteration's.
+    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("7"));
+    QCOMPARE(botoes(j), QStringLiteral("C--"));
+    QCOMPARE(combo(j, "CBcodmembro")->currentText(), QString());
+    QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("8"));
+    QCOMPARE(lista(j)->linhas(), 2);
+    QVERIFY(!opcao(j, "Option5")->isChecked());
+    QVERIFY(opcao(j, "Opt2professo")->isChecked());
+}
+
+void TestCadMembrosEdicao::alteraSemTestes()
+{
+    // No check on alteration: an emptied name is saved as it stands.
+    const QString codigo = semeia(*tf, completo(QStringLiteral("RUTE")));
+    auto w = abre();
+    escolhe(lista(w.get()), 0);
+    combo(w.get(), "CbMembro")->setEditText(QString());
+    clica(botao(w.get(), "cmdAlterarMembro"));
+    QCOMPARE(ui->lastText(), QStringLiteral("Alteração cadastral de  efetuada com sucesso"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT Membro IS NULL OR Membro = '' FROM TBMembros WHERE codigo = %1").arg(codigo)),
+             QStringLiteral("1"));
+}
+
+void TestCadMembrosEdicao::opcoesVaziasNaoSobram()
+{
+    // The member shown before leaves no literacy, professing or sex behind.
+    semeia(*tf, completo(QStringLiteral("ANA")));
+    const QString vazio = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
+    auto w = abre();
+    QWidget *j = w.get();
+    escolhe(lista(j), 0);
+    QVERIFY(opcao(j, "Option5")->isChecked());
+    escolhe(lista(j), linhaDe(j, vazio));
+    for (const char *n : {"Option5", "Option4", "Opt1professo", "Opt2professo", "OptionM", "OptionF"})
+        QVERIFY2(!opcao(j, n)->isChecked(), n);
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT alfabetizacao IS NULL, Professo IS NULL, Sexo IS NULL FROM TBMembros "
+                                     "WHERE codigo = %1")
+                          .arg(vazio)),
+             QStringList{QStringLiteral("1|1|1")});
+}
+
+void TestCadMembrosEdicao::casamentoNaoPassaAdiante()
+{
+    semeia(*tf, completo(QStringLiteral("ANA")));
+    const QString solteira = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}, {QStringLiteral("Ecivil"), QStringLiteral("SOLTEIRO")}});
+    auto w = abre();
+    QWidget *j = w.get();
+    // A married member shown, then a row without a marriage day altered.
+    escolhe(lista(j), 0);
+    QCOMPARE(data(j, "DTPicker2")->date(), QDate(2001, 2, 9));
+    escolhe(lista(j), linhaDe(j, solteira));
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') FROM TBMembros "
+                                     "WHERE codigo = %1")
+                          .arg(solteira)),
+             QStringList{QStringLiteral("||")});
+
+    // The married member shown, then the form cleared and a new one registered.
+    escolheNome(j, QStringLiteral("ANA"));
+    clica(botao(j, "Cmdlimpar"));
+    preencheMinimo(j, QStringLiteral("dora"), QDate(1985, 6, 7));
+    clica(opcao(j, "Option1"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(ui->lastText(), QStringLiteral("Cadastro de DORA efetuado com sucesso"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') FROM TBMembros "
+                                     "WHERE Membro = 'DORA'")),
+             QStringList{QStringLiteral("||")});
+}
+
+void TestCadMembrosEdicao::casamentoDoPickerIntocado()
+{
+    // An untouched marriage picker stores no date and no design text; a
+    // chosen one stores its date.
+    auto w = abre();
+    QWidget *j = w.get();
+    preencheMinimo(j, QStringLiteral("eva"));
+    clica(botao(j, "cmdCadMembro"));
+    preencheMinimo(j, QStringLiteral("fabio"), QDate(1970, 1, 2));
+    clica(opcao(j, "Option1"));
+    data(j, "DTPicker2")->setDate(QDate(1999, 12, 31));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT Membro, coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,''), Mes1 "
+                                     "FROM TBMembros ORDER BY codigo")),
+             (QStringList{QStringLiteral("EVA||||MARÇO"), QStringLiteral("FABIO|31|DEZEMBRO|1999|JANEIRO")}));
+}
+
+void TestCadMembrosEdicao::diaCodigoGravado()
+{
+    // The day code follows the birth day on every save.
+    auto w = abre();
+    QWidget *j = w.get();
+    preencheMinimo(j, QStringLiteral("gil"), QDate(1980, 3, 26));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT nd FROM TBMembros WHERE Membro = 'GIL'")), QStringLiteral("ZA"));
+    escolhe(lista(j), 0);
+    nascimento(j, QDate(1980, 3, 23));
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT nd, Dia1 FROM TBMembros WHERE Membro = 'GIL'")),
+             QStringList{QStringLiteral("X|23")});
+}
+
+void TestCadMembrosEdicao::falhaDoContador()
+{
+    // The counter write fails: neither the member nor the counter is written,
+    // the error report is shown and the form keeps its input.
+    tf->exec(QStringLiteral("CREATE TRIGGER trava BEFORE UPDATE ON TBNumeracao BEGIN SELECT RAISE(ABORT, "
+                            "'contador travado'); END"));
+    auto w = abre();
+    QWidget *j = w.get();
+    preencheMinimo(j, QStringLiteral("heitor"));
+    ui->clear();
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->messages.first().title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+    QCOMPARE(ui->messages.first().icon, MsgIcon::Critical);
+    QVERIFY(textos(*ui).first().startsWith(QStringLiteral("erro cmdCadMembro_Click: ")));
+    QVERIFY(textos(*ui).first().contains(QStringLiteral("contador travado")));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
+    QCOMPARE(combo(j, "CbMembro")->currentText(), QStringLiteral("HEITOR"));
+    QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("1"));
+    QVERIFY(opcao(j, "OptionM")->isChecked());
+    QVERIFY(!cn().isOpen());
+}
+
+void TestCadMembrosEdicao::registroEmLetras()
+{
+    auto w = abre();
+    QWidget *j = w.get();
+    preencheMinimo(j, QStringLiteral("ivo"));
+    caixa(j, "txtregistro")->setText(QStringLiteral("doze"));
+    ui->clear();
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(ui->messages.size(), 1);
+    QVERIFY(textos(*ui).first().startsWith(QStringLiteral("erro cmdCadMembro_Click: ")));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
+    QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("doze"));
+}
+
+void TestCadMembrosEdicao::listaAposChecagemCompleta()
+{
+    // After a failed check the list shows the members of the name whole:
+    // picking one and altering it keeps its other columns.
+    const QString codigo = semeia(*tf, completo(QStringLiteral("RUTE")));
+    const QStringList antes = tf->rows(QStringLiteral("SELECT * FROM TBMembros"));
+    auto w = abre();
+    QWidget *j = w.get();
+    combo(j, "CbMembro")->setEditText(QStringLiteral("RUTE"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(ui->lastText(), QStringLiteral("Você deve informar se o Membro é professo ou não!"));
+    QCOMPARE(lista(j)->linhas(), 1);
+    QCOMPARE(lista(j)->texto(0, 10), QStringLiteral("SERRA"));
+    QCOMPARE(lista(j)->texto(0, 26), QStringLiteral("PAULO"));
+    escolhe(lista(j), 0);
+    QCOMPARE(combo(j, "CBcodmembro")->currentText(), codigo);
+    clica(botao(j, "cmdAlterarMembro"));
+    // Only the phone takes the list's pattern and the day code is worked
+    // out; every other column stays.
+    QCOMPARE(tf->query(QStringLiteral("SELECT nd FROM TBMembros")), QStringLiteral("E"));
+    tf->exec(QStringLiteral("UPDATE TBMembros SET nd = NULL"));
+    QStringList depois = tf->rows(QStringLiteral("SELECT * FROM TBMembros"));
+    QCOMPARE(depois.size(), 1);
+    QCOMPARE(depois.first().replace(QStringLiteral("(27)3333-4444"), QStringLiteral("2733334444")), antes.first());
+}
+
+void TestCadMembrosEdicao::nomeSemMembroAtivo()
+{
+    // A name whose member is gone by the time it is picked: nothing is shown
+    // and neither "Alterar" nor "Excluir" can act on a code left behind.
+    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
+    const QString b = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
+    auto w = abre();
+    QWidget *j = w.get();
+    escolhe(lista(j), linhaDe(j, a));
+    QCOMPARE(botoes(j), QStringLiteral("-AE"));
+    tf->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(b));
+    escolheNome(j, QStringLiteral("BIA"));
+    QCOMPARE(lista(j)->linhas(), 0);
+    QCOMPARE(botoes(j), QStringLiteral("C--"));
+    QCOMPARE(combo(j, "CBcodmembro")->currentText(), QString());
+    QVERIFY(ui->messages.isEmpty());
+}
+
+void TestCadMembrosEdicao::excluidoPorFora()
+{
+    // Deleted behind the window's back: "Alterar" reports it and writes nothing.
+    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
+    const QString b = semeia(*tf, completo(QStringLiteral("BIA")));
+    const QStringList antes = tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(b));
+    auto w = abre();
+    QWidget *j = w.get();
+    escolhe(lista(j), linhaDe(j, a));
+    tf->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(a));
+    ui->clear();
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(ui->messages.size(), 1);
+    QVERIFY(textos(*ui).first().startsWith(QStringLiteral("erro cmdAlterarMembro_Click: ")));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(b)), antes);
+    // "Excluir" on it: reported, not confirmed; the form is cleared.
+    ui->clear();
+    ui->answers = {MsgAnswer::Yes};
+    clica(botao(j, "Excluir"));
+    QCOMPARE(textos(*ui).size(), 2);
+    QCOMPARE(textos(*ui).first(), QStringLiteral("Tem certeza que deseja excluir este Membro?"));
+    QVERIFY(textos(*ui).at(1).startsWith(QStringLiteral("erro Excluir_Click: ")));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
+    QCOMPARE(botoes(j), QStringLiteral("C--"));
+}
+
+void TestCadMembrosEdicao::exclui_data()
+{
+    QTest::addColumn<MsgAnswer>("resposta");
+    QTest::newRow("yes") << MsgAnswer::Yes;
+    QTest::newRow("no") << MsgAnswer::No;
+}
+
+void TestCadMembrosEdicao::exclui()
+{
+    QFETCH(MsgAnswer, resposta);
+    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
+    semeia(*tf, completo(QStringLiteral("BIA")));
+    tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 41"));
+    auto w = abre();
+    QWidget *j = w.get();
+    escolhe(lista(j), linhaDe(j, a));
+    caixa(j, "txtregistro")->setText(QStringLiteral("999"));
+    ui->clear();
+    ui->answers = {resposta};
+    clica(botao(j, "Excluir"));
+    const bool sim = resposta == MsgAnswer::Yes;
+    QCOMPARE(ui->messages.first().text, QStringLiteral("Tem certeza que deseja excluir este Membro?"));
+    QCOMPARE(ui->messages.first().icon, MsgIcon::None);
+    QCOMPARE(ui->messages.first().buttons, MsgButtons::YesNo);
+    QCOMPARE(ui->messages.size(), sim ? 2 : 1);
+    if (sim)
+        QCOMPARE(ui->lastText(), QStringLiteral("Exclusão efetuada com sucesso"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), sim ? QStringLiteral("1") : QStringLiteral("2"));
+    QCOMPARE(combo(j, "CbMembro")->count(), sim ? 1 : 2);
+    QCOMPARE(lista(j)->linhas(), sim ? 1 : 2);
+    QCOMPARE(botoes(j), QStringLiteral("C--"));
+    QCOMPARE(combo(j, "CBcodmembro")->currentText(), QString());
+    QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("42"));
+    // The options of the member shown stay chosen.
+    QVERIFY(opcao(j, "Option1")->isChecked());
+    QVERIFY(opcao(j, "Opt1professo")->isChecked());
+    QVERIFY(!opcao(j, "OptionF")->isChecked());
+}
+
+void TestCadMembrosEdicao::limpar()
+{
+    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
+    semeia(*tf, completo(QStringLiteral("BIA")));
+    auto w = abre();
+    QWidget *j = w.get();
+    escolheNome(j, QStringLiteral("ANA"));
+    caixa(j, "txtregistro")->setText(QStringLiteral("77"));
+    caixa(j, "txtNacionalidade")->setText(QStringLiteral("PORTUGUESA"));
+    clica(botao(j, "Cmdlimpar"));
+    QCOMPARE(botoes(j), QStringLiteral("C--"));
+    QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("1"));
+    QCOMPARE(combo(j, "CbMembro")->currentText(), QString());
+    QCOMPARE(combo(j, "CBcodmembro")->currentText(), QString());
+    QCOMPARE(caixa(j, "txttelefone")->text(), QString());
+    QCOMPARE(caixa(j, "txtpai")->text(), QString());
+    QCOMPARE(caixa(j, "txtNacionalidade")->text(), QStringLiteral("PORTUGUESA"));
+    for (const char *n : {"Option1", "Option2", "Option3", "Opt1professo", "Opt2professo", "Optsede", "Optcongregacao",
+                          "OptionM", "OptionF"})
+        QVERIFY2(!opcao(j, n)->isChecked(), n);
+    // Literacy stays; the marriage controls and the congregation combo hide.
+    QVERIFY(opcao(j, "Option5")->isChecked());
+    QVERIFY(!data(j, "DTPicker2")->isVisible());
+    QVERIFY(!combo(j, "CBCongregacao")->isVisible());
+    QCOMPARE(data(j, "DTPicker")->date(), QDate(1980, 3, 5));
+    // A list narrowed by the name pick stays narrowed.
+    QCOMPARE(lista(j)->linhas(), 1);
+    QCOMPARE(lista(j)->texto(0, 0), a);
+    // The placeholder comes back once an emptied phone box loses the focus.
+    caixa(j, "txttelefone")->setFocus();
+    caixa(j, "txtpai")->setFocus();
+    QCOMPARE(caixa(j, "txttelefone")->text(), QStringLiteral("(__)____-____"));
+}
+
+void TestCadMembrosEdicao::ordemMantida()
+{
+    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BETO")}, {QStringLiteral("CIDADE"), QStringLiteral("ARACRUZ")}});
+    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ALDO")}, {QStringLiteral("CIDADE"), QStringLiteral("SERRA")}});
+    auto w = abre();
+    QWidget *j = w.get();
+    ListaRegistros *l = lista(j);
+    const auto nomes = [l] {
+        QStringList n;
+        for (int i = 0; i < l->linhas(); ++i)
+            n << l->texto(i, 1);
+        return n;
+    };
+    QCOMPARE(nomes(), (QStringList{QStringLiteral("ALDO"), QStringLiteral("BETO")}));
+    QTest::mouseClick(l->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(l->header()->sectionViewportPosition(1) + 5, l->header()->height() / 2));
+    QCOMPARE(nomes(), (QStringList{QStringLiteral("BETO"), QStringLiteral("ALDO")}));
+    // Reloaded after an alteration, the list keeps the user's order.
+    escolhe(l, 0);
+    clica(botao(j, "cmdAlterarMembro"));
+    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("CAIO")}});
+    escolhe(l, 0);
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(nomes(), (QStringList{QStringLiteral("CAIO"), QStringLiteral("BETO"), QStringLiteral("ALDO")}));
+    l->OrdenaColuna(10);
+    QCOMPARE(nomes(), (QStringList{QStringLiteral("CAIO"), QStringLiteral("BETO"), QStringLiteral("ALDO")}));
+    l->OrdenaColuna(1);
+    QCOMPARE(nomes(), (QStringList{QStringLiteral("ALDO"), QStringLiteral("BETO"), QStringLiteral("CAIO")}));
+}
+
+void TestCadMembrosEdicao::fechaDuranteCarga()
+{
+    // The window closed while the list's pending events run: the fill stops
+    // cleanly, and the main window's buttons come back once.
+    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ALDO")}});
+    int mostrou = 0;
+    defineMostraFramePrincipal([&] { ++mostrou; });
+    auto w = abre();
+    QCOMPARE(lista(w.get())->linhas(), 1);
+    UsrCadMembros *janela = w.get();
+    ui->duranteEventos = [janela] { janela->close(); };
+    escolhe(lista(janela), 0);
+    clica(botao(janela, "cmdAlterarMembro"));
+    ui->duranteEventos = {};
+    QCOMPARE(mostrou, 1);
+    QVERIFY(!janela->isVisible());
+    QCOMPARE(lista(janela)->linhas(), 0);
+    QCOMPARE(ui->lastText(), QStringLiteral("Alteração cadastral de ALDO efetuada com sucesso"));
+    QVERIFY(!cn().isOpen());
+    defineMostraFramePrincipal({});
+}
+
+void TestCadMembrosEdicao::textosExtremos()
+{
+    // Long names, quotes, accents and emoji are stored and shown as typed.
+    const QString longo = QString(500, QLatin1Char('A'));
+    const QString aspas = QStringLiteral("O'NEIL \"ZÉ\"; DROP TABLE TBMembros; --");
+    auto w = abre();
+    QWidget *j = w.get();
+    preencheMinimo(j, QString());
+    combo(j, "CbMembro")->setEditText(longo);
+    caixa(j, "txtmae")->setText(aspas);
+    caixa(j, "txtcidade")->setText(QStringLiteral("são 🙂 paulo"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT length(Membro), Mae, CIDADE FROM TBMembros")),
+             QStringList{QStringLiteral("500|%1|SÃO 🙂 PAULO").arg(aspas.toUpper())});
+    escolhe(lista(j), 0);
+    QCOMPARE(combo(j, "CbMembro")->currentText(), longo);
+    QCOMPARE(caixa(j, "txtmae")->text(), aspas.toUpper());
+    // The same again is a duplicate.
+    clica(botao(j, "Cmdlimpar"));
+    // The picker still shows the date: picking another and back takes it again.
+    preencheMinimo(j, QString(), QDate(1980, 3, 6));
+    nascimento(j, QDate(1980, 3, 5));
+    combo(j, "CbMembro")->setEditText(longo);
+    caixa(j, "txtmae")->setText(aspas);
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(ui->lastText(), QStringLiteral("Já existe um membro cadastrado com este nome!"));
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
+}
+
+void TestCadMembrosEdicao::anoForaDaTabela()
+{
+    // A birth year no TBAnos row holds is stored as picked.
+    auto w = abre();
+    preencheMinimo(w.get(), QStringLiteral("jair"), QDate(1850, 7, 4));
+    clica(botao(w.get(), "cmdCadMembro"));
+    QCOMPARE(tf->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1, nd FROM TBMembros")),
+             QStringList{QStringLiteral("4|JULHO|1850|D")});
+    escolhe(lista(w.get()), 0);
+    QCOMPARE(data(w.get(), "DTPicker")->date(), QDate(1850, 7, 4));
+}
+
+void TestCadMembrosEdicao::fechamento()
+{
+    int mostrou = 0;
+    defineMostraFramePrincipal([&] { ++mostrou; });
+    auto w = abre();
+    combo(w.get(), "CbMembro")->setEditText(QStringLiteral("NÃO SALVO"));
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QCOMPARE(mostrou, 1);
+    QVERIFY(!w->isVisible());
+    // A second opening starts afresh.
+    w = abre();
+    QCOMPARE(combo(w.get(), "CbMembro")->currentText(), QString());
+    QCOMPARE(botoes(w.get()), QStringLiteral("C--"));
+    w->close();
+    QCOMPARE(mostrou, 2);
+    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
+    defineMostraFramePrincipal({});
+}
+
+QTEST_MAIN(TestCadMembrosEdicao)
+#include "test_cadmembros_edicao.moc"
