@@ -29,7 +29,6 @@ const QString contador = QStringLiteral("TBNumeracaoPastor");
 
 // Layout, in twips.
 constexpr int larguraJanela = 8700;
-constexpr int alturaJanela = 10080;
 constexpr int colunaRotulo = 120;
 constexpr int colunaCaixa = 2700;
 constexpr int larguraCaixa = 5640;
@@ -87,7 +86,6 @@ void UsrCadPastores::montaTela()
     setObjectName(nomeJanela);
     setWindowTitle(QStringLiteral("Cadastro de Pastores"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(larguraJanela), twips(alturaJanela));
 
     // The top line: registration date left, register number right.
     int y = 120;
@@ -98,7 +96,7 @@ void UsrCadPastores::montaTela()
 
     // The upper panel: name, options, field, birth, parents, civil status.
     y += 480;
-    QFrame *cima = painel(this, y, 9 * passo + 180);
+    QFrame *cima = painel(this, y, 8 * passo + 180);
     int r = 90;
     rotuloLinha(cima, QStringLiteral("Nome do Pastor"), 6, r);
     CbMembro = coloca(new ComboNomes(cima), QStringLiteral("CbMembro"), colunaCaixa, r, larguraCaixa);
@@ -112,8 +110,8 @@ void UsrCadPastores::montaTela()
     rotuloLinha(cima, QStringLiteral("Campo"), 21, r);
     CBCampo = combo(cima, QStringLiteral("CBCampo"), colunaCaixa, r, 3600);
     r += passo;
-    rotuloLinha(cima, QStringLiteral("Data de Nascimento."), 0, r, 1800);
-    criaRotulo(cima, QStringLiteral("Dia/Mês/Ano"), 1800, r + 30, 900, 255);
+    rotuloLinha(cima, QStringLiteral("Data de Nascimento."), 0, r);
+    criaRotulo(cima, QStringLiteral("Dia/Mês/Ano"), colunaCaixa + 3720, r + 30, 1200, 255);
     Cbdia1 = combo(cima, QStringLiteral("Cbdia1"), colunaCaixa, r, 720);
     CBMes1 = combo(cima, QStringLiteral("CBMes1"), colunaCaixa + 780, r, 1800);
     CBAno1 = combo(cima, QStringLiteral("CBAno1"), colunaCaixa + 2640, r, 960);
@@ -131,15 +129,15 @@ void UsrCadPastores::montaTela()
     Text2 = caixa(cima, QStringLiteral("Text2"), r, colunaCaixa + 3050, larguraCaixa - 3050);
 
     // The marriage panel.
-    y += 9 * passo + 240;
+    y += 8 * passo + 240;
     Frame2 = painel(this, y, 2 * passo + 150);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     r = 75;
     rotuloLinha(Frame2, QStringLiteral("Nome do Cônjuge"), 3, r);
     txtconjuge = caixa(Frame2, QStringLiteral("txtconjuge"), r);
     r += passo;
-    rotuloLinha(Frame2, QStringLiteral("Data Casamento"), 5, r, 1800);
-    criaRotulo(Frame2, QStringLiteral("Dia/Mês/Ano"), 1800, r + 30, 900, 255);
+    rotuloLinha(Frame2, QStringLiteral("Data Casamento"), 5, r);
+    criaRotulo(Frame2, QStringLiteral("Dia/Mês/Ano"), colunaCaixa + 3720, r + 30, 1200, 255);
     Cbdia4 = combo(Frame2, QStringLiteral("Cbdia4"), colunaCaixa, r, 720);
     CBMes4 = combo(Frame2, QStringLiteral("CBMes4"), colunaCaixa + 780, r, 1800);
     CBano4 = combo(Frame2, QStringLiteral("CBano4"), colunaCaixa + 2640, r, 960);
@@ -197,6 +195,7 @@ void UsrCadPastores::montaTela()
     cmdCadMembro = criaBotao(this, QStringLiteral("cmdCadMembro"), QStringLiteral("Cadastrar"), 600, y);
     cmdAlterarMembro = criaBotao(this, QStringLiteral("cmdAlterarMembro"), QStringLiteral("Alterar"), 3450, y);
     Cmdlimpar = criaBotao(this, QStringLiteral("Cmdlimpar"), QStringLiteral("Limpar"), 6300, y);
+    setFixedSize(twips(larguraJanela), twips(y + 615 + 120));
 
     // The hidden buffers.
     LstNumero = new ListaRegistros({{QStringLiteral("Codigo"), 1000}, {QStringLiteral("Numeracao"), 1000}}, this);
