@@ -78,12 +78,4 @@ void defineValor(ValoresLinha &valores, const QString &coluna, const QVariant &v
     valores << qMakePair(coluna, valor);
 }
 
-void retiraValor(ValoresLinha &valores, const QString &coluna)
-{
-    for (int i = valores.size() - 1; i >= 0; --i) {
-        if (valores.at(i).first == coluna)
-            valores.removeAt(i);
-    }
-}
-
 } // namespace tessavar

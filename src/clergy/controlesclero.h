@@ -2,8 +2,7 @@
 // What the pastor and officer registers share beyond the church controls:
 // option buttons and picture buttons placed in twips, date pickers that keep
 // their date when a stored one is no date, option groups that stand for
-// stored words, and the difference between what a registration and an
-// alteration write.
+// stored words, and a value a registration stores in place of its box.
 
 #include "church/formulario.h"
 
@@ -44,9 +43,8 @@ CaixaFormulario caixaData(SeletorData *seletor);
 CaixaFormulario caixaOpcoes(GrupoOpcoes *grupo, const QList<QPair<QRadioButton *, QString>> &palavras,
                             const std::function<void(QRadioButton *)> &aoEscolher = {});
 
-// Sets a column's value in what a save writes (added when missing), or takes
-// the column out of it.
+// Sets a column's value in what a save writes (added when missing): a
+// registration stores a value where an alteration reads the box.
 void defineValor(ValoresLinha &valores, const QString &coluna, const QVariant &valor);
-void retiraValor(ValoresLinha &valores, const QString &coluna);
 
 } // namespace tessavar

@@ -280,7 +280,10 @@ void UsrCadOficiais::montaFormulario()
         .adiciona(QStringLiteral("Ativo"),
                   caixaOpcoes(ativo_, {{OptionAtivo, QStringLiteral("SIM")}, {OptionInativo, QStringLiteral("NÃO")}}),
                   {QStringLiteral("ATIVO"), 0})
-        .adiciona(QStringLiteral("OndeCongrega"), txtcongrega, {QStringLiteral("CONGREGA"), 0});
+        // The congregation is the member's when the officer was registered:
+        // an alteration leaves it.
+        .adiciona(CampoFormulario{QStringLiteral("OndeCongrega"), CaixaFormulario(txtcongrega),
+                                  ColunaLista{QStringLiteral("CONGREGA"), 0}, QVariant(), true});
     // The list shows the name and office; the other values travel with each row.
     LstOficiais = new ListaRegistros(formulario_->colunasLista(), this);
     LstOficiais->setObjectName(QStringLiteral("LstOficiais"));
@@ -293,14 +296,10 @@ void UsrCadOficiais::montaFormulario()
 
 void UsrCadOficiais::gravaOficial(bool novo)
 {
-    ValoresLinha v = formulario_->valores();
-    if (novo) {
-        // Every new officer serves.
+    ValoresLinha v = formulario_->valores(novo ? Gravacao::Inclusao : Gravacao::Regravacao);
+    // Every new officer serves.
+    if (novo)
         defineValor(v, QStringLiteral("Ativo"), QStringLiteral("SIM"));
-    } else {
-        // The congregation is the member's when the officer was registered.
-        retiraValor(v, QStringLiteral("OndeCongrega"));
-    }
     AbreDB();
     if (novo)
         insereLinha(tabela, v);

@@ -159,8 +159,11 @@ void UsrCadPastores::montaCampos()
     caixa(QStringLiteral("Rua"), txtrua);
     caixa(QStringLiteral("bairro"), txtbairro);
     caixa(QStringLiteral("CIDADE"), txtcidade);
-    caixa(QStringLiteral("Telefone"), txttelefone);
-    caixa(QStringLiteral("Celular"), txtcelular);
+    // The phones are listed through the numeric format of the list.
+    for (const auto &fone : {qMakePair(QStringLiteral("Telefone"), txttelefone),
+                             qMakePair(QStringLiteral("Celular"), txtcelular)})
+        f.adiciona(CampoFormulario{fone.first, CaixaFormulario(fone.second), oculta(fone.first), QVariant(), false,
+                                   formatoTelefone});
     // Swapped as stored records have them: the "Naturalidade" row's box is
     // kept in Email, the "Email" row's in Naturalidade.
     caixa(QStringLiteral("Email"), txtemail);
@@ -190,14 +193,7 @@ void UsrCadPastores::LoadPastores(int indice)
         // with the picked one.
         const QVariant chave = chaveRegistro(CbMembro->itemData(indice).toString());
         leLinhas(QStringLiteral("SELECT * FROM TBPastores WHERE codigo = ?"), {chave}, [this](Recordset &r) {
-            QStringList valores = formulario_->linhaLista(r);
-            // The phones pass through the numeric format of the list.
-            const QList<CampoFormulario> campos = formulario_->listados();
-            for (int k = 0; k < campos.size(); ++k) {
-                if (campos.at(k).coluna == QLatin1String("Telefone") || campos.at(k).coluna == QLatin1String("Celular"))
-                    valores[k + 1] = formatoTelefone(valores.at(k + 1));
-            }
-            LstPastores->adicionaLinha(valores);
+            LstPastores->adicionaLinha(formulario_->linhaLista(r));
         });
         if (LstPastores->linhas() > 0)
             LstPastores->selecionaLinha(LstPastores->linha(0));
@@ -224,7 +220,7 @@ void UsrCadPastores::cmdCadMembro_Click()
         if (!CampoObrigatorio(CbMembro->currentText(), QStringLiteral("Você deve informar o nome do Pastor!"),
                               MsgIcon::Exclamation, CbMembro))
             return;
-        ValoresLinha valores = formulario_->valores();
+        ValoresLinha valores = formulario_->valores(Gravacao::Inclusao);
         // Every new pastor serves, whatever the options show.
         defineValor(valores, QStringLiteral("Ativo"), QStringLiteral("SIM"));
         AbreDB();
@@ -251,7 +247,7 @@ void UsrCadPastores::cmdAlterarMembro_Click()
         const qlonglong chave = CBcodmembro.trimmed().toLongLong(&ok);
         if (!ok)
             throw DbError(13, QStringLiteral("Tipo incompatível"), TESSAVAR_CALLER_LINE);
-        const ValoresLinha valores = formulario_->valores();
+        const ValoresLinha valores = formulario_->valores(Gravacao::Regravacao);
         AbreDB();
         regravaLinha(tabela, QStringLiteral("codigo"), chave, valores);
         FechaDB();
