@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+#include <algorithm>
+#include <vector>
+
 namespace tessavar {
 
 namespace {
@@ -116,6 +119,55 @@ QTreeWidgetItem *ListaRegistros::adicionaLinha(const QStringList &valores)
     }
     insertTopLevelItem(baixo, item);
     return item;
+}
+
+QList<QTreeWidgetItem *> ListaRegistros::adicionaLinhas(const QList<QStringList> &linhas)
+{
+    QList<QTreeWidgetItem *> itens;
+    if (topLevelItemCount() > 0) {
+        // Into rows already there: one by one.
+        for (const QStringList &l : linhas)
+            itens << adicionaLinha(l);
+        return itens;
+    }
+    itens.reserve(linhas.size());
+    for (const QStringList &l : linhas) {
+        QStringList v = l.mid(0, columnCount());
+        while (v.size() < columnCount())
+            v << QString();
+        itens << new ItemLista(v);
+    }
+    if (!ordenada_) {
+        addTopLevelItems(itens);
+        return itens;
+    }
+    // Sorted once, by the collation's keys: the order vemAntes gives, equal
+    // rows in the order they came.
+    struct Chave {
+        QCollatorSortKey chave;
+        QString texto;
+        QTreeWidgetItem *item;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(static_cast<size_t>(itens.size()));
+    for (QTreeWidgetItem *i : itens) {
+        const QString t = i->text(colunaOrdem_);
+        chaves.push_back({collator().sortKey(t), t, i});
+    }
+    const auto antes = [](const Chave &a, const Chave &b) {
+        const int r = a.chave.compare(b.chave);
+        return r != 0 ? r < 0 : a.texto < b.texto;
+    };
+    if (ordem_ == Qt::AscendingOrder)
+        std::stable_sort(chaves.begin(), chaves.end(), antes);
+    else
+        std::stable_sort(chaves.begin(), chaves.end(), [&antes](const Chave &a, const Chave &b) { return antes(b, a); });
+    QList<QTreeWidgetItem *> ordenados;
+    ordenados.reserve(itens.size());
+    for (const Chave &c : chaves)
+        ordenados << c.item;
+    insertTopLevelItems(0, ordenados);
+    return itens;
 }
 
 QString ListaRegistros::texto(int indice, int coluna) const

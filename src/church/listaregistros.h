@@ -28,6 +28,10 @@ public:
     void limpa();
     // Adds a row: values[0] is the key, then columns 1, 2, ... (missing ones empty).
     QTreeWidgetItem *adicionaLinha(const QStringList &valores);
+    // Adds many rows at once, as adicionaLinha one after another would (a
+    // sorted list places them, after rows that compare equal); their items
+    // in the order given.
+    QList<QTreeWidgetItem *> adicionaLinhas(const QList<QStringList> &linhas);
 
     int linhas() const { return topLevelItemCount(); }
     QTreeWidgetItem *linha(int indice) const { return topLevelItem(indice); }

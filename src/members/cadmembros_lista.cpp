@@ -40,14 +40,9 @@ bool UsrCadMembros::preencheLista(const QList<QStringList> &linhas, bool deixaEv
         if (!guarda || fechada_)
             return false;
     }
-    QTreeWidgetItem *primeira = nullptr;
-    for (const QStringList &l : linhas) {
-        QTreeWidgetItem *item = LstMembros->adicionaLinha(l);
-        if (!primeira)
-            primeira = item;
-    }
+    const QList<QTreeWidgetItem *> itens = LstMembros->adicionaLinhas(linhas);
     // The first row read is the selected one, wherever the sort put it.
-    LstMembros->selecionaLinha(primeira);
+    LstMembros->selecionaLinha(itens.value(0));
     return true;
 }
 

@@ -70,6 +70,8 @@ private slots:
     void cliqueSoDaLista();
     void carregaDatas();
     void opcoesSemEscolha();
+    void linhasDeUmaVez_data();
+    void linhasDeUmaVez();
 };
 
 void TestControles::cliquesNoCabecalho_data()
@@ -326,6 +328,46 @@ void TestControles::carregaDatas()
     CarregaDatas(QStringLiteral("TBAnos"), QStringLiteral("ano"), {&ano3}, nullptr);
     FechaDB();
     QCOMPARE(ano3.itemText(ano3.count() - 1), QStringLiteral("1850"));
+}
+
+void TestControles::linhasDeUmaVez_data()
+{
+    QTest::addColumn<bool>("ordenada");
+    QTest::addColumn<int>("ordem");
+    QTest::newRow("unsorted") << false << static_cast<int>(Qt::AscendingOrder);
+    QTest::newRow("ascending") << true << static_cast<int>(Qt::AscendingOrder);
+    QTest::newRow("descending") << true << static_cast<int>(Qt::DescendingOrder);
+}
+
+void TestControles::linhasDeUmaVez()
+{
+    // Many rows at once land where one-by-one adding puts them, equal names
+    // and accents included; the items come back in the order given.
+    QFETCH(bool, ordenada);
+    QFETCH(int, ordem);
+    const QStringList nomes = {QStringLiteral("MARIA"), QStringLiteral("ana"),  QStringLiteral("ÁGATA"),
+                               QStringLiteral("ANA"),   QStringLiteral("MARIA"), QStringLiteral("Ágata"),
+                               QStringLiteral("BETO"),  QStringLiteral("ANA")};
+    QList<QStringList> linhas;
+    for (int i = 0; i < nomes.size(); ++i)
+        linhas << QStringList{QString::number(i), nomes.at(i)};
+    auto umaAUma = novaLista();
+    auto deUmaVez = novaLista();
+    if (ordenada) {
+        umaAUma->defineOrdem(1, static_cast<Qt::SortOrder>(ordem));
+        deUmaVez->defineOrdem(1, static_cast<Qt::SortOrder>(ordem));
+    }
+    for (const QStringList &l : linhas)
+        umaAUma->adicionaLinha(l);
+    const QList<QTreeWidgetItem *> itens = deUmaVez->adicionaLinhas(linhas);
+    QCOMPARE(chaves(deUmaVez.get()), chaves(umaAUma.get()));
+    QCOMPARE(itens.size(), nomes.size());
+    for (int i = 0; i < itens.size(); ++i)
+        QCOMPARE(itens.at(i)->text(0), QString::number(i));
+    // Into a list that has rows: the same as one by one.
+    deUmaVez->adicionaLinhas({{QStringLiteral("9"), QStringLiteral("CARLA")}});
+    umaAUma->adicionaLinha({QStringLiteral("9"), QStringLiteral("CARLA")});
+    QCOMPARE(chaves(deUmaVez.get()), chaves(umaAUma.get()));
 }
 
 void TestControles::opcoesSemEscolha()
