@@ -47,7 +47,21 @@ public:
         int larguraTexto;      // longest text a box takes (the column's width)
     };
 
-    // Boxes, buttons and lists, by their names in the layout.
+    // Empties the office boxes and the minutes box; nothing else changes.
+    void Limpar();
+
+    // The year look-up: a pick from the year list, or "Ver" for a typed year.
+    void CBAno_Click();
+    void Ver_Click();
+    // Limpar, the reference list again, the new state.
+    void Cmdlimpar_Click();
+    virtual void cmdCadastroConselho_Click() = 0;
+    virtual void cmdAlterarConselho_Click() = 0;
+
+protected:
+    CargosAno(const Desenho &desenho, QWidget *parent);
+
+    // Boxes, buttons and lists; their object names are these names.
     ComboEditavel *CBAno = nullptr;
     BotaoImagem *Ver = nullptr;
     QLineEdit *txtata = nullptr;
@@ -62,20 +76,6 @@ public:
     const QList<ComboNomes *> &caixasCargos() const { return cargos_; }
     ListaRegistros *listaReferencia() const { return lista_; }
     ListaRegistros *linhasDoAno() const { return listaAno_; }
-
-    // Empties the office boxes and the minutes box; nothing else changes.
-    void Limpar();
-
-    // The year look-up: a pick from the year list, or "Ver" for a typed year.
-    void CBAno_Click();
-    void Ver_Click();
-    // Limpar, the reference list again, the new state.
-    void Cmdlimpar_Click();
-    virtual void cmdCadastroConselho_Click() = 0;
-    virtual void cmdAlterarConselho_Click() = 0;
-
-protected:
-    CargosAno(const Desenho &desenho, QWidget *parent);
 
     // The window's loaders: the reference list, and the year's rows for the
     // text of the year box.

@@ -15,11 +15,6 @@ public:
     // Builds the window and runs its load step; show it with exec().
     explicit UsrCongregacoes(QWidget *parent = nullptr);
 
-    // The box of the first row and the list, by their names in the layout;
-    // the rest are JanelaEndereco's.
-    QLineEdit *txtCongregacao = nullptr;
-    ListaRegistros *LstCongregacao = nullptr;
-
     // Whether the boxes still hold the picked row: set by a pick, cleared by
     // Limpar. "Alterar" and "Excluir" act on the picked code only while set.
     bool mostraEscolhida() const { return mostraEscolhida_; }
@@ -36,6 +31,11 @@ protected:
     void linhaClicada(QTreeWidgetItem *item) override { LstCongregacao_ItemClick(item); }
 
 private:
+    // The box of the first row and the list (object names as these names);
+    // the rest are JanelaEndereco's.
+    QLineEdit *txtCongregacao = nullptr;
+    ListaRegistros *LstCongregacao = nullptr;
+
     // True while the boxes show the picked row; else the reason, and false.
     bool escolhidaNaTela(const QString &acao);
 

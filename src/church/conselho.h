@@ -13,15 +13,6 @@ public:
     // Builds the window and runs its load step; show it with exec().
     explicit UsrCargosConselho(QWidget *parent = nullptr);
 
-    ComboNomes *CBPresidente = nullptr;
-    ComboNomes *CBVice = nullptr;
-    ComboNomes *CBSecretario = nullptr;
-    ComboNomes *CBTesoureiro = nullptr;
-    // The serving elders, then the serving pastors.
-    ListaRegistros *LstConselho = nullptr;
-    // Never shown: the council rows of the year in the year box.
-    ListaRegistros *LstConselho1 = nullptr;
-
     void Form_Load();
     void cmdCadastroConselho_Click() override;
     void cmdAlterarConselho_Click() override;
@@ -33,6 +24,17 @@ public:
 protected:
     void carregaReferencia() override { LoadConselho(); }
     void carregaAno() override { LoadCargosAno(); }
+
+private:
+    // The office boxes (object names as these names).
+    ComboNomes *CBPresidente = nullptr;
+    ComboNomes *CBVice = nullptr;
+    ComboNomes *CBSecretario = nullptr;
+    ComboNomes *CBTesoureiro = nullptr;
+    // The serving elders, then the serving pastors.
+    ListaRegistros *LstConselho = nullptr;
+    // Never shown: the council rows of the year in the year box.
+    ListaRegistros *LstConselho1 = nullptr;
 };
 
 } // namespace tessavar

@@ -17,12 +17,6 @@ public:
     // Builds the window and runs its load step; show it with exec().
     explicit USRIgrejas(QWidget *parent = nullptr);
 
-    // The boxes of the first row and the list, by their names in the layout;
-    // the rest are JanelaEndereco's.
-    QLineEdit *txtsinodo = nullptr;
-    QLineEdit *txtpresbiterio = nullptr;
-    ListaRegistros *LstIgreja = nullptr;
-
     // Never shown: the church name the list load read last.
     QString Text1;
 
@@ -36,6 +30,13 @@ public:
 
 protected:
     void linhaClicada(QTreeWidgetItem *item) override { LstIgreja_ItemClick(item); }
+
+private:
+    // The boxes of the first row and the list (object names as these names);
+    // the rest are JanelaEndereco's.
+    QLineEdit *txtsinodo = nullptr;
+    QLineEdit *txtpresbiterio = nullptr;
+    ListaRegistros *LstIgreja = nullptr;
 };
 
 } // namespace tessavar

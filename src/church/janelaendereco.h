@@ -38,7 +38,19 @@ struct DesenhoRegistro {
 class JanelaEndereco : public JanelaModal {
     Q_OBJECT
 public:
-    // Boxes and buttons by their names in the layout.
+    // Never shown: the code of the row last picked in the list.
+    QString Combo1;
+
+    virtual void Cadastrar_Click() = 0;
+    virtual void Alterar_Click() = 0;
+    virtual void Excluir_Click() = 0;
+    void Cmdlimpar_Click() { Limpar(); }
+    virtual void Limpar() = 0;
+
+protected:
+    JanelaEndereco(const DesenhoRegistro &desenho, QWidget *parent);
+
+    // Boxes and buttons; their object names are these names.
     QLineEdit *txtigreja = nullptr;
     QLineEdit *txtendereco = nullptr;
     QLineEdit *txtnum = nullptr;
@@ -55,18 +67,6 @@ public:
     BotaoImagem *Excluir = nullptr;
     BotaoImagem *Alterar = nullptr;
     BotaoImagem *Cmdlimpar = nullptr;
-
-    // Never shown: the code of the row last picked in the list.
-    QString Combo1;
-
-    virtual void Cadastrar_Click() = 0;
-    virtual void Alterar_Click() = 0;
-    virtual void Excluir_Click() = 0;
-    void Cmdlimpar_Click() { Limpar(); }
-    virtual void Limpar() = 0;
-
-protected:
-    JanelaEndereco(const DesenhoRegistro &desenho, QWidget *parent);
 
     // The list's ItemClick.
     virtual void linhaClicada(QTreeWidgetItem *item) = 0;

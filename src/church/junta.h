@@ -13,14 +13,6 @@ public:
     // Builds the window and runs its load step; show it with exec().
     explicit UsrJunta(QWidget *parent = nullptr);
 
-    ComboNomes *CBPresidente = nullptr;
-    ComboNomes *CBSecretario = nullptr;
-    ComboNomes *CBTesoureiro = nullptr;
-    // The serving deacons.
-    ListaRegistros *LstJunta = nullptr;
-    // Never shown: the board rows of the year in the year box.
-    ListaRegistros *LstJunta1 = nullptr;
-
     void Form_Load();
     void cmdCadastroConselho_Click() override;
     void cmdAlterarConselho_Click() override;
@@ -32,6 +24,16 @@ public:
 protected:
     void carregaReferencia() override { LoadDiaconos(); }
     void carregaAno() override { LoadJunta(); }
+
+private:
+    // The office boxes (object names as these names).
+    ComboNomes *CBPresidente = nullptr;
+    ComboNomes *CBSecretario = nullptr;
+    ComboNomes *CBTesoureiro = nullptr;
+    // The serving deacons.
+    ListaRegistros *LstJunta = nullptr;
+    // Never shown: the board rows of the year in the year box.
+    ListaRegistros *LstJunta1 = nullptr;
 };
 
 } // namespace tessavar

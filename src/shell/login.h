@@ -36,7 +36,6 @@ public:
 
     // The main window once the login has shown it.
     UsrPrincipal *principal() const { return principal_; }
-    BarraStatus *barraStatus() const { return StatusBar1; }
     QString textoIgreja() const { return TextIgreja; }
     // The account last picked in the user box (its name; "" when none).
     QString contaEscolhida() const { return txtbloqueio; }

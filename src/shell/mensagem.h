@@ -27,8 +27,6 @@ public:
     void Commandsim_Click();
     void Commandnao_Click();
 
-    QLabel *rotulo() const { return Label; }
-
 protected:
     void showEvent(QShowEvent *event) override;
 

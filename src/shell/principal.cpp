@@ -235,15 +235,6 @@ void UsrPrincipal::defineJanela(const QString &objeto, FabricaJanela fabrica)
     }
 }
 
-ChameleonBtn *UsrPrincipal::botao(const QString &objeto) const
-{
-    for (ChameleonBtn *b : botoes_) {
-        if (b->objectName() == objeto)
-            return b;
-    }
-    return nullptr;
-}
-
 void UsrPrincipal::closeEvent(QCloseEvent *event)
 {
     // No question and no backup copy: the window closes and the program ends.

@@ -44,9 +44,6 @@ public:
     // Replaces the window a button opens (tests plug their own windows in).
     void defineJanela(const QString &objeto, FabricaJanela fabrica);
 
-    QFrame *framePrincipal() const { return FramePrincipal; }
-    ChameleonBtn *botao(const QString &objeto) const;
-    BarraStatus *barraStatus() const { return StatusBar1; }
     QString textoIgreja() const { return TextIgreja; }
     QString anoNovo() const { return txtanonovo; }
 

@@ -6,8 +6,8 @@
 #include "church/cargosano.h"
 #include "data/database.h"
 #include "shell/conventions.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
+#include "support/ambiente.h"
+#include "support/gestos.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,26 +20,14 @@ namespace tessavar::test {
 
 // A fresh program folder and scripted screen for each test, and the times a
 // window gave the main window's launch frame back.
-struct Bancada {
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
-    int framesMostrados = 0;
-
+struct Bancada : AmbienteJanelas {
     void abre()
     {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
-        framesMostrados = 0;
-        defineMostraFramePrincipal([this] { ++framesMostrados; });
+        novoAmbiente();
         pasta->exec("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')");
     }
 
-    void fecha()
-    {
-        defineMostraFramePrincipal({});
-        tela.reset();
-        pasta.reset();
-    }
+    void fecha() { fimAmbiente(); }
 
     void oficial(const QString &membro, const QString &cargo, const QString &final, const QString &ativo,
                  const QString &congrega) const
@@ -74,91 +62,47 @@ struct Bancada {
     }
 };
 
-inline QStringList itens(const QComboBox *c)
+// The office boxes, in storage order.
+inline QList<ComboNomes *> cargos(const CargosAno &w)
 {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
-
-inline QStringList linhas(const ListaRegistros *l)
-{
-    QStringList out;
-    for (int i = 0; i < l->linhas(); ++i) {
-        QStringList cols;
-        for (int c = 0; c < l->columnCount(); ++c)
-            cols << l->texto(i, c);
-        out << cols.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-// A pick in the combo's drop-down list, as the user makes it.
-inline void escolheNaLista(QComboBox *combo, const QString &texto)
-{
-    const int i = combo->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    combo->showPopup();
-    QAbstractItemView *v = combo->view();
-    QTRY_VERIFY(v->isVisible());
-    v->setCurrentIndex(v->model()->index(i, 0));
-    QTest::keyClick(v, Qt::Key_Return);
-    QTRY_VERIFY(!v->isVisible());
-}
-
-// Types text key by key, accented letters included.
-inline void tecla(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-inline void digita(QComboBox *combo, const QString &texto)
-{
-    combo->lineEdit()->clear();
-    tecla(combo->lineEdit(), texto);
+    return w.findChildren<ComboNomes *>();
 }
 
 inline bool estadoNovo(const CargosAno &w)
 {
-    return w.cmdCadastroConselho->isEnabled() && !w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
+    return filho<BotaoImagem>(w, "cmdCadastroConselho")->isEnabled() && !filho<BotaoImagem>(w, "cmdAlterarConselho")->isEnabled() && filho<BotaoImagem>(w, "Cmdlimpar")->isEnabled();
 }
 
 inline bool estadoEdicao(const CargosAno &w)
 {
-    return !w.cmdCadastroConselho->isEnabled() && w.cmdAlterarConselho->isEnabled() && w.Cmdlimpar->isEnabled();
+    return !filho<BotaoImagem>(w, "cmdCadastroConselho")->isEnabled() && filho<BotaoImagem>(w, "cmdAlterarConselho")->isEnabled() && filho<BotaoImagem>(w, "Cmdlimpar")->isEnabled();
 }
 
 // The office boxes in storage order, then the minutes box.
 inline QStringList campos(const CargosAno &w)
 {
     QStringList out;
-    for (const ComboNomes *c : w.caixasCargos())
+    for (const ComboNomes *c : cargos(w))
         out << c->currentText();
-    return out << w.txtata->text();
+    return out << filho<QLineEdit>(w, "txtata")->text();
 }
 
 inline QStringList camposVazios(const CargosAno &w)
 {
-    return QStringList(w.caixasCargos().size() + 1, QString());
+    return QStringList(cargos(w).size() + 1, QString());
 }
 
 // Sets the office boxes and the minutes box from code, in the order of campos().
 inline void preenche(CargosAno &w, const QStringList &valores)
 {
-    for (int i = 0; i < w.caixasCargos().size(); ++i)
-        w.caixasCargos().at(i)->setEditText(valores.at(i));
-    w.txtata->setText(valores.last());
+    for (int i = 0; i < cargos(w).size(); ++i)
+        cargos(w).at(i)->setEditText(valores.at(i));
+    filho<QLineEdit>(w, "txtata")->setText(valores.last());
 }
 
 inline void preenche(CargosAno &w, const QString &nome, const QString &ata)
 {
-    QStringList valores(w.caixasCargos().size(), nome);
+    QStringList valores(cargos(w).size(), nome);
     preenche(w, valores << ata);
 }
 
@@ -186,17 +130,17 @@ inline void confereVerificacao(const Bancada &b, CargosAno &w, const QString &ta
 inline void presidenteVazioNaoMudaBotoes(CargosAno &w, const QString &anoSemPresidente, const QString &ata,
                                          const QString &anoComPresidente)
 {
-    w.CBAno->setEditText(anoSemPresidente);
+    filho<ComboEditavel>(w, "CBAno")->setEditText(anoSemPresidente);
     w.Ver_Click();
-    QCOMPARE(w.txtata->text(), ata);
+    QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), ata);
     QVERIFY(estadoNovo(w));
-    w.CBAno->setEditText(anoComPresidente);
+    filho<ComboEditavel>(w, "CBAno")->setEditText(anoComPresidente);
     w.Ver_Click();
     QVERIFY(estadoEdicao(w));
-    w.CBAno->setEditText(anoSemPresidente);
+    filho<ComboEditavel>(w, "CBAno")->setEditText(anoSemPresidente);
     w.Ver_Click();
-    QCOMPARE(w.caixasCargos().first()->currentText(), QString());
-    QCOMPARE(w.txtata->text(), ata);
+    QCOMPARE(cargos(w).first()->currentText(), QString());
+    QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), ata);
     QVERIFY(estadoEdicao(w));
 }
 
@@ -207,17 +151,17 @@ inline void anoDigitadoNaoConsulta(CargosAno &w, const QString &anoComLinha)
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    ComboNomes *presidente = w.caixasCargos().first();
+    ComboNomes *presidente = cargos(w).first();
     presidente->setEditText(QStringLiteral("ESCRITO"));
-    w.CBAno->setFocus();
-    digita(w.CBAno, anoComLinha);
-    QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Return);
-    QTest::keyClick(w.CBAno->lineEdit(), Qt::Key_Tab);
+    filho<ComboEditavel>(w, "CBAno")->setFocus();
+    digitaNoCombo(filho<ComboEditavel>(w, "CBAno"), anoComLinha);
+    QTest::keyClick(filho<ComboEditavel>(w, "CBAno")->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(filho<ComboEditavel>(w, "CBAno")->lineEdit(), Qt::Key_Tab);
     QCOMPARE(presidente->currentText(), QStringLiteral("ESCRITO"));
     QVERIFY(estadoNovo(w));
     // Nor is setting the text or the item from code.
-    w.CBAno->setEditText(anoComLinha);
-    w.CBAno->setCurrentIndex(w.CBAno->findText(anoComLinha));
+    filho<ComboEditavel>(w, "CBAno")->setEditText(anoComLinha);
+    filho<ComboEditavel>(w, "CBAno")->setCurrentIndex(filho<ComboEditavel>(w, "CBAno")->findText(anoComLinha));
     QCOMPARE(presidente->currentText(), QStringLiteral("ESCRITO"));
 }
 
@@ -227,13 +171,13 @@ inline void anoDigitadoNaoConsulta(CargosAno &w, const QString &anoComLinha)
 inline void consultaSemLinhaVoltaAoNovo(CargosAno &w, const QString &anoComLinha, const QString &anoSemLinha)
 {
     w.show();
-    escolheNaLista(w.CBAno, anoComLinha);
+    escolheNaLista(filho<ComboEditavel>(w, "CBAno"), anoComLinha);
     QVERIFY(estadoEdicao(w));
-    QVERIFY(!w.cbcodigo->currentText().isEmpty());
-    escolheNaLista(w.CBAno, anoSemLinha);
+    QVERIFY(!filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
+    escolheNaLista(filho<ComboEditavel>(w, "CBAno"), anoSemLinha);
     QCOMPARE(campos(w), camposVazios(w));
     QVERIFY(estadoNovo(w));
-    QVERIFY(w.cbcodigo->currentText().isEmpty());
+    QVERIFY(filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
     preenche(w, QStringLiteral("OUTRO"), QStringLiteral("99"));
     w.cmdAlterarConselho_Click();
 }

@@ -30,7 +30,7 @@ const QString kGuardaExcluir =
 
 } // namespace
 
-class TestCongregacoes : public QObject {
+class TestCongregacoes : public QObject, public AmbienteJanelas {
     Q_OBJECT
 private slots:
     void init();
@@ -53,28 +53,24 @@ private:
     std::unique_ptr<UsrCongregacoes> abre() { return abreJanela<UsrCongregacoes>(); }
     void semeia(const QString &nome, const QString &cidade, const QString &codigo = QString());
 
-    std::unique_ptr<TestFolder> tf;
-    std::unique_ptr<ScriptedUi> ui;
 };
 
 void TestCongregacoes::init()
 {
-    tf = std::make_unique<TestFolder>();
-    ui = std::make_unique<ScriptedUi>();
+    novoAmbiente();
     AtualizaTbIgrejas();
     AtualizaTBCongregacoes();
-    tf->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja, CIDADE) VALUES ('IGREJA CENTRAL', 'VITÓRIA')"));
+    pasta->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja, CIDADE) VALUES ('IGREJA CENTRAL', 'VITÓRIA')"));
 }
 
 void TestCongregacoes::cleanup()
 {
-    ui.reset();
-    tf.reset();
+    fimAmbiente();
 }
 
 void TestCongregacoes::semeia(const QString &nome, const QString &cidade, const QString &codigo)
 {
-    tf->exec(QStringLiteral("INSERT INTO TBCongregacoes (%1Congregacao, Igreja, CIDADE, UF, DDD, fone, ano, "
+    pasta->exec(QStringLiteral("INSERT INTO TBCongregacoes (%1Congregacao, Igreja, CIDADE, UF, DDD, fone, ano, "
                             "NumeroProg) VALUES (%2'%3', 'IGREJA CENTRAL', '%4', 'es', '27', '3333-4444', "
                             "'1999', '7')")
                  .arg(codigo.isEmpty() ? QString() : QStringLiteral("codigo, "),
@@ -85,80 +81,80 @@ void TestCongregacoes::abre_()
 {
     auto w = abre();
     QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Congregações"));
-    QCOMPARE(w->txtigreja->text(), QStringLiteral("IGREJA CENTRAL"));
+    QCOMPARE(filho<QLineEdit>(*w, "txtigreja")->text(), QStringLiteral("IGREJA CENTRAL"));
     QCOMPARE(estado(*w), QStringLiteral("C--"));
-    QCOMPARE(QApplication::focusWidget(), w->txtCongregacao);
-    QCOMPARE(w->LstCongregacao->columnCount(), 14);
-    QCOMPARE(w->LstCongregacao->headerItem()->text(1), QStringLiteral("CONGREAÇÃO"));
-    QCOMPARE(w->LstCongregacao->headerItem()->text(2), QStringLiteral("IGREJA SEDE"));
-    QVERIFY(w->LstCongregacao->isColumnHidden(0));
-    QVERIFY(!w->LstCongregacao->ordenada());
-    QCOMPARE(w->txtcep->text(), QStringLiteral("__.___-___"));
-    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), filho<QLineEdit>(*w, "txtCongregacao"));
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->columnCount(), 14);
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->headerItem()->text(1), QStringLiteral("CONGREAÇÃO"));
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->headerItem()->text(2), QStringLiteral("IGREJA SEDE"));
+    QVERIFY(filho<ListaRegistros>(*w, "LstCongregacao")->isColumnHidden(0));
+    QVERIFY(!filho<ListaRegistros>(*w, "LstCongregacao")->ordenada());
+    QCOMPARE(filho<MascaraEntrada>(*w, "txtcep")->text(), QStringLiteral("__.___-___"));
+    QVERIFY(tela->messages.isEmpty());
 }
 
 void TestCongregacoes::obrigatoriosEmOrdem()
 {
     auto w = abre();
-    clica(w->Cadastrar);
-    QCOMPARE(ui->lastText(), QStringLiteral("Você deve informar o nome da Congregação!"));
-    QCOMPARE(ui->messages.last().icon, MsgIcon::Critical);
-    QCOMPARE(QApplication::focusWidget(), w->txtCongregacao);
-    digita(w->txtCongregacao, QStringLiteral("jardim"));
-    clica(w->Cadastrar);
-    QCOMPARE(ui->lastText(), QStringLiteral("Você deve informar a Cidade!"));
-    QCOMPARE(QApplication::focusWidget(), w->txtcidade);
-    w->txtigreja->clear();
-    clica(w->Cadastrar);
-    QCOMPARE(ui->lastText(), QStringLiteral("Você deve informar o nome da Igreja!"));
-    QCOMPARE(QApplication::focusWidget(), w->txtigreja);
-    QCOMPARE(ui->messages.size(), 3);
-    QCOMPARE(tf->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("0"));
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Você deve informar o nome da Congregação!"));
+    QCOMPARE(tela->messages.last().icon, MsgIcon::Critical);
+    QCOMPARE(QApplication::focusWidget(), filho<QLineEdit>(*w, "txtCongregacao"));
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("jardim"));
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Você deve informar a Cidade!"));
+    QCOMPARE(QApplication::focusWidget(), filho<QLineEdit>(*w, "txtcidade"));
+    filho<QLineEdit>(*w, "txtigreja")->clear();
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Você deve informar o nome da Igreja!"));
+    QCOMPARE(QApplication::focusWidget(), filho<QLineEdit>(*w, "txtigreja"));
+    QCOMPARE(tela->messages.size(), 3);
+    QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("0"));
 }
 
 void TestCongregacoes::cadastraLinhaExata()
 {
     auto w = abre();
-    digita(w->txtCongregacao, QStringLiteral("jardim são joão"));
-    digita(w->txtendereco, QStringLiteral("Rua A"));
-    digita(w->txtnum, QStringLiteral("5"));
-    digita(w->txtcomplemento, QStringLiteral("casa"));
-    digita(w->txtbairro, QStringLiteral("Jardim"));
-    digita(w->txtcidade, QStringLiteral("serra"));
-    digita(w->CBUF->lineEdit(), QStringLiteral("es"));
-    digita(w->txtemail, QStringLiteral("J@x.org"));
-    clica(w->Cadastrar);
-    QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->messages[0].text, QStringLiteral("Cadastro de Congregacao efetuado com sucesso"));
-    QCOMPARE(ui->messages[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT %1 FROM TBCongregacoes").arg(kColunas)),
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("jardim são joão"));
+    digita(filho<QLineEdit>(*w, "txtendereco"), QStringLiteral("Rua A"));
+    digita(filho<QLineEdit>(*w, "txtnum"), QStringLiteral("5"));
+    digita(filho<QLineEdit>(*w, "txtcomplemento"), QStringLiteral("casa"));
+    digita(filho<QLineEdit>(*w, "txtbairro"), QStringLiteral("Jardim"));
+    digita(filho<QLineEdit>(*w, "txtcidade"), QStringLiteral("serra"));
+    digita(filho<ComboEditavel>(*w, "CBUF")->lineEdit(), QStringLiteral("es"));
+    digita(filho<QLineEdit>(*w, "txtemail"), QStringLiteral("J@x.org"));
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->messages[0].text, QStringLiteral("Cadastro de Congregacao efetuado com sucesso"));
+    QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT %1 FROM TBCongregacoes").arg(kColunas)),
              QStringList{QStringLiteral("JARDIM SÃO JOÃO|IGREJA CENTRAL|Rua A|5|casa|Jardim|SERRA|ES|"
                                         "__.___-___|(  )|____-____|_____-____|J@x.org|2026|1")});
     QCOMPARE(estado(*w), QStringLiteral("-A-"));
-    QCOMPARE(w->txtigreja->text(), QString()); // the church name goes with the rest
-    QCOMPARE(w->CBUF->currentText(), QStringLiteral("ES"));
-    QCOMPARE(w->LstCongregacao->linhas(), 1);
+    QCOMPARE(filho<QLineEdit>(*w, "txtigreja")->text(), QString()); // the church name goes with the rest
+    QCOMPARE(filho<ComboEditavel>(*w, "CBUF")->currentText(), QStringLiteral("ES"));
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->linhas(), 1);
 }
 
 void TestCongregacoes::mascarasNaJanela()
 {
     auto w = abre();
-    digita(w->txtCongregacao, QStringLiteral("X"));
-    digita(w->txtcidade, QStringLiteral("Y"));
-    w->txtddd->setFocus(Qt::TabFocusReason);
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("X"));
+    digita(filho<QLineEdit>(*w, "txtcidade"), QStringLiteral("Y"));
+    filho<MascaraEntrada>(*w, "txtddd")->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), "2");
     QTest::keyClicks(QApplication::focusWidget(), "7");
-    QCOMPARE(w->txtddd->text(), QStringLiteral("(27)"));
-    QCOMPARE(QApplication::focusWidget(), w->txtddd);
-    w->txtfone->setFocus(Qt::TabFocusReason);
+    QCOMPARE(filho<MascaraEntrada>(*w, "txtddd")->text(), QStringLiteral("(27)"));
+    QCOMPARE(QApplication::focusWidget(), filho<MascaraEntrada>(*w, "txtddd"));
+    filho<MascaraEntrada>(*w, "txtfone")->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), "12345678");
-    QCOMPARE(QApplication::focusWidget(), w->txtcelular);
+    QCOMPARE(QApplication::focusWidget(), filho<MascaraEntrada>(*w, "txtcelular"));
     QTest::keyClicks(QApplication::focusWidget(), "123456789");
-    QCOMPARE(QApplication::focusWidget(), w->txtemail);
-    w->txtcep->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), filho<QLineEdit>(*w, "txtemail"));
+    filho<MascaraEntrada>(*w, "txtcep")->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), "29.100-00x");
-    clica(w->Cadastrar);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT cep, DDD, fone, Celular FROM TBCongregacoes")),
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT cep, DDD, fone, Celular FROM TBCongregacoes")),
              QStringList{QStringLiteral("29.100-00x|(27)|1234-5678|12345-6789")});
 }
 
@@ -167,24 +163,24 @@ void TestCongregacoes::escolheEAltera()
     semeia(QStringLiteral("PRIMEIRA"), QStringLiteral("SERRA"));
     semeia(QStringLiteral("SEGUNDA"), QStringLiteral("CARIACICA"));
     auto w = abre();
-    escolhe(w->LstCongregacao, 1);
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 1);
     QCOMPARE(estado(*w), QStringLiteral("-AE"));
-    QCOMPARE(w->txtCongregacao->text(), QStringLiteral("SEGUNDA"));
-    QCOMPARE(w->txtddd->text(), QStringLiteral("(27)"));
-    QCOMPARE(w->CBUF->currentText(), QStringLiteral("ES"));
-    w->txtCongregacao->setText(QStringLiteral("segunda nova"));
-    w->txtcidade->clear(); // no check on an alteration
-    clica(w->Alterar);
-    QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->messages[0].text, QStringLiteral("Alteração efetuada com sucesso!!"));
-    QCOMPARE(ui->messages[0].icon, MsgIcon::Information);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT Congregacao, CIDADE, UF, DDD, fone, ano, NumeroProg "
+    QCOMPARE(filho<QLineEdit>(*w, "txtCongregacao")->text(), QStringLiteral("SEGUNDA"));
+    QCOMPARE(filho<MascaraEntrada>(*w, "txtddd")->text(), QStringLiteral("(27)"));
+    QCOMPARE(filho<ComboEditavel>(*w, "CBUF")->currentText(), QStringLiteral("ES"));
+    filho<QLineEdit>(*w, "txtCongregacao")->setText(QStringLiteral("segunda nova"));
+    filho<QLineEdit>(*w, "txtcidade")->clear(); // no check on an alteration
+    clica(filho<BotaoImagem>(*w, "Alterar"));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->messages[0].text, QStringLiteral("Alteração efetuada com sucesso!!"));
+    QCOMPARE(tela->messages[0].icon, MsgIcon::Information);
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Congregacao, CIDADE, UF, DDD, fone, ano, NumeroProg "
                                      "FROM TBCongregacoes ORDER BY codigo")),
              (QStringList{QStringLiteral("PRIMEIRA|SERRA|es|27|3333-4444|1999|7"),
                           QStringLiteral("SEGUNDA NOVA||ES|(27)|3333-4444|1999|7")}));
     QCOMPARE(estado(*w), QStringLiteral("-AE")); // an alteration leaves the buttons
-    QCOMPARE(w->txtCongregacao->text(), QString());
-    QCOMPARE(w->LstCongregacao->texto(1, 1), QStringLiteral("SEGUNDA NOVA"));
+    QCOMPARE(filho<QLineEdit>(*w, "txtCongregacao")->text(), QString());
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->texto(1, 1), QStringLiteral("SEGUNDA NOVA"));
 }
 
 void TestCongregacoes::chaveGrande()
@@ -192,15 +188,15 @@ void TestCongregacoes::chaveGrande()
     semeia(QStringLiteral("ALTA"), QStringLiteral("SERRA"), QStringLiteral("40000"));
     semeia(QStringLiteral("MAIOR"), QStringLiteral("SERRA"), QStringLiteral("5000000000"));
     auto w = abre();
-    escolhe(w->LstCongregacao, 1);
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 1);
     QCOMPARE(w->Combo1, QStringLiteral("5000000000"));
-    w->txtbairro->setText(QStringLiteral("Centro"));
-    clica(w->Alterar);
-    QCOMPARE(ui->lastText(), QStringLiteral("Alteração efetuada com sucesso!!"));
-    escolhe(w->LstCongregacao, 0);
-    w->txtbairro->setText(QStringLiteral("Praia"));
-    clica(w->Alterar);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT codigo, bairro FROM TBCongregacoes ORDER BY codigo")),
+    filho<QLineEdit>(*w, "txtbairro")->setText(QStringLiteral("Centro"));
+    clica(filho<BotaoImagem>(*w, "Alterar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração efetuada com sucesso!!"));
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 0);
+    filho<QLineEdit>(*w, "txtbairro")->setText(QStringLiteral("Praia"));
+    clica(filho<BotaoImagem>(*w, "Alterar"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT codigo, bairro FROM TBCongregacoes ORDER BY codigo")),
              (QStringList{QStringLiteral("40000|Praia"), QStringLiteral("5000000000|Centro")}));
 }
 
@@ -208,42 +204,42 @@ void TestCongregacoes::guardaCodigoVelho()
 {
     semeia(QStringLiteral("PRIMEIRA"), QStringLiteral("SERRA"));
     auto w = abre();
-    const QStringList antes = tf->rows(QStringLiteral("SELECT %1 FROM TBCongregacoes").arg(kColunas));
+    const QStringList antes = pasta->rows(QStringLiteral("SELECT %1 FROM TBCongregacoes").arg(kColunas));
 
     // After a registration "Alterar" is on, with no row picked.
-    digita(w->txtCongregacao, QStringLiteral("NOVA"));
-    digita(w->txtcidade, QStringLiteral("VIANA"));
-    clica(w->Cadastrar);
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("NOVA"));
+    digita(filho<QLineEdit>(*w, "txtcidade"), QStringLiteral("VIANA"));
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
     QCOMPARE(estado(*w), QStringLiteral("-A-"));
-    digita(w->txtCongregacao, QStringLiteral("OUTRA"));
-    clica(w->Alterar);
-    QCOMPARE(ui->lastText(), kGuardaAlterar);
-    QCOMPARE(ui->messages.last().icon, MsgIcon::Critical);
-    QCOMPARE(tf->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes WHERE Congregacao = 'OUTRA'")),
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("OUTRA"));
+    clica(filho<BotaoImagem>(*w, "Alterar"));
+    QCOMPARE(tela->lastText(), kGuardaAlterar);
+    QCOMPARE(tela->messages.last().icon, MsgIcon::Critical);
+    QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes WHERE Congregacao = 'OUTRA'")),
              QStringLiteral("0"));
-    QCOMPARE(w->txtCongregacao->text(), QStringLiteral("OUTRA")); // nothing cleared
+    QCOMPARE(filho<QLineEdit>(*w, "txtCongregacao")->text(), QStringLiteral("OUTRA")); // nothing cleared
 
     // A pick, then "Limpar": the boxes no longer show the picked row.
-    escolhe(w->LstCongregacao, 0);
-    clica(w->Cmdlimpar);
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 0);
+    clica(filho<BotaoImagem>(*w, "Cmdlimpar"));
     QCOMPARE(estado(*w), QStringLiteral("-AE"));
-    digita(w->txtCongregacao, QStringLiteral("INTRUSA"));
-    clica(w->Alterar);
-    QCOMPARE(ui->lastText(), kGuardaAlterar);
-    ui->answers = {MsgAnswer::Yes};
-    clica(w->Excluir);
-    QCOMPARE(ui->lastText(), kGuardaExcluir);
-    QCOMPARE(ui->answers.size(), 1); // no question was asked
-    QCOMPARE(tf->rows(QStringLiteral("SELECT %1 FROM TBCongregacoes WHERE Congregacao = 'PRIMEIRA'").arg(kColunas)),
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("INTRUSA"));
+    clica(filho<BotaoImagem>(*w, "Alterar"));
+    QCOMPARE(tela->lastText(), kGuardaAlterar);
+    tela->answers = {MsgAnswer::Yes};
+    clica(filho<BotaoImagem>(*w, "Excluir"));
+    QCOMPARE(tela->lastText(), kGuardaExcluir);
+    QCOMPARE(tela->answers.size(), 1); // no question was asked
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT %1 FROM TBCongregacoes WHERE Congregacao = 'PRIMEIRA'").arg(kColunas)),
              antes);
 
     // After an alteration (which clears) the same holds for both buttons.
-    escolhe(w->LstCongregacao, 0);
-    clica(w->Alterar);
-    QCOMPARE(ui->lastText(), QStringLiteral("Alteração efetuada com sucesso!!"));
-    clica(w->Excluir);
-    QCOMPARE(ui->lastText(), kGuardaExcluir);
-    QCOMPARE(tf->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("2"));
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 0);
+    clica(filho<BotaoImagem>(*w, "Alterar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração efetuada com sucesso!!"));
+    clica(filho<BotaoImagem>(*w, "Excluir"));
+    QCOMPARE(tela->lastText(), kGuardaExcluir);
+    QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("2"));
 }
 
 void TestCongregacoes::excluiPeloCodigo()
@@ -251,19 +247,19 @@ void TestCongregacoes::excluiPeloCodigo()
     semeia(QStringLiteral("MESMA"), QStringLiteral("PRIMEIRA CIDADE"));
     semeia(QStringLiteral("MESMA"), QStringLiteral("SEGUNDA CIDADE"));
     auto w = abre();
-    escolhe(w->LstCongregacao, 1);
-    w->txtCongregacao->setText(QStringLiteral("editada"));
-    ui->answers = {MsgAnswer::Yes};
-    clica(w->Excluir);
-    QCOMPARE(ui->messages.size(), 2);
-    QCOMPARE(ui->messages[0].text, QStringLiteral("Tem certeza que deseja excluir esta Congregação?"));
-    QCOMPARE(ui->messages[0].buttons, MsgButtons::YesNo);
-    QCOMPARE(ui->messages[0].icon, MsgIcon::None);
-    QCOMPARE(ui->messages[1].text, QStringLiteral("Exclusão da Congregacao EDITADA efetuada com sucesso"));
-    QCOMPARE(ui->messages[1].icon, MsgIcon::Exclamation);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT CIDADE FROM TBCongregacoes")),
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 1);
+    filho<QLineEdit>(*w, "txtCongregacao")->setText(QStringLiteral("editada"));
+    tela->answers = {MsgAnswer::Yes};
+    clica(filho<BotaoImagem>(*w, "Excluir"));
+    QCOMPARE(tela->messages.size(), 2);
+    QCOMPARE(tela->messages[0].text, QStringLiteral("Tem certeza que deseja excluir esta Congregação?"));
+    QCOMPARE(tela->messages[0].buttons, MsgButtons::YesNo);
+    QCOMPARE(tela->messages[0].icon, MsgIcon::None);
+    QCOMPARE(tela->messages[1].text, QStringLiteral("Exclusão da Congregacao EDITADA efetuada com sucesso"));
+    QCOMPARE(tela->messages[1].icon, MsgIcon::Exclamation);
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT CIDADE FROM TBCongregacoes")),
              QStringList{QStringLiteral("PRIMEIRA CIDADE")});
-    QCOMPARE(w->LstCongregacao->linhas(), 1);
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->linhas(), 1);
     QCOMPARE(estado(*w), QStringLiteral("C--"));
 }
 
@@ -271,19 +267,19 @@ void TestCongregacoes::excluiRespondeNao()
 {
     semeia(QStringLiteral("UMA"), QStringLiteral("SERRA"));
     auto w = abre();
-    escolhe(w->LstCongregacao, 0);
-    ui->answers = {MsgAnswer::No};
-    clica(w->Excluir);
-    QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(tf->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("1"));
-    QCOMPARE(w->txtCongregacao->text(), QString());
-    QCOMPARE(w->CBUF->currentText(), QStringLiteral("ES"));
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 0);
+    tela->answers = {MsgAnswer::No};
+    clica(filho<BotaoImagem>(*w, "Excluir"));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("1"));
+    QCOMPARE(filho<QLineEdit>(*w, "txtCongregacao")->text(), QString());
+    QCOMPARE(filho<ComboEditavel>(*w, "CBUF")->currentText(), QStringLiteral("ES"));
     QCOMPARE(estado(*w), QStringLiteral("C--"));
     // The new state allows a second registration, church name typed again.
-    digita(w->txtCongregacao, QStringLiteral("DUAS"));
-    digita(w->txtcidade, QStringLiteral("SERRA"));
-    clica(w->Cadastrar);
-    QCOMPARE(ui->lastText(), QStringLiteral("Você deve informar o nome da Igreja!"));
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("DUAS"));
+    digita(filho<QLineEdit>(*w, "txtcidade"), QStringLiteral("SERRA"));
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Você deve informar o nome da Igreja!"));
 }
 
 void TestCongregacoes::linhaSumida()
@@ -291,19 +287,19 @@ void TestCongregacoes::linhaSumida()
     semeia(QStringLiteral("SOME"), QStringLiteral("SERRA"));
     semeia(QStringLiteral("FICA"), QStringLiteral("VIANA"));
     auto w = abre();
-    escolhe(w->LstCongregacao, 0);
-    tf->exec(QStringLiteral("DELETE FROM TBCongregacoes WHERE Congregacao = 'SOME'"));
-    clica(w->Alterar);
-    QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
-    QVERIFY(ui->messages[0].text.contains(QStringLiteral("Formulário UsrCongregacoes")));
-    QVERIFY(ui->messages[0].text.contains(QStringLiteral("Alterar_Click")));
-    QCOMPARE(w->txtCongregacao->text(), QStringLiteral("SOME"));
-    ui->answers = {MsgAnswer::Yes};
-    clica(w->Excluir);
-    QCOMPARE(ui->messages.size(), 3);
-    QVERIFY(ui->messages[2].text.contains(QStringLiteral("Excluir_Click")));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT Congregacao, CIDADE, bairro FROM TBCongregacoes")),
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 0);
+    pasta->exec(QStringLiteral("DELETE FROM TBCongregacoes WHERE Congregacao = 'SOME'"));
+    clica(filho<BotaoImagem>(*w, "Alterar"));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+    QVERIFY(tela->messages[0].text.contains(QStringLiteral("Formulário UsrCongregacoes")));
+    QVERIFY(tela->messages[0].text.contains(QStringLiteral("Alterar_Click")));
+    QCOMPARE(filho<QLineEdit>(*w, "txtCongregacao")->text(), QStringLiteral("SOME"));
+    tela->answers = {MsgAnswer::Yes};
+    clica(filho<BotaoImagem>(*w, "Excluir"));
+    QCOMPARE(tela->messages.size(), 3);
+    QVERIFY(tela->messages[2].text.contains(QStringLiteral("Excluir_Click")));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Congregacao, CIDADE, bairro FROM TBCongregacoes")),
              QStringList{QStringLiteral("FICA|VIANA|")});
     QCOMPARE(estado(*w), QStringLiteral("-AE"));
 }
@@ -313,33 +309,33 @@ void TestCongregacoes::ordemMantidaAposSalvar()
     semeia(QStringLiteral("MARIA"), QStringLiteral("SERRA"));
     semeia(QStringLiteral("BETÂNIA"), QStringLiteral("VIANA"));
     auto w = abre();
-    QCOMPARE(w->LstCongregacao->texto(0, 1), QStringLiteral("MARIA"));
-    QHeaderView *h = w->LstCongregacao->header();
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->texto(0, 1), QStringLiteral("MARIA"));
+    QHeaderView *h = filho<ListaRegistros>(*w, "LstCongregacao")->header();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                       QPoint(h->sectionViewportPosition(1) + 10, h->height() / 2));
-    QCOMPARE(w->LstCongregacao->texto(0, 1), QStringLiteral("BETÂNIA"));
-    digita(w->txtCongregacao, QStringLiteral("ALDEIA"));
-    digita(w->txtcidade, QStringLiteral("SERRA"));
-    clica(w->Cadastrar);
-    QCOMPARE(w->LstCongregacao->texto(0, 1), QStringLiteral("ALDEIA"));
-    QCOMPARE(w->LstCongregacao->texto(2, 1), QStringLiteral("MARIA"));
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->texto(0, 1), QStringLiteral("BETÂNIA"));
+    digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("ALDEIA"));
+    digita(filho<QLineEdit>(*w, "txtcidade"), QStringLiteral("SERRA"));
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->texto(0, 1), QStringLiteral("ALDEIA"));
+    QCOMPARE(filho<ListaRegistros>(*w, "LstCongregacao")->texto(2, 1), QStringLiteral("MARIA"));
 }
 
 void TestCongregacoes::nomesDificeis()
 {
     const QString nome = QStringLiteral("SANT'ANA \"100%\" A_B ") + QString(480, QChar(0x00C7));
     auto w = abre();
-    w->txtCongregacao->setText(nome.toLower());
-    w->txtcidade->setText(QStringLiteral("X"));
-    clica(w->Cadastrar);
-    QCOMPARE(tf->query(QStringLiteral("SELECT Congregacao FROM TBCongregacoes")), nome);
-    escolhe(w->LstCongregacao, 0);
-    QCOMPARE(w->txtCongregacao->text(), nome);
-    ui->answers = {MsgAnswer::Yes};
-    clica(w->Excluir);
-    QCOMPARE(ui->lastText(),
+    filho<QLineEdit>(*w, "txtCongregacao")->setText(nome.toLower());
+    filho<QLineEdit>(*w, "txtcidade")->setText(QStringLiteral("X"));
+    clica(filho<BotaoImagem>(*w, "Cadastrar"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Congregacao FROM TBCongregacoes")), nome);
+    escolheLinha(filho<ListaRegistros>(*w, "LstCongregacao"), 0);
+    QCOMPARE(filho<QLineEdit>(*w, "txtCongregacao")->text(), nome);
+    tela->answers = {MsgAnswer::Yes};
+    clica(filho<BotaoImagem>(*w, "Excluir"));
+    QCOMPARE(tela->lastText(),
              QStringLiteral("Exclusão da Congregacao ") + nome + QStringLiteral(" efetuada com sucesso"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("0"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCongregacoes")), QStringLiteral("0"));
 }
 
 void TestCongregacoes::fechaMostraBotoes()

@@ -71,13 +71,13 @@ private slots:
         UsrCargosConselho w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Composição dos Cargos no Conselho"));
         QVERIFY(tela->messages.isEmpty());
-        QCOMPARE(itens(w.CBPresidente), QStringList{QStringLiteral("ZACARIAS LIMA")});
+        QCOMPARE(itens(filho<ComboNomes>(w, "CBPresidente")), QStringList{QStringLiteral("ZACARIAS LIMA")});
         const QStringList presbiteros = {QStringLiteral("CARLOS SOUZA"), QStringLiteral("FABIO REIS"),
                                          QStringLiteral("GIL TAVARES")};
-        QCOMPARE(itens(w.CBVice), presbiteros);
-        QCOMPARE(itens(w.CBSecretario), presbiteros);
+        QCOMPARE(itens(filho<ComboNomes>(w, "CBVice")), presbiteros);
+        QCOMPARE(itens(filho<ComboNomes>(w, "CBSecretario")), presbiteros);
         // Professing members and the elders, sorted; the professing elder twice.
-        QCOMPARE(itens(w.CBTesoureiro),
+        QCOMPARE(itens(filho<ComboNomes>(w, "CBTesoureiro")),
                  (QStringList{QStringLiteral("CARLOS SOUZA"), QStringLiteral("CARLOS SOUZA"),
                               QStringLiteral("FABIO REIS"), QStringLiteral("GIL TAVARES"),
                               QStringLiteral("HELENA DIAS")}));
@@ -88,22 +88,22 @@ private slots:
         const QString carlos = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'CARLOS SOUZA'");
         const QString zacarias = pasta->query("SELECT codigo FROM TBPastores WHERE Pastor = 'ZACARIAS LIMA'");
         const QString abel = pasta->query("SELECT codigo FROM TBPastores WHERE Pastor = 'ABEL NUNES'");
-        QCOMPARE(linhas(w.LstConselho),
+        QCOMPARE(linhas(filho<ListaRegistros>(w, "LstConselho")),
                  (QStringList{carlos + QStringLiteral("|CARLOS SOUZA|SEDE|31/12/2028"),
                               zacarias + QStringLiteral("|ZACARIAS LIMA|SEDE|2028"),
                               abel + QStringLiteral("|ABEL NUNES|VILA NOVA|2027")}));
-        QCOMPARE(w.LstConselho->headerItem()->text(1), QStringLiteral("PRESBÍTERO"));
-        QCOMPARE(w.LstConselho->headerItem()->text(2), QStringLiteral("CONGREGA"));
-        QCOMPARE(w.LstConselho->headerItem()->text(3), QStringLiteral("FINAL MANDATO"));
-        QVERIFY(w.LstConselho->isColumnHidden(0));
-        QVERIFY(!w.LstConselho1->isVisible());
+        QCOMPARE(filho<ListaRegistros>(w, "LstConselho")->headerItem()->text(1), QStringLiteral("PRESBÍTERO"));
+        QCOMPARE(filho<ListaRegistros>(w, "LstConselho")->headerItem()->text(2), QStringLiteral("CONGREGA"));
+        QCOMPARE(filho<ListaRegistros>(w, "LstConselho")->headerItem()->text(3), QStringLiteral("FINAL MANDATO"));
+        QVERIFY(filho<ListaRegistros>(w, "LstConselho")->isColumnHidden(0));
+        QVERIFY(!filho<ListaRegistros>(w, "LstConselho1")->isVisible());
 
         // Years in table order, the current year in the box, no look-up run.
-        QCOMPARE(w.CBAno->itemText(0), QStringLiteral("1900"));
-        QCOMPARE(w.CBAno->itemText(w.CBAno->count() - 1), QStringLiteral("2035"));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
-        QCOMPARE(w.cbcodigo->count(), w.CBAno->count());
-        QVERIFY(w.cbcodigo->currentText().isEmpty());
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->itemText(0), QStringLiteral("1900"));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->itemText(filho<ComboEditavel>(w, "CBAno")->count() - 1), QStringLiteral("2035"));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2026"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->count(), filho<ComboEditavel>(w, "CBAno")->count());
+        QVERIFY(filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
         QVERIFY(estadoNovo(w));
     }
 
@@ -111,10 +111,10 @@ private slots:
     {
         UsrCargosConselho w;
         w.show();
-        const QStringList antes = linhas(w.LstConselho);
-        QHeaderView *h = w.LstConselho->header();
+        const QStringList antes = linhas(filho<ListaRegistros>(w, "LstConselho"));
+        QHeaderView *h = filho<ListaRegistros>(w, "LstConselho")->header();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, 5));
-        QCOMPARE(linhas(w.LstConselho), antes);
+        QCOMPARE(linhas(filho<ListaRegistros>(w, "LstConselho")), antes);
     }
 
     void abreNoAnoComConselho()
@@ -126,19 +126,19 @@ private slots:
         QCOMPARE(campos(w), (QStringList{QStringLiteral("P2026"), QStringLiteral("VICE A26"),
                                           QStringLiteral("SEC A26"), QStringLiteral("TES A26"),
                                           QStringLiteral("a26")}));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a26")));
         QVERIFY(estadoNovo(w));
 
         // Cadastrar adds another row for the year; the first row shows again.
-        QTest::mouseClick(w.cmdCadastroConselho, Qt::LeftButton);
+        QTest::mouseClick(filho<BotaoImagem>(w, "cmdCadastroConselho"), Qt::LeftButton);
         umaMensagem(QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"), MsgIcon::Exclamation);
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = '2026'"), QStringLiteral("3"));
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2026"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("P2026"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a26")));
         QVERIFY(estadoNovo(w));
 
         w.Ver_Click();
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2026"));
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("P2026"));
         QVERIFY(estadoEdicao(w));
     }
 
@@ -146,7 +146,7 @@ private slots:
     {
         conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrCargosConselho w;
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2026"));
         QCOMPARE(campos(w), camposVazios(w));
         QVERIFY(estadoNovo(w));
     }
@@ -180,15 +180,15 @@ private slots:
     {
         UsrCargosConselho w;
         w.show();
-        digita(w.CBPresidente, QStringLiteral("zacarias lima"));
-        escolheNaLista(w.CBVice, QStringLiteral("GIL TAVARES"));
-        digita(w.CBSecretario, QStringLiteral("josé ção"));
-        escolheNaLista(w.CBTesoureiro, QStringLiteral("HELENA DIAS"));
-        tecla(w.txtata, QStringLiteral("12a/b"));
-        digita(w.CBAno, QStringLiteral("2027"));
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("ZACARIAS LIMA"));
-        QCOMPARE(w.CBSecretario->currentText(), QStringLiteral("JOSÉ ÇÃO"));
-        QTest::mouseClick(w.cmdCadastroConselho, Qt::LeftButton);
+        digita(filho<ComboNomes>(w, "CBPresidente"), QStringLiteral("zacarias lima"));
+        escolheNaLista(filho<ComboNomes>(w, "CBVice"), QStringLiteral("GIL TAVARES"));
+        digita(filho<ComboNomes>(w, "CBSecretario"), QStringLiteral("josé ção"));
+        escolheNaLista(filho<ComboNomes>(w, "CBTesoureiro"), QStringLiteral("HELENA DIAS"));
+        digita(filho<QLineEdit>(w, "txtata"), QStringLiteral("12a/b"));
+        digitaNoCombo(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2027"));
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("ZACARIAS LIMA"));
+        QCOMPARE(filho<ComboNomes>(w, "CBSecretario")->currentText(), QStringLiteral("JOSÉ ÇÃO"));
+        QTest::mouseClick(filho<BotaoImagem>(w, "cmdCadastroConselho"), Qt::LeftButton);
         QCOMPARE(tela->lastText(), QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"));
         const QStringList r = pasta->rows(sqlCargos);
         QCOMPARE(r.size(), 1);
@@ -197,9 +197,9 @@ private slots:
         // Positions 1 to 6 are the columns named, in that order.
         QCOMPARE(pasta->rows("SELECT * FROM TBCargosConselho")[0], r[0]);
         // The fields show the year's first row again, with its code.
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("ZACARIAS LIMA"));
-        QCOMPARE(w.txtata->text(), QStringLiteral("12a/b"));
-        QCOMPARE(w.cbcodigo->currentText(), codigo);
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("ZACARIAS LIMA"));
+        QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("12a/b"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigo);
         QVERIFY(estadoNovo(w));
     }
 
@@ -207,16 +207,16 @@ private slots:
     {
         UsrCargosConselho w;
         w.show();
-        w.CBVice->setEditText(QStringLiteral("ABC"));
-        w.CBVice->lineEdit()->setCursorPosition(1);
-        QTest::keyClick(w.CBVice->lineEdit(), Qt::Key_X);
-        QCOMPARE(w.CBVice->currentText(), QStringLiteral("AXBC"));
-        QCOMPARE(w.CBVice->lineEdit()->cursorPosition(), 2);
-        tecla(w.txtata, QStringLiteral("abc"));
-        QCOMPARE(w.txtata->text(), QStringLiteral("abc"));
+        filho<ComboNomes>(w, "CBVice")->setEditText(QStringLiteral("ABC"));
+        filho<ComboNomes>(w, "CBVice")->lineEdit()->setCursorPosition(1);
+        QTest::keyClick(filho<ComboNomes>(w, "CBVice")->lineEdit(), Qt::Key_X);
+        QCOMPARE(filho<ComboNomes>(w, "CBVice")->currentText(), QStringLiteral("AXBC"));
+        QCOMPARE(filho<ComboNomes>(w, "CBVice")->lineEdit()->cursorPosition(), 2);
+        digita(filho<QLineEdit>(w, "txtata"), QStringLiteral("abc"));
+        QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("abc"));
         // The year box has no case rule.
-        digita(w.CBAno, QStringLiteral("ab"));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("ab"));
+        digitaNoCombo(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("ab"));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("ab"));
     }
 
     void consultaPorEscolhaEPorVer()
@@ -224,22 +224,22 @@ private slots:
         conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrCargosConselho w;
         w.show();
-        escolheNaLista(w.CBAno, QStringLiteral("2025"));
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2025"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
+        escolheNaLista(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2025"));
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("P2025"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a25")));
         QVERIFY(estadoEdicao(w));
 
-        QTest::mouseClick(w.Cmdlimpar, Qt::LeftButton);
+        QTest::mouseClick(filho<BotaoImagem>(w, "Cmdlimpar"), Qt::LeftButton);
         QVERIFY(estadoNovo(w));
         QCOMPARE(campos(w), camposVazios(w));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
-        QCOMPARE(w.LstConselho->linhas(), 3);
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2025"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a25")));
+        QCOMPARE(filho<ListaRegistros>(w, "LstConselho")->linhas(), 3);
 
-        digita(w.CBAno, QStringLiteral("2025"));
+        digitaNoCombo(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2025"));
         QVERIFY(campos(w)[0].isEmpty()); // typing runs nothing
-        QTest::mouseClick(w.Ver, Qt::LeftButton);
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2025"));
+        QTest::mouseClick(filho<BotaoImagem>(w, "Ver"), Qt::LeftButton);
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("P2025"));
         QVERIFY(estadoEdicao(w));
         QVERIFY(tela->messages.isEmpty());
     }
@@ -266,15 +266,15 @@ private slots:
         conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrCargosConselho w;
         w.show();
-        escolheNaLista(w.CBAno, QStringLiteral("2025"));
+        escolheNaLista(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2025"));
         QVERIFY(estadoEdicao(w));
         // The council table can no longer be read by year.
         pasta->exec("ALTER TABLE TBCargosConselho RENAME TO TBCargosAntigo");
         pasta->exec("CREATE TABLE TBCargosConselho (Codigo INTEGER PRIMARY KEY, Presidente TEXT)");
-        QTest::mouseClick(w.Ver, Qt::LeftButton);
+        QTest::mouseClick(filho<BotaoImagem>(w, "Ver"), Qt::LeftButton);
         relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("Ver_Click"));
         QVERIFY(estadoNovo(w));
-        QVERIFY(w.cbcodigo->currentText().isEmpty());
+        QVERIFY(filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
     }
 
     void alterarMudaOAno()
@@ -284,11 +284,11 @@ private slots:
         const QString outro = pasta->rows(sqlCargos).last();
         UsrCargosConselho w;
         w.show();
-        escolheNaLista(w.CBAno, QStringLiteral("2025"));
-        w.CBAno->setEditText(QStringLiteral("2028"));
-        w.CBVice->setEditText(QString());
-        w.txtata->setText(QStringLiteral("nova"));
-        QTest::mouseClick(w.cmdAlterarConselho, Qt::LeftButton);
+        escolheNaLista(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2025"));
+        filho<ComboEditavel>(w, "CBAno")->setEditText(QStringLiteral("2028"));
+        filho<ComboNomes>(w, "CBVice")->setEditText(QString());
+        filho<QLineEdit>(w, "txtata")->setText(QStringLiteral("nova"));
+        QTest::mouseClick(filho<BotaoImagem>(w, "cmdAlterarConselho"), Qt::LeftButton);
         umaMensagem(QStringLiteral("Alteração do cadastro dos Cargos no Conselho efetuada com sucesso"),
                     MsgIcon::Exclamation);
         const QString codigo = codigoDe(QStringLiteral("nova"));
@@ -297,9 +297,9 @@ private slots:
         QCOMPARE(pasta->rows(sqlCargos).last(), outro);
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = '2025'"), QStringLiteral("0"));
         QVERIFY(estadoNovo(w));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2028"));
-        QCOMPARE(w.txtata->text(), QStringLiteral("nova"));
-        QCOMPARE(w.cbcodigo->currentText(), codigo);
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2028"));
+        QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("nova"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigo);
     }
 
     void presidenteVazioNaoMudaBotoes()
@@ -308,19 +308,19 @@ private slots:
         conselho(QStringLiteral("2024"), QStringLiteral("P2024"), QStringLiteral("a24"));
         UsrCargosConselho w;
         test::presidenteVazioNaoMudaBotoes(w, QStringLiteral("2025"), QStringLiteral("a25"), QStringLiteral("2024"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a25")));
     }
 
     void anoVazio()
     {
         UsrCargosConselho w;
-        w.CBAno->setEditText(QString());
+        filho<ComboEditavel>(w, "CBAno")->setEditText(QString());
         preenche(w, QStringLiteral("X"), QStringLiteral("1"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = ''"), QStringLiteral("1"));
         w.Cmdlimpar_Click();
         w.Ver_Click();
-        QCOMPARE(w.txtata->text(), QStringLiteral("1"));
+        QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("1"));
         QVERIFY(estadoEdicao(w));
     }
 
@@ -328,8 +328,8 @@ private slots:
     {
         pasta->exec("UPDATE TBPastores SET Ativo = 'NÃO'");
         UsrCargosConselho w;
-        QCOMPARE(w.CBPresidente->count(), 0);
-        QCOMPARE(w.LstConselho->linhas(), 1);
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->count(), 0);
+        QCOMPARE(filho<ListaRegistros>(w, "LstConselho")->linhas(), 1);
     }
 
     void entradaRuim_data()
@@ -347,9 +347,9 @@ private slots:
         conselho(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         const QStringList antes = pasta->rows(sqlCargos);
         UsrCargosConselho w;
-        w.CBAno->setEditText(ano);
+        filho<ComboEditavel>(w, "CBAno")->setEditText(ano);
         w.Ver_Click();
-        QVERIFY(w.txtata->text().isEmpty());
+        QVERIFY(filho<QLineEdit>(w, "txtata")->text().isEmpty());
         QVERIFY(estadoNovo(w));
         const QString longo(500, QLatin1Char('N'));
         preenche(w, longo, longo);
@@ -366,10 +366,10 @@ private slots:
                  QStringLiteral("255"));
         // The year is found again as typed, upper case or not.
         w.Cmdlimpar_Click();
-        w.CBAno->setEditText(ano.toUpper());
+        filho<ComboEditavel>(w, "CBAno")->setEditText(ano.toUpper());
         w.Ver_Click();
-        QCOMPARE(w.txtata->text(), longo.left(255));
-        QCOMPARE(w.CBAno->currentText(), ano);
+        QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), longo.left(255));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), ano);
     }
 
     void falhaDoBancoChegaAoUsuario()
@@ -384,7 +384,7 @@ private slots:
         relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("cmdCadastroConselho_Click"));
         QVERIFY(tela->lastText().contains(QStringLiteral("gravação recusada")));
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho"), QStringLiteral("0"));
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("X"));
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("X"));
         // The window goes on working.
         tela->clear();
         pasta->exec("DROP TRIGGER recusa");
@@ -415,9 +415,9 @@ private slots:
             QWidget *f = QApplication::focusWidget();
             return f && (f == alvo || alvo->isAncestorOf(f));
         };
-        QTRY_VERIFY(focado(w.CBAno));
-        const QList<QWidget *> ordem = {w.CBPresidente, w.CBVice, w.CBSecretario, w.CBTesoureiro, w.txtata,
-                                        w.cmdCadastroConselho};
+        QTRY_VERIFY(focado(filho<ComboEditavel>(w, "CBAno")));
+        const QList<QWidget *> ordem = {filho<ComboNomes>(w, "CBPresidente"), filho<ComboNomes>(w, "CBVice"), filho<ComboNomes>(w, "CBSecretario"), filho<ComboNomes>(w, "CBTesoureiro"), filho<QLineEdit>(w, "txtata"),
+                                        filho<BotaoImagem>(w, "cmdCadastroConselho")};
         for (QWidget *proximo : ordem) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(focado(proximo), qPrintable(proximo->objectName()));

@@ -4,8 +4,7 @@
 #include "church/formulario.h"
 #include "church/mascaras.h"
 #include "data/consulta.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
+#include "support/ambiente.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -46,20 +45,15 @@ struct Janela {
 
 } // namespace
 
-class TestFormulario : public QObject {
+class TestFormulario : public QObject, public AmbienteJanelas {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
+        novoAmbiente();
     }
-    void cleanup()
-    {
-        tela.reset();
-        pasta.reset();
-    }
+    void cleanup() { fimAmbiente(); }
 
     void optionGroupStoresTheValueOfTheChosenOption_data()
     {
@@ -242,10 +236,6 @@ private slots:
         j.sexo.escolhe(j.masculino);
         QCOMPARE(f.valores(Gravacao::Regravacao).size(), 3);
     }
-
-private:
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
 };
 
 QTEST_MAIN(TestFormulario)

@@ -90,29 +90,29 @@ private slots:
         QVERIFY(tela->messages.isEmpty());
         const QStringList diaconos = {QStringLiteral("ANDRE LUZ"), QStringLiteral("ELIAS MOURA"),
                                       QStringLiteral("LUIS BRAGA")};
-        QCOMPARE(itens(w.CBPresidente), diaconos);
-        QCOMPARE(itens(w.CBSecretario), diaconos);
-        QCOMPARE(itens(w.CBTesoureiro), diaconos);
+        QCOMPARE(itens(filho<ComboNomes>(w, "CBPresidente")), diaconos);
+        QCOMPARE(itens(filho<ComboNomes>(w, "CBSecretario")), diaconos);
+        QCOMPARE(itens(filho<ComboNomes>(w, "CBTesoureiro")), diaconos);
         QCOMPARE(campos(w), camposVazios(w));
 
         const QString elias = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ELIAS MOURA'");
         const QString andre = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ANDRE LUZ'");
         const QString luis = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'LUIS BRAGA'");
-        QCOMPARE(linhas(w.LstJunta), (QStringList{elias + QStringLiteral("|ELIAS MOURA|SEDE|31/12/2027"),
+        QCOMPARE(linhas(filho<ListaRegistros>(w, "LstJunta")), (QStringList{elias + QStringLiteral("|ELIAS MOURA|SEDE|31/12/2027"),
                                                   andre + QStringLiteral("|ANDRE LUZ|VILA NOVA|")}));
-        QCOMPARE(w.LstJunta->headerItem()->text(1), QStringLiteral("DIÁCONO"));
-        QCOMPARE(w.LstJunta->headerItem()->text(2), QStringLiteral("CONGREGA"));
-        QCOMPARE(w.LstJunta->headerItem()->text(3), QStringLiteral("FINAL MANDATO"));
-        QVERIFY(w.LstJunta->isColumnHidden(0));
+        QCOMPARE(filho<ListaRegistros>(w, "LstJunta")->headerItem()->text(1), QStringLiteral("DIÁCONO"));
+        QCOMPARE(filho<ListaRegistros>(w, "LstJunta")->headerItem()->text(2), QStringLiteral("CONGREGA"));
+        QCOMPARE(filho<ListaRegistros>(w, "LstJunta")->headerItem()->text(3), QStringLiteral("FINAL MANDATO"));
+        QVERIFY(filho<ListaRegistros>(w, "LstJunta")->isColumnHidden(0));
 
-        QCOMPARE(w.CBAno->itemText(0), QStringLiteral("1900"));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->itemText(0), QStringLiteral("1900"));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2026"));
         // The hidden code box: the years' codes, then the deacons' three times.
-        const QStringList codigos = itens(w.cbcodigo);
-        QCOMPARE(codigos.size(), w.CBAno->count() + 9);
-        QCOMPARE(codigos.mid(w.CBAno->count()),
+        const QStringList codigos = itens(filho<ComboEditavel>(w, "cbcodigo"));
+        QCOMPARE(codigos.size(), filho<ComboEditavel>(w, "CBAno")->count() + 9);
+        QCOMPARE(codigos.mid(filho<ComboEditavel>(w, "CBAno")->count()),
                  (QStringList{elias, andre, luis, elias, andre, luis, elias, andre, luis}));
-        QVERIFY(w.cbcodigo->currentText().isEmpty());
+        QVERIFY(filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
         QVERIFY(estadoNovo(w));
     }
 
@@ -121,13 +121,13 @@ private slots:
         pasta->exec("UPDATE TBOficiais SET Ativo = 'NÃO'");
         UsrJunta w;
         w.show();
-        QCOMPARE(w.LstJunta->linhas(), 0);
-        QCOMPARE(w.CBPresidente->count(), 0);
-        digita(w.CBPresidente, QStringLiteral("novo nome"));
-        digita(w.CBSecretario, QStringLiteral("outro"));
-        digita(w.CBTesoureiro, QStringLiteral("mais um"));
-        tecla(w.txtata, QStringLiteral("7b"));
-        QTest::mouseClick(w.cmdCadastroConselho, Qt::LeftButton);
+        QCOMPARE(filho<ListaRegistros>(w, "LstJunta")->linhas(), 0);
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->count(), 0);
+        digita(filho<ComboNomes>(w, "CBPresidente"), QStringLiteral("novo nome"));
+        digita(filho<ComboNomes>(w, "CBSecretario"), QStringLiteral("outro"));
+        digita(filho<ComboNomes>(w, "CBTesoureiro"), QStringLiteral("mais um"));
+        digita(filho<QLineEdit>(w, "txtata"), QStringLiteral("7b"));
+        QTest::mouseClick(filho<BotaoImagem>(w, "cmdCadastroConselho"), Qt::LeftButton);
         const QStringList r = pasta->rows(sqlJunta);
         QCOMPARE(r.size(), 1);
         QCOMPARE(r[0].section(QLatin1Char('|'), 1), QStringLiteral("NOVO NOME|OUTRO|MAIS UM|7b|2026"));
@@ -164,17 +164,17 @@ private slots:
         junta(QStringLiteral("%AB"), QStringLiteral("PCT"), QStringLiteral("pct"));
         UsrJunta w;
         w.show();
-        digita(w.CBAno, ano);
-        QTest::mouseClick(w.Ver, Qt::LeftButton);
-        QCOMPARE(w.CBAno->currentText(), anoVisto);
-        QCOMPARE(w.txtata->text(), ata);
+        digitaNoCombo(filho<ComboEditavel>(w, "CBAno"), ano);
+        QTest::mouseClick(filho<BotaoImagem>(w, "Ver"), Qt::LeftButton);
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), anoVisto);
+        QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), ata);
         if (ata.isEmpty()) {
             QCOMPARE(campos(w), camposVazios(w));
-            QVERIFY(w.cbcodigo->currentText().isEmpty());
+            QVERIFY(filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
             QVERIFY(estadoNovo(w));
         } else {
-            QCOMPARE(w.cbcodigo->currentText(), codigoDe(ata));
-            QCOMPARE(w.CBSecretario->currentText(), QStringLiteral("SEC ") + ata.toUpper());
+            QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(ata));
+            QCOMPARE(filho<ComboNomes>(w, "CBSecretario")->currentText(), QStringLiteral("SEC ") + ata.toUpper());
             QVERIFY(estadoEdicao(w));
         }
         QVERIFY(tela->messages.isEmpty());
@@ -186,14 +186,14 @@ private slots:
         junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrJunta w;
         w.show();
-        escolheNaLista(w.CBAno, QStringLiteral("2025"));
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2025"));
+        escolheNaLista(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2025"));
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("P2025"));
         QVERIFY(estadoEdicao(w));
-        QTest::mouseClick(w.Cmdlimpar, Qt::LeftButton);
+        QTest::mouseClick(filho<BotaoImagem>(w, "Cmdlimpar"), Qt::LeftButton);
         QCOMPARE(campos(w), camposVazios(w));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
-        QCOMPARE(w.LstJunta->linhas(), 2);
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2025"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a25")));
+        QCOMPARE(filho<ListaRegistros>(w, "LstJunta")->linhas(), 2);
         QVERIFY(estadoNovo(w));
     }
 
@@ -213,7 +213,7 @@ private slots:
         UsrJunta w;
         QCOMPARE(campos(w), (QStringList{QStringLiteral("P2026"), QStringLiteral("SEC A26"),
                                           QStringLiteral("TES A26"), QStringLiteral("a26")}));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a26")));
         QVERIFY(estadoNovo(w));
 
         // A second board for the year; afterwards the fields are empty and the
@@ -222,12 +222,12 @@ private slots:
         umaMensagem(QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"), MsgIcon::Exclamation);
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2026'"), QStringLiteral("2"));
         QCOMPARE(campos(w), camposVazios(w));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2026"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a26")));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2026"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a26")));
         QVERIFY(estadoNovo(w));
 
         w.Ver_Click();
-        QCOMPARE(w.CBPresidente->currentText(), QStringLiteral("P2026"));
+        QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("P2026"));
         QVERIFY(estadoEdicao(w));
     }
 
@@ -258,14 +258,14 @@ private slots:
         criaTabela();
         junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrJunta w;
-        w.CBAno->setEditText(QString());
+        filho<ComboEditavel>(w, "CBAno")->setEditText(QString());
         preenche(w, QStringLiteral("X"), QStringLiteral("semano"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(pasta->query("SELECT Ano FROM TBJunta WHERE Ata = 'semano'"), QString());
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = ''"), QStringLiteral("1"));
         // The refill matched every row: the table's first row's year shows.
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2025"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2025"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a25")));
         QCOMPARE(campos(w), camposVazios(w));
     }
 
@@ -277,20 +277,20 @@ private slots:
         const QString outro = pasta->rows(sqlJunta).last();
         UsrJunta w;
         w.show();
-        escolheNaLista(w.CBAno, QStringLiteral("2025"));
-        w.CBAno->setEditText(QStringLiteral("2029"));
-        w.CBSecretario->setEditText(QString());
-        w.txtata->setText(QStringLiteral("nova"));
-        QTest::mouseClick(w.cmdAlterarConselho, Qt::LeftButton);
+        escolheNaLista(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2025"));
+        filho<ComboEditavel>(w, "CBAno")->setEditText(QStringLiteral("2029"));
+        filho<ComboNomes>(w, "CBSecretario")->setEditText(QString());
+        filho<QLineEdit>(w, "txtata")->setText(QStringLiteral("nova"));
+        QTest::mouseClick(filho<BotaoImagem>(w, "cmdAlterarConselho"), Qt::LeftButton);
         umaMensagem(QStringLiteral("Alteração do cadastro dos Cargos na Junta Diaconal efetuada com sucesso"),
                     MsgIcon::Exclamation);
         const QString codigo = codigoDe(QStringLiteral("nova"));
         QCOMPARE(pasta->rows(sqlJunta).first(), codigo + QStringLiteral("|P2025||TES A25|nova|2029"));
         QCOMPARE(pasta->rows(sqlJunta).last(), outro);
         QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2025'"), QStringLiteral("0"));
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("2029"));
-        QCOMPARE(w.txtata->text(), QStringLiteral("nova"));
-        QCOMPARE(w.cbcodigo->currentText(), codigo);
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2029"));
+        QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("nova"));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigo);
         QVERIFY(estadoNovo(w));
     }
 
@@ -312,7 +312,7 @@ private slots:
         junta(QStringLiteral("2024"), QStringLiteral("P2024"), QStringLiteral("a24"));
         UsrJunta w;
         test::presidenteVazioNaoMudaBotoes(w, QStringLiteral("2025"), QStringLiteral("a25"), QStringLiteral("2024"));
-        QCOMPARE(w.cbcodigo->currentText(), codigoDe(QStringLiteral("a25")));
+        QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a25")));
     }
 
     void textosLongos()
@@ -322,7 +322,7 @@ private slots:
         const QStringList antes = pasta->rows(sqlJunta);
         UsrJunta w;
         const QString longo(500, QLatin1Char('N'));
-        w.CBAno->setEditText(QStringLiteral("%_") + longo);
+        filho<ComboEditavel>(w, "CBAno")->setEditText(QStringLiteral("%_") + longo);
         preenche(w, longo, longo);
         w.cmdCadastroConselho_Click();
         QCOMPARE(tela->lastText(), QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"));
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(pasta->rows("SELECT LENGTH(Secretario) || '/' || LENGTH(Ano) FROM TBJunta WHERE Ata <> 'a25'"),
                  QStringList{QStringLiteral("60/60")});
         // The typed wildcard finds its own row only.
-        QCOMPARE(w.CBAno->currentText(), QStringLiteral("%_") + QString(58, QLatin1Char('N')));
+        QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("%_") + QString(58, QLatin1Char('N')));
     }
 
     void falhaDoBancoChegaAoUsuario()
@@ -356,7 +356,7 @@ private slots:
         criaTabela();
         junta(QStringLiteral("2025"), QStringLiteral("P2025"), QStringLiteral("a25"));
         UsrJunta w;
-        w.CBAno->setEditText(QStringLiteral("2025"));
+        filho<ComboEditavel>(w, "CBAno")->setEditText(QStringLiteral("2025"));
         w.Ver_Click();
         QVERIFY(estadoEdicao(w));
         QFile arquivo(pasta->dbPath());
@@ -366,7 +366,7 @@ private slots:
         w.Ver_Click();
         relatorioDeErro(QStringLiteral("UsrJunta"), QStringLiteral("Ver_Click"));
         QVERIFY(estadoNovo(w));
-        QVERIFY(w.cbcodigo->currentText().isEmpty());
+        QVERIFY(filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
     }
 
     void fechamentoMostraFrame()

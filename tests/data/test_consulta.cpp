@@ -4,8 +4,7 @@
 #include "data/arquivos.h"
 #include "data/consulta.h"
 #include "data/database.h"
-#include "support/scriptedui.h"
-#include "support/testfolder.h"
+#include "support/ambiente.h"
 
 #include <sqlite3.h>
 
@@ -31,22 +30,17 @@ int gravaComando(unsigned, void *contexto, void *, void *x)
 
 } // namespace
 
-class TestConsulta : public QObject {
+class TestConsulta : public QObject, public AmbienteJanelas {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        pasta = std::make_unique<TestFolder>();
-        tela = std::make_unique<ScriptedUi>();
+        novoAmbiente();
         pasta->exec(QStringLiteral("INSERT INTO TBSenha (Usuario, senha) VALUES ('ana', 'a1'), ('bia', 'b1'), "
                                    "('ana', 'a2')"));
     }
-    void cleanup()
-    {
-        tela.reset();
-        pasta.reset();
-    }
+    void cleanup() { fimAmbiente(); }
 
     void leLinhasReadsEveryRowInOrderAndCloses()
     {
@@ -248,10 +242,6 @@ private slots:
         QCOMPARE(QFileInfo(destino).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
         QVERIFY(!QFileInfo::exists(destino + QStringLiteral(".parte")));
     }
-
-private:
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
 };
 
 QTEST_MAIN(TestConsulta)

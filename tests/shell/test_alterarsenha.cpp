@@ -18,21 +18,13 @@ using namespace tessavar::test;
 class TestAlterarSenha : public QObject, public AmbienteJanelas {
     Q_OBJECT
 
-    template <typename T>
-    T *filho(UsrAlterarSenha &w, const char *nome)
-    {
-        T *c = w.findChild<T *>(QString::fromLatin1(nome));
-        if (!c)
-            qFatal("no control %s", nome);
-        return c;
-    }
     QLineEdit *caixa(UsrAlterarSenha &w, const char *nome) { return filho<QLineEdit>(w, nome); }
     ChameleonBtn *botao(UsrAlterarSenha &w, const char *nome) { return filho<ChameleonBtn>(w, nome); }
     QComboBox *usuario(UsrAlterarSenha &w) { return filho<QComboBox>(w, "CBUsuario"); }
-    void digita(QLineEdit *box, const QString &texto)
+    void redigita(QLineEdit *box, const QString &texto)
     {
         box->clear();
-        digitaTexto(box, texto);
+        digita(box, texto);
     }
     QStringList lista(UsrAlterarSenha &w)
     {
@@ -70,9 +62,9 @@ class TestAlterarSenha : public QObject, public AmbienteJanelas {
     {
         QTest::mouseClick(filho<QRadioButton>(w, "Option4"), Qt::LeftButton);
         usuario(w)->setEditText(nome);
-        digita(caixa(w, "txtsenhaanterior"), antiga);
-        digita(caixa(w, "txtnovasenha"), nova);
-        digita(caixa(w, "txtconfirmanovasenha"), confirma);
+        redigita(caixa(w, "txtsenhaanterior"), antiga);
+        redigita(caixa(w, "txtnovasenha"), nova);
+        redigita(caixa(w, "txtconfirmanovasenha"), confirma);
         QTest::mouseClick(botao(w, "cmdalterasenha"), Qt::LeftButton);
     }
 
@@ -80,9 +72,9 @@ class TestAlterarSenha : public QObject, public AmbienteJanelas {
     void cadastrar(UsrAlterarSenha &w, const QString &nome, const QString &senha, const QString &confirma)
     {
         QTest::mouseClick(filho<QRadioButton>(w, "Option6"), Qt::LeftButton);
-        digita(caixa(w, "txtnovousuario"), nome);
-        digita(caixa(w, "txtsenhanovo"), senha);
-        digita(caixa(w, "txtconfirmasenhanovo"), confirma);
+        redigita(caixa(w, "txtnovousuario"), nome);
+        redigita(caixa(w, "txtsenhanovo"), senha);
+        redigita(caixa(w, "txtconfirmasenhanovo"), confirma);
         QTest::mouseClick(botao(w, "CadastraSenha"), Qt::LeftButton);
     }
     // "Excluir" in change mode for the name typed in the user box, answered as given.
@@ -156,10 +148,10 @@ private slots:
         QLineEdit *box = nome == QStringLiteral("CBUsuario") ? usuario(w)->lineEdit()
                                                               : w.findChild<QLineEdit *>(nome);
         QVERIFY(box);
-        digitaTexto(box, QStringLiteral("AbÇD"));
+        digita(box, QStringLiteral("AbÇD"));
         QCOMPARE(box->text(), QStringLiteral("abçd"));
         box->setCursorPosition(1);
-        digitaTexto(box, QStringLiteral("Ж"));
+        digita(box, QStringLiteral("Ж"));
         QCOMPARE(box->text(), QStringLiteral("aжbçd"));
         QCOMPARE(box->cursorPosition(), 2);
         QCOMPARE(box->echoMode() == QLineEdit::Password, senha);

@@ -2,6 +2,7 @@
 // required-field check and centring.
 
 #include "shell/conventions.h"
+#include "support/gestos.h"
 #include "support/scriptedui.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 using namespace tessavar;
+using namespace tessavar::test;
 using tessavar::test::ScriptedUi;
 
 Q_DECLARE_METATYPE(tessavar::Caixa)
@@ -25,14 +27,6 @@ namespace {
 const QString kTitulo = QStringLiteral("GARVENHOLT RIVEZEVU");
 
 enum class Acao { Digita, Cola, Codigo };
-
-// QTest::keyClicks takes ASCII only; accented letters go as key events with their text.
-void digita(QWidget *w, const QString &texto)
-{
-    for (const QChar c : texto)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c),
-                            Qt::NoModifier);
-}
 
 void pintaAmarelo(QWidget *w)
 {

@@ -27,12 +27,12 @@ class TestLogin : public QObject, public AmbienteJanelas {
     void digitaUsuario(UsrLogin &w, const QString &nome)
     {
         usuario(w)->lineEdit()->clear();
-        digitaTexto(usuario(w)->lineEdit(), nome);
+        digita(usuario(w)->lineEdit(), nome);
     }
     void digitaSenha(UsrLogin &w, const QString &texto)
     {
         senha(w)->clear();
-        digitaTexto(senha(w), texto);
+        digita(senha(w), texto);
     }
     void fechaPrincipal(UsrLogin &w)
     {
@@ -85,14 +85,14 @@ private slots:
         auto *link = w.findChild<QLabel *>(QStringLiteral("Label29"));
         QVERIFY(link);
         QCOMPARE(link->text(), QStringLiteral("Clique aqui "));
-        QCOMPARE(w.barraStatus()->painel(1), QStringLiteral("GARVENHOLT RIVEZEVU"));
-        QCOMPARE(w.barraStatus()->painel(2), QStringLiteral("15/12/2026"));
-        QCOMPARE(w.barraStatus()->painel(3), QStringLiteral("10:30"));
-        QCOMPARE(w.barraStatus()->painel(4), QStringLiteral("email.: suporte@example.invalid - fone (11) 1111-2222"));
+        QCOMPARE(filho<BarraStatus>(w, "StatusBar1")->painel(1), QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(filho<BarraStatus>(w, "StatusBar1")->painel(2), QStringLiteral("15/12/2026"));
+        QCOMPARE(filho<BarraStatus>(w, "StatusBar1")->painel(3), QStringLiteral("10:30"));
+        QCOMPARE(filho<BarraStatus>(w, "StatusBar1")->painel(4), QStringLiteral("email.: suporte@example.invalid - fone (11) 1111-2222"));
         fixaRelogio(QDateTime(QDate(2026, 12, 16), QTime(8, 5)));
-        w.barraStatus()->atualizaHora();
-        QCOMPARE(w.barraStatus()->painel(2), QStringLiteral("16/12/2026"));
-        QCOMPARE(w.barraStatus()->painel(3), QStringLiteral("08:05"));
+        filho<BarraStatus>(w, "StatusBar1")->atualizaHora();
+        QCOMPARE(filho<BarraStatus>(w, "StatusBar1")->painel(2), QStringLiteral("16/12/2026"));
+        QCOMPARE(filho<BarraStatus>(w, "StatusBar1")->painel(3), QStringLiteral("08:05"));
     }
 
     void bothBoxesEmpty()
@@ -235,7 +235,7 @@ private slots:
         digitaSenha(w, QStringLiteral("ABÇ"));
         QCOMPARE(senha(w)->text(), QStringLiteral("abç"));
         senha(w)->setCursorPosition(1);
-        digitaTexto(senha(w), QStringLiteral("X"));
+        digita(senha(w), QStringLiteral("X"));
         QCOMPARE(senha(w)->text(), QStringLiteral("axbç"));
         QCOMPARE(senha(w)->cursorPosition(), 2);
         digitaUsuario(w, QStringLiteral("SECRETÁRIA"));

@@ -62,18 +62,18 @@ private slots:
     {
         uSRmENSAGEM d;
         QCOMPARE(d.windowTitle(), QStringLiteral("GARVENHOLT RIVEZEVU"));
-        QCOMPARE(d.rotulo()->text(), QStringLiteral("Teste mensagem"));
+        QCOMPARE(filho<QLabel>(d, "Label")->text(), QStringLiteral("Teste mensagem"));
         QVERIFY(botao(d, "Commandok")->isVisibleTo(&d));
         QVERIFY(!botao(d, "Commandsim")->isVisibleTo(&d));
         QVERIFY(!botao(d, "Commandnao")->isVisibleTo(&d));
         QCOMPARE(d.size(), QSize(twips(7260), twips(2280)));
-        QVERIFY(d.rotulo()->font().bold());
-        QVERIFY(d.rotulo()->font().underline());
+        QVERIFY(filho<QLabel>(d, "Label")->font().bold());
+        QVERIFY(filho<QLabel>(d, "Label")->font().underline());
 
         abre(d);
         QCOMPARE(d.windowTitle(), QStringLiteral("GARVENHOLT RIVEZEVU "));
-        QCOMPARE(d.rotulo()->text(), QStringLiteral("Deseja sair do Programa Tessavar?"));
-        QCOMPARE(d.rotulo()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(filho<QLabel>(d, "Label")->text(), QStringLiteral("Deseja sair do Programa Tessavar?"));
+        QCOMPARE(filho<QLabel>(d, "Label")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QVERIFY(botao(d, "Commandsim")->isVisible());
         QVERIFY(botao(d, "Commandnao")->isVisible());
         QVERIFY(!botao(d, "Commandok")->isVisible());

@@ -163,9 +163,9 @@ private slots:
         QFETCH(int, esquerda);
         QFETCH(int, topo);
         UsrPrincipal p;
-        ChameleonBtn *b = p.botao(objeto);
+        ChameleonBtn *b = filho<ChameleonBtn>(p, objeto);
         QVERIFY(b);
-        QCOMPARE(b->parentWidget(), p.framePrincipal());
+        QCOMPARE(b->parentWidget(), filho<QFrame>(p, "FramePrincipal"));
         QCOMPARE(b->tx(), legenda);
         QCOMPARE(b->text(), legenda);
         QCOMPARE(b->toolTip(), dica);
@@ -179,8 +179,8 @@ private slots:
     {
         UsrPrincipal p;
         QCOMPARE(p.windowTitle(), QStringLiteral(" "));
-        QCOMPARE(p.framePrincipal()->geometry(), QRect(twips(6840), twips(1680), twips(6675), twips(7050)));
-        QCOMPARE(p.framePrincipal()->findChildren<ChameleonBtn *>().size(), 11);
+        QCOMPARE(filho<QFrame>(p, "FramePrincipal")->geometry(), QRect(twips(6840), twips(1680), twips(6675), twips(7050)));
+        QCOMPARE(filho<QFrame>(p, "FramePrincipal")->findChildren<ChameleonBtn *>().size(), 11);
         for (QPushButton *b : p.findChildren<QPushButton *>())
             QVERIFY(!b->text().contains(QStringLiteral("Escola")));
         auto *chat = p.findChild<QPushButton *>(QStringLiteral("CommandWhats"));
@@ -196,7 +196,7 @@ private slots:
                                    "ChameleonBtn4", "ChameleonBtn5", "ChameleonBtn6", "ChameleonBtn7",
                                    "conselho", "cmdsair", "ChameleonBtn9"};
         for (int i = 0; i + 1 < ordem.size(); ++i)
-            QCOMPARE(p.botao(ordem[i])->nextInFocusChain(), static_cast<QWidget *>(p.botao(ordem[i + 1])));
+            QCOMPARE(filho<ChameleonBtn>(p, ordem[i])->nextInFocusChain(), static_cast<QWidget *>(filho<ChameleonBtn>(p, ordem[i + 1])));
     }
 
     void statusBarPanels()
@@ -205,12 +205,12 @@ private slots:
         c.telefonesSuporte = QStringLiteral("(11) 91111-1111 / (11) 92222-2222");
         defineConfiguracao(c);
         UsrPrincipal p;
-        QCOMPARE(p.barraStatus()->painel(1), QStringLiteral("GARVENHOLT RIVEZEVU  -  www.example.invalid"));
-        QCOMPARE(p.barraStatus()->painel(2), QStringLiteral("15/12/2026"));
-        QCOMPARE(p.barraStatus()->painel(3), QStringLiteral("10:30"));
-        QCOMPARE(p.barraStatus()->painel(4), QStringLiteral("email.: suporte@example.invalid - Celulares  "
+        QCOMPARE(filho<BarraStatus>(p, "StatusBar1")->painel(1), QStringLiteral("GARVENHOLT RIVEZEVU  -  www.example.invalid"));
+        QCOMPARE(filho<BarraStatus>(p, "StatusBar1")->painel(2), QStringLiteral("15/12/2026"));
+        QCOMPARE(filho<BarraStatus>(p, "StatusBar1")->painel(3), QStringLiteral("10:30"));
+        QCOMPARE(filho<BarraStatus>(p, "StatusBar1")->painel(4), QStringLiteral("email.: suporte@example.invalid - Celulares  "
                                                             "(11) 91111-1111 / (11) 92222-2222"));
-        QVERIFY(p.barraStatus()->font().bold());
+        QVERIFY(filho<BarraStatus>(p, "StatusBar1")->font().bold());
     }
 
     void withoutAChurchEveryCheckedButtonRefuses_data()
@@ -230,13 +230,13 @@ private slots:
             abriu = true;
             return new JanelaTeste(pai);
         });
-        QTest::mouseClick(p.botao(objeto), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, objeto), Qt::LeftButton);
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->messages[0].text, QStringLiteral("Você precisa cadastrar a sua Igreja."));
         QCOMPARE(tela->messages[0].icon, MsgIcon::Critical);
         QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
         QVERIFY(!abriu);
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
         QVERIFY(!cn().isOpen());
     }
 
@@ -250,16 +250,16 @@ private slots:
             quandoAbrir([](QWidget *w) { w->close(); });
             return new JanelaTeste(pai);
         });
-        QTest::mouseClick(p.botao(QStringLiteral("CadIgreja")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("CadIgreja")), Qt::LeftButton);
         QVERIFY(abriu);
         QVERIFY(tela->messages.isEmpty());
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
     }
 
     void congregationButtonUpgradesBeforeTheCheck()
     {
         UsrPrincipal p;
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn1")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn1")), Qt::LeftButton);
         QCOMPARE(tela->lastText(), QStringLiteral("Você precisa cadastrar a sua Igreja."));
         Connection c;
         c.open(pasta->dbPath(), senhaTeste());
@@ -278,15 +278,15 @@ private slots:
         p.defineJanela(QStringLiteral("ChameleonBtn2"), [&](QWidget *pai) -> QDialog * {
             quandoAbrir([&](QWidget *w) {
                 aberta = w ? w->objectName() : QString();
-                escondidoDurante = !p.framePrincipal()->isVisible();
+                escondidoDurante = !filho<QFrame>(p, "FramePrincipal")->isVisible();
                 w->close(); // its system box
             });
             return new JanelaTeste(pai);
         });
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn2")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn2")), Qt::LeftButton);
         QCOMPARE(aberta, QStringLiteral("JanelaTeste"));
         QVERIFY(escondidoDurante);
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
         QVERIFY(tela->messages.isEmpty());
         QCOMPARE(p.textoIgreja(), QStringLiteral("IGREJA TESTE"));
     }
@@ -297,9 +297,9 @@ private slots:
         UsrPrincipal p;
         p.show();
         p.defineJanela(QStringLiteral("ChameleonBtn3"), {});
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn3")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn3")), Qt::LeftButton);
         QVERIFY(tela->messages.isEmpty());
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -313,14 +313,14 @@ private slots:
         bool escondidoDurante = false;
         quandoAbrir([&](QWidget *w) {
             aberta = w ? w->objectName() : QString();
-            escondidoDurante = !p.framePrincipal()->isVisible();
+            escondidoDurante = !filho<QFrame>(p, "FramePrincipal")->isVisible();
             if (w)
                 QTest::keyClick(w, Qt::Key_Escape);
         });
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn7")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn7")), Qt::LeftButton);
         QCOMPARE(aberta, QStringLiteral("UsrAlterarSenha"));
         QVERIFY(escondidoDurante);
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
     }
 
     void theChurchWindowsOpenThroughTheLaunchProtocol()
@@ -331,35 +331,35 @@ private slots:
         bool escondido = false;
 
         // No church yet: the congregations window does not open.
-        QCOMPARE(abertaPor(p.botao(QStringLiteral("ChameleonBtn1"))), QString());
+        QCOMPARE(abertaPor(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn1"))), QString());
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->lastText(), QStringLiteral("Você precisa cadastrar a sua Igreja."));
 
         // The church register needs none: the church is registered in it.
         tela->clear();
-        QCOMPARE(abertaPor(p.botao(QStringLiteral("CadIgreja")),
+        QCOMPARE(abertaPor(filho<ChameleonBtn>(p, QStringLiteral("CadIgreja")),
                            [&](QWidget *w) {
-                               escondido = !p.framePrincipal()->isVisible();
+                               escondido = !filho<QFrame>(p, "FramePrincipal")->isVisible();
                                auto *igreja = qobject_cast<USRIgrejas *>(w);
                                QVERIFY(igreja);
-                               QTest::keyClicks(igreja->txtigreja, QStringLiteral("Igreja Central"));
-                               QTest::keyClicks(igreja->txtcidade, QStringLiteral("Recife"));
-                               QTest::mouseClick(igreja->Cadastrar, Qt::LeftButton);
+                               QTest::keyClicks(filho<QLineEdit>(*igreja, "txtigreja"), QStringLiteral("Igreja Central"));
+                               QTest::keyClicks(filho<QLineEdit>(*igreja, "txtcidade"), QStringLiteral("Recife"));
+                               QTest::mouseClick(filho<BotaoImagem>(*igreja, "Cadastrar"), Qt::LeftButton);
                            }),
                  QStringLiteral("USRIgrejas"));
         QVERIFY(escondido);
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
         QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de Igreja efetuado com sucesso"));
         QCOMPARE(pasta->query(QStringLiteral("select Igreja from TbIgrejas")), QStringLiteral("IGREJA CENTRAL"));
 
         // In the same run the checked button now opens its window.
         tela->clear();
         escondido = false;
-        QCOMPARE(abertaPor(p.botao(QStringLiteral("ChameleonBtn1")),
-                           [&](QWidget *) { escondido = !p.framePrincipal()->isVisible(); }),
+        QCOMPARE(abertaPor(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn1")),
+                           [&](QWidget *) { escondido = !filho<QFrame>(p, "FramePrincipal")->isVisible(); }),
                  QStringLiteral("UsrCongregacoes"));
         QVERIFY(escondido);
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
         QVERIFY(tela->messages.isEmpty());
         QVERIFY(!cn().isOpen());
     }
@@ -373,22 +373,22 @@ private slots:
             quandoAbrir([](QWidget *w) { w->close(); });
             return new JanelaTeste(pai);
         });
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
         QCOMPARE(aberturas, 0);
         insereIgreja();
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
         QCOMPARE(aberturas, 1);
         pasta->exec(QStringLiteral("delete from TbIgrejas"));
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
         QCOMPARE(aberturas, 1);
         QCOMPARE(tela->messages.size(), 2);
         // The last row's name decides; a null name is passed over, an empty one is not.
         insereIgreja();
         pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values (NULL)"));
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
         QCOMPARE(aberturas, 2);
         pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('')"));
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn4")), Qt::LeftButton);
         QCOMPARE(aberturas, 2);
         QCOMPARE(tela->messages.size(), 3);
     }
@@ -401,8 +401,8 @@ private slots:
         p.defineJanela(QStringLiteral("ChameleonBtn6"), [](QWidget *) -> QDialog * {
             throw std::runtime_error("load step failed");
         });
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn6")), Qt::LeftButton);
-        QVERIFY(p.framePrincipal()->isVisible());
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn6")), Qt::LeftButton);
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
     }
 
     void unreadableDatabaseOpensNothing()
@@ -419,12 +419,12 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("not a database at all, not a database at all");
         f.close();
-        QTest::mouseClick(p.botao(QStringLiteral("ChameleonBtn2")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn2")), Qt::LeftButton);
         QCOMPARE(aberturas, 0);
         // AbreDB's own message, and not a misleading "register your church".
         QCOMPARE(tela->messages.size(), 1);
         QVERIFY(tela->messages[0].text.startsWith(QStringLiteral("Ocorreu um erro ao acessar o banco de dados")));
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
     }
 
     void supportChat()
@@ -455,7 +455,7 @@ private slots:
                 foco = w->focusWidget() ? w->focusWidget()->objectName() : QString();
                 QTest::keyClick(w, Qt::Key_Escape);
             });
-            QTest::mouseClick(p.botao(QStringLiteral("cmdsair")), Qt::LeftButton);
+            QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("cmdsair")), Qt::LeftButton);
             QCOMPARE(titulo, QStringLiteral("GARVENHOLT RIVEZEVU "));
             QCOMPARE(texto, QStringLiteral("Deseja sair do Programa Tessavar?"));
             QVERIFY(sim);
@@ -465,7 +465,7 @@ private slots:
         }
         QCOMPARE(tela->ended, 0);
         QVERIFY(!QFileInfo::exists(caminhoBackup()));
-        QVERIFY(p.framePrincipal()->isVisible());
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
     }
 
     void sairSimMakesTheCopyAndEnds()
@@ -478,7 +478,7 @@ private slots:
             // In the program the process is gone here; the test seam returns.
             w->close();
         });
-        QTest::mouseClick(p.botao(QStringLiteral("cmdsair")), Qt::LeftButton);
+        QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("cmdsair")), Qt::LeftButton);
         QCOMPARE(tela->ended, 1);
         QVERIFY(QFileInfo::exists(caminhoBackup()));
     }

@@ -1,0 +1,62 @@
+#pragma once
+// What a user does in a window, as the window tests do it: finding a control
+// by its object name, typing, clicking, picking from a combo's list or a
+// record list, and showing a window active.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QComboBox;
+class QTreeWidget;
+class QWidget;
+
+namespace tessavar::test {
+
+// A window's control by its object name and type; the test stops when there is none.
+template <typename T>
+T *filho(const QObject &janela, const char *nome)
+{
+    T *c = janela.findChild<T *>(QString::fromLatin1(nome));
+    if (!c)
+        qFatal("%s has no control %s of that type", qPrintable(janela.objectName()), nome);
+    return c;
+}
+template <typename T>
+T *filho(const QObject &janela, const QString &nome)
+{
+    return filho<T>(janela, qPrintable(nome));
+}
+
+// Types text key by key (each key with its code and its text, accented
+// letters included); a text over 100 characters is pasted into a line edit
+// in one go.
+void digita(QWidget *caixa, const QString &texto);
+// Empties a combo's text, then types into it.
+void digitaNoCombo(QComboBox *combo, const QString &texto);
+void clica(QWidget *botao);
+// A pick in a combo's drop-down list, as the user makes it.
+void escolheNaLista(QComboBox *combo, const QString &texto);
+// Clicks a row of a record list, as the user picks it.
+void escolheLinha(QTreeWidget *lista, int linha);
+
+// A combo's entries, and a list's rows (columns joined by "|").
+QStringList itens(const QComboBox *combo);
+QStringList linhas(const QTreeWidget *lista);
+
+// Shows a window and makes it the active one, so that focus moves can be seen.
+bool mostraAtiva(QWidget *janela);
+
+// Creates a window (its load step runs), shows and activates it.
+template <typename Janela>
+std::unique_ptr<Janela> abreJanela()
+{
+    auto w = std::make_unique<Janela>();
+    if (!mostraAtiva(w.get()))
+        qWarning("window not active");
+    return w;
+}
+
+} // namespace tessavar::test
