@@ -20,15 +20,6 @@ using namespace tessavar::test;
 
 namespace {
 
-template <typename T>
-T *filho(const QWidget &w, const QString &nome)
-{
-    T *c = w.findChild<T *>(nome);
-    if (!c)
-        qFatal("no control %s", qPrintable(nome));
-    return c;
-}
-
 ComboNomes *caixa(const QWidget &w, const QString &nome) { return filho<ComboNomes>(w, nome); }
 QLineEdit *texto(const QWidget &w, const QString &nome) { return filho<QLineEdit>(w, nome); }
 QRadioButton *opcao(const QWidget &w, const QString &nome) { return filho<QRadioButton>(w, nome); }
@@ -141,11 +132,11 @@ private:
         data(w, QStringLiteral("DTPArrolamento"))->setDate(QDate(2024, 3, 2));
         data(w, QStringLiteral("DTPicker2"))->setDate(QDate(2023, 4, 3));
         data(w, QStringLiteral("DTPicker3"))->setDate(QDate(2022, 5, 4));
-        tecla(texto(w, QStringLiteral("Text1")), QStringLiteral("ata1"));
-        tecla(texto(w, QStringLiteral("txtAta")), QStringLiteral("ata-t"));
-        tecla(texto(w, QStringLiteral("Text3")), QStringLiteral("igreja nova"));
-        tecla(texto(w, QStringLiteral("Text2")), QStringLiteral("ata2"));
-        tecla(texto(w, QStringLiteral("Text4")), QStringLiteral("ata4"));
+        digita(texto(w, QStringLiteral("Text1")), QStringLiteral("ata1"));
+        digita(texto(w, QStringLiteral("txtAta")), QStringLiteral("ata-t"));
+        digita(texto(w, QStringLiteral("Text3")), QStringLiteral("igreja nova"));
+        digita(texto(w, QStringLiteral("Text2")), QStringLiteral("ata2"));
+        digita(texto(w, QStringLiteral("Text4")), QStringLiteral("ata4"));
     }
 
     // Picks the entry at `indice` with the arrow keys: a pick, as the mouse makes it.
@@ -495,7 +486,7 @@ private slots:
         tela->clear();
         clicaOpcao(opcao(*w, QStringLiteral("Option3")));
         clicaOpcao(opcao(*w, QStringLiteral("Option5")));
-        tecla(texto(*w, QStringLiteral("Text2")), QStringLiteral("12"));
+        digita(texto(*w, QStringLiteral("Text2")), QStringLiteral("12"));
         registra(*w);
         umaMensagem(QStringLiteral("Você deve informar o nome do Membro!"), MsgIcon::Exclamation);
         QTRY_VERIFY(caixa(*w, QStringLiteral("CbMembroExclusão"))->lineEdit()->hasFocus());
@@ -526,7 +517,7 @@ private slots:
         std::unique_ptr<UsrMovimentacao> w;
         abreJanela(w);
         clicaOpcao(opcao(*w, QStringLiteral("Option1")));
-        digita(caixa(*w, QStringLiteral("CBMembroProfesso")), digitado);
+        digitaNoCombo(caixa(*w, QStringLiteral("CBMembroProfesso")), digitado);
         registra(*w);
         QCOMPARE(campo(codigo, QStringLiteral("Professo")), acha ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
         if (acha)
@@ -580,7 +571,7 @@ private slots:
         abreJanela(w);
         preenchePaineis(*w);
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
-        digita(caixa(*w, QStringLiteral("CBMembroTransferência")), nome);
+        digitaNoCombo(caixa(*w, QStringLiteral("CBMembroTransferência")), nome);
         registra(*w);
         QCOMPARE(oficiais(), depois);
         QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), sinal);
@@ -604,7 +595,7 @@ private slots:
         QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QStringLiteral("SIM"));
         pasta->exec(QStringLiteral("UPDATE TBOficiais SET Ativo = 'SIM', ano = NULL"));
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
-        digita(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("PEDRO"));
+        digitaNoCombo(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("PEDRO"));
         registra(*w);
         QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QString());
         QCOMPARE(oficiais(), QStringList{QStringLiteral("JOSE|PRESBÍTERO|SIM|")});
@@ -620,7 +611,7 @@ private slots:
         abreJanela(w);
         clicaOpcao(opcao(*w, QStringLiteral("Option3")));
         clicaOpcao(opcao(*w, QStringLiteral("Option5")));
-        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("jose"));
+        digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("jose"));
         registra(*w);
         // The look-up ran; its result is not used.
         QCOMPARE(texto(*w, QStringLiteral("txtcongrega"))->text(), QStringLiteral("SIM"));
@@ -669,7 +660,7 @@ private slots:
         clicaOpcao(opcao(*w, tipo));
         indice = c->itemData(0).toString() == segundo ? 0 : 1;
         escolheEntrada(c, indice);
-        digita(c, QStringLiteral("JOSE"));
+        digitaNoCombo(c, QStringLiteral("JOSE"));
         registra(*w);
         QCOMPARE(campo(primeiro, coluna), valor);
         QCOMPARE(campo(segundo, coluna), digitadoMuda.contains(QLatin1Char('2')) ? valor : antes.value(coluna.toLower()));
@@ -691,7 +682,7 @@ private slots:
         std::unique_ptr<UsrMovimentacao> w;
         abreJanela(w);
         clicaOpcao(opcao(*w, tipo));
-        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("ninguém"));
+        digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("ninguém"));
         registra(*w);
         umaMensagem(QStringLiteral("Nenhum membro com o nome NINGUÉM foi encontrado. Nada foi registrado."),
                     MsgIcon::Exclamation);
@@ -711,7 +702,7 @@ private slots:
         std::unique_ptr<UsrMovimentacao> w;
         abreJanela(w);
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
-        digita(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("JOSE"));
+        digitaNoCombo(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("JOSE"));
         registra(*w);
         relatorioDeErro(QStringLiteral("UsrMovimentacao"), QStringLiteral("cmdCadMovimentação_Click"));
         QVERIFY(tela->messages.last().text.contains(QStringLiteral("disco cheio")));
@@ -769,7 +760,7 @@ private slots:
         abreJanela(w);
         clicaOpcao(opcao(*w, QStringLiteral("Option10")));
         texto(*w, QStringLiteral("Text2"))->setText(ata);
-        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), nome);
+        digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), nome);
         registra(*w);
         if (grava) {
             QCOMPARE(campo(codigo, QStringLiteral("AtaDisciplina")), ata);
@@ -800,7 +791,7 @@ private slots:
         clicaOpcao(opcao(*w, QStringLiteral("Option3")));
         clicaOpcao(opcao(*w, QStringLiteral("Option5")));
         data(*w, QStringLiteral("DTPicker2"))->setDate(QDate(2020, 1, 9));
-        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("ANA"));
+        digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("ANA"));
         registra(*w);
         QCOMPARE(campo(codigo, QStringLiteral("DataExclusão")), QStringLiteral("09/01/2020"));
         QCOMPARE(campo(codigo, QStringLiteral("ano")), QStringLiteral("2023"));
@@ -812,18 +803,18 @@ private slots:
         abreJanela(w);
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
         QLineEdit *destino = texto(*w, QStringLiteral("Text3"));
-        tecla(destino, QStringLiteral("são paulo"));
+        digita(destino, QStringLiteral("são paulo"));
         destino->setCursorPosition(3);
-        tecla(destino, QStringLiteral("x"));
+        digita(destino, QStringLiteral("x"));
         QCOMPARE(destino->text(), QStringLiteral("SÃOX PAULO"));
         QCOMPARE(destino->cursorPosition(), 4);
-        tecla(texto(*w, QStringLiteral("txtAta")), QStringLiteral("ata b"));
+        digita(texto(*w, QStringLiteral("txtAta")), QStringLiteral("ata b"));
         QCOMPARE(texto(*w, QStringLiteral("txtAta"))->text(), QStringLiteral("ata b"));
         clicaOpcao(opcao(*w, QStringLiteral("Option8")));
-        digita(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("joão"));
+        digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("joão"));
         QCOMPARE(caixa(*w, QStringLiteral("CbMembroExclusão"))->currentText(), QStringLiteral("JOÃO"));
         clicaOpcao(opcao(*w, QStringLiteral("Option1")));
-        digita(caixa(*w, QStringLiteral("CBMembroProfesso")), QStringLiteral("joão"));
+        digitaNoCombo(caixa(*w, QStringLiteral("CBMembroProfesso")), QStringLiteral("joão"));
         QCOMPARE(caixa(*w, QStringLiteral("CBMembroProfesso"))->currentText(), QStringLiteral("joão"));
         // "Limpar" keeps the transfer's minutes and destination, and the name boxes.
         QTest::mouseClick(filho<QWidget>(*w, QStringLiteral("Cmdlimpar")), Qt::LeftButton);

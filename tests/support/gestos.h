@@ -17,17 +17,17 @@ namespace tessavar::test {
 
 // A window's control by its object name and type; the test stops when there is none.
 template <typename T>
-T *filho(const QObject &janela, const char *nome)
+T *filho(const QObject &janela, const QString &nome)
 {
-    T *c = janela.findChild<T *>(QString::fromLatin1(nome));
+    T *c = janela.findChild<T *>(nome);
     if (!c)
-        qFatal("%s has no control %s of that type", qPrintable(janela.objectName()), nome);
+        qFatal("%s has no control %s of that type", qPrintable(janela.objectName()), qPrintable(nome));
     return c;
 }
 template <typename T>
-T *filho(const QObject &janela, const QString &nome)
+T *filho(const QObject &janela, const char *nome)
 {
-    return filho<T>(janela, qPrintable(nome));
+    return filho<T>(janela, QString::fromUtf8(nome));
 }
 
 // Types text key by key (each key with its code and its text, accented
