@@ -161,7 +161,7 @@ void TestCadMembrosEdicao::mostraPorNome()
     // The second row of the name: its own code.
     const int linha = linhaDe(j, b);
     QVERIFY(linha >= 0);
-    escolhe(lista(j), linha);
+    escolheLinha(lista(j), linha);
     QCOMPARE(combo(j, "CBcodmembro")->currentText(), b);
     QVERIFY(opcao(j, "Option2")->isChecked());
     QVERIFY(!caixa(j, "txtconjuge")->isVisible());
@@ -188,7 +188,7 @@ void TestCadMembrosEdicao::estadoCivilMostrado()
     QFETCH(bool, conjuge);
     semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("LIA")}, {QStringLiteral("Ecivil"), armazenado}});
     auto w = abre();
-    escolhe(lista(w.get()), 0);
+    escolheLinha(lista(w.get()), 0);
     QVERIFY(opcao(w.get(), opcaoEscolhida.toUtf8().constData())->isChecked());
     QCOMPARE(caixa(w.get(), "Text2")->isVisible(), texto2);
     QCOMPARE(caixa(w.get(), "Text2")->text(), armazenado);
@@ -205,7 +205,7 @@ void TestCadMembrosEdicao::alteraSemTocarMovimento()
     tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 7"));
     auto w = abre();
     QWidget *j = w.get();
-    escolhe(lista(j), linhaDe(j, codigo));
+    escolheLinha(lista(j), linhaDe(j, codigo));
     caixa(j, "txtcidade")->setText(QStringLiteral("cariacica"));
     nascimento(j, QDate(1980, 3, 6));
     clica(opcao(j, "Opt2professo"));
@@ -236,7 +236,7 @@ void TestCadMembrosEdicao::alteraSemTestes()
     // No check on alteration: an emptied name is saved as it stands.
     const QString codigo = semeia(*tf, completo(QStringLiteral("RUTE")));
     auto w = abre();
-    escolhe(lista(w.get()), 0);
+    escolheLinha(lista(w.get()), 0);
     combo(w.get(), "CbMembro")->setEditText(QString());
     clica(botao(w.get(), "cmdAlterarMembro"));
     QCOMPARE(ui->lastText(), QStringLiteral("Alteração cadastral de  efetuada com sucesso"));
@@ -251,9 +251,9 @@ void TestCadMembrosEdicao::opcoesVaziasNaoSobram()
     const QString vazio = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
     auto w = abre();
     QWidget *j = w.get();
-    escolhe(lista(j), 0);
+    escolheLinha(lista(j), 0);
     QVERIFY(opcao(j, "Option5")->isChecked());
-    escolhe(lista(j), linhaDe(j, vazio));
+    escolheLinha(lista(j), linhaDe(j, vazio));
     for (const char *n : {"Option5", "Option4", "Opt1professo", "Opt2professo", "OptionM", "OptionF"})
         QVERIFY2(!opcao(j, n)->isChecked(), n);
     clica(botao(j, "cmdAlterarMembro"));
@@ -270,9 +270,9 @@ void TestCadMembrosEdicao::casamentoNaoPassaAdiante()
     auto w = abre();
     QWidget *j = w.get();
     // A married member shown, then a row without a marriage day altered.
-    escolhe(lista(j), 0);
+    escolheLinha(lista(j), 0);
     QCOMPARE(data(j, "DTPicker2")->date(), QDate(2001, 2, 9));
-    escolhe(lista(j), linhaDe(j, solteira));
+    escolheLinha(lista(j), linhaDe(j, solteira));
     clica(botao(j, "cmdAlterarMembro"));
     QCOMPARE(tf->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') FROM TBMembros "
                                      "WHERE codigo = %1")
@@ -316,7 +316,7 @@ void TestCadMembrosEdicao::diaCodigoGravado()
     preencheMinimo(j, QStringLiteral("gil"), QDate(1980, 3, 26));
     clica(botao(j, "cmdCadMembro"));
     QCOMPARE(tf->query(QStringLiteral("SELECT nd FROM TBMembros WHERE Membro = 'GIL'")), QStringLiteral("ZA"));
-    escolhe(lista(j), 0);
+    escolheLinha(lista(j), 0);
     nascimento(j, QDate(1980, 3, 23));
     clica(botao(j, "cmdAlterarMembro"));
     QCOMPARE(tf->rows(QStringLiteral("SELECT nd, Dia1 FROM TBMembros WHERE Membro = 'GIL'")),
@@ -376,7 +376,7 @@ void TestCadMembrosEdicao::listaAposChecagemCompleta()
     QCOMPARE(lista(j)->linhas(), 1);
     QCOMPARE(lista(j)->texto(0, 10), QStringLiteral("SERRA"));
     QCOMPARE(lista(j)->texto(0, 26), QStringLiteral("PAULO"));
-    escolhe(lista(j), 0);
+    escolheLinha(lista(j), 0);
     QCOMPARE(combo(j, "CBcodmembro")->currentText(), codigo);
     clica(botao(j, "cmdAlterarMembro"));
     // Only the phone takes the list's pattern and the day code is worked
@@ -396,7 +396,7 @@ void TestCadMembrosEdicao::nomeSemMembroAtivo()
     const QString b = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
     auto w = abre();
     QWidget *j = w.get();
-    escolhe(lista(j), linhaDe(j, a));
+    escolheLinha(lista(j), linhaDe(j, a));
     QCOMPARE(botoes(j), QStringLiteral("-AE"));
     tf->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(b));
     escolheNome(j, QStringLiteral("BIA"));
@@ -414,7 +414,7 @@ void TestCadMembrosEdicao::excluidoPorFora()
     const QStringList antes = tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(b));
     auto w = abre();
     QWidget *j = w.get();
-    escolhe(lista(j), linhaDe(j, a));
+    escolheLinha(lista(j), linhaDe(j, a));
     tf->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(a));
     ui->clear();
     clica(botao(j, "cmdAlterarMembro"));
@@ -448,7 +448,7 @@ void TestCadMembrosEdicao::exclui()
     tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 41"));
     auto w = abre();
     QWidget *j = w.get();
-    escolhe(lista(j), linhaDe(j, a));
+    escolheLinha(lista(j), linhaDe(j, a));
     caixa(j, "txtregistro")->setText(QStringLiteral("999"));
     ui->clear();
     ui->answers = {resposta};
@@ -524,10 +524,10 @@ void TestCadMembrosEdicao::ordemMantida()
                       QPoint(l->header()->sectionViewportPosition(1) + 5, l->header()->height() / 2));
     QCOMPARE(nomes(), (QStringList{QStringLiteral("BETO"), QStringLiteral("ALDO")}));
     // Reloaded after an alteration, the list keeps the user's order.
-    escolhe(l, 0);
+    escolheLinha(l, 0);
     clica(botao(j, "cmdAlterarMembro"));
     semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("CAIO")}});
-    escolhe(l, 0);
+    escolheLinha(l, 0);
     clica(botao(j, "cmdAlterarMembro"));
     QCOMPARE(nomes(), (QStringList{QStringLiteral("CAIO"), QStringLiteral("BETO"), QStringLiteral("ALDO")}));
     l->OrdenaColuna(10);
@@ -547,7 +547,7 @@ void TestCadMembrosEdicao::fechaDuranteCarga()
     QCOMPARE(lista(w.get())->linhas(), 1);
     UsrCadMembros *janela = w.get();
     ui->duranteEventos = [janela] { janela->close(); };
-    escolhe(lista(janela), 0);
+    escolheLinha(lista(janela), 0);
     clica(botao(janela, "cmdAlterarMembro"));
     ui->duranteEventos = {};
     QCOMPARE(mostrou, 1);
@@ -572,7 +572,7 @@ void TestCadMembrosEdicao::textosExtremos()
     clica(botao(j, "cmdCadMembro"));
     QCOMPARE(tf->rows(QStringLiteral("SELECT length(Membro), Mae, CIDADE FROM TBMembros")),
              QStringList{QStringLiteral("500|%1|SÃO 🙂 PAULO").arg(aspas.toUpper())});
-    escolhe(lista(j), 0);
+    escolheLinha(lista(j), 0);
     QCOMPARE(combo(j, "CbMembro")->currentText(), longo);
     QCOMPARE(caixa(j, "txtmae")->text(), aspas.toUpper());
     // The same again is a duplicate.
@@ -595,7 +595,7 @@ void TestCadMembrosEdicao::anoForaDaTabela()
     clica(botao(w.get(), "cmdCadMembro"));
     QCOMPARE(tf->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1, nd FROM TBMembros")),
              QStringList{QStringLiteral("4|JULHO|1850|D")});
-    escolhe(lista(w.get()), 0);
+    escolheLinha(lista(w.get()), 0);
     QCOMPARE(data(w.get(), "DTPicker")->date(), QDate(1850, 7, 4));
 }
 
