@@ -98,8 +98,7 @@ ComboEditavel::ComboEditavel(QWidget *parent) : QComboBox(parent)
 
 void ComboEditavel::adiciona(const QStringList &itens)
 {
-    for (const QString &i : itens)
-        adiciona(i);
+    adicionaItens(this, itens);
 }
 
 void ComboEditavel::limpa()
@@ -135,6 +134,25 @@ void ComboNomes::adiciona(const QString &item, const QVariant &dado)
             baixo = meio + 1;
     }
     semMudarEscolha(this, [&] { insertItem(baixo, item, dado); });
+}
+
+void ComboNomes::adiciona(const QStringList &itens)
+{
+    if (itens.isEmpty())
+        return;
+    QStringList textos;
+    QVariantList dados;
+    for (int i = 0; i < count(); ++i) {
+        textos << itemText(i);
+        dados << itemData(i);
+    }
+    textos << itens;
+    const QVector<int> ordem = ListaRegistros::ordemDe(textos);
+    semMudarEscolha(this, [&] {
+        clear();
+        for (int i : ordem)
+            addItem(textos.at(i), dados.value(i));
+    });
 }
 
 // ---------------------------------------------------------------------------

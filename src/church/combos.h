@@ -32,7 +32,7 @@ public:
     explicit ComboEditavel(QWidget *parent = nullptr);
     // Adds at the end; text and current item unchanged.
     virtual void adiciona(const QString &item) { adicionaItem(this, item); }
-    void adiciona(const QStringList &itens);
+    virtual void adiciona(const QStringList &itens);
     // Empties the text and forgets the pick; the list stays.
     void limpa();
     // The entry last picked from the list while the box still shows its text
@@ -62,7 +62,8 @@ public:
     void adiciona(const QString &item) override;
     // The same, with a value the entry carries (a record key, as item data).
     void adiciona(const QString &item, const QVariant &dado);
-    using ComboEditavel::adiciona;
+    // Many at once, sorted once; entries already there keep their values.
+    void adiciona(const QStringList &itens) override;
 };
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QVector>
 
 class QComboBox;
 
@@ -52,6 +53,9 @@ public:
 
     // Text order of the lists and name combos (pt_BR, case ignored).
     static bool vemAntes(const QString &a, const QString &b);
+    // The positions of `textos` in that order; texts that compare equal keep
+    // their order.
+    static QVector<int> ordemDe(const QStringList &textos);
 
 signals:
     // A row was clicked, or chosen with the keyboard (the list's ItemClick).

@@ -11,6 +11,8 @@
 #include "clergy/pastores.h"
 #include "members/cadmembros.h"
 #include "members/movimentacao.h"
+#include "reports/relatorios.h"
+#include "reports/rolmembros.h"
 #include "shell/alterarsenha.h"
 #include "shell/lancamento.h"
 #include "shell/qtuiservices.h"
@@ -23,6 +25,14 @@ template <typename Janela>
 FabricaJanela cria()
 {
     return [](QWidget *parent) -> QDialog * { return new Janela(parent); };
+}
+
+// The report families the report window carries, one line each.
+QList<Instalador> familiasRelatorio()
+{
+    return {
+        instalaRolMembros,
+    };
 }
 
 } // namespace
@@ -38,6 +48,9 @@ void registraJanelas()
     defineFabricaJanela(QStringLiteral("ChameleonBtn5"), cria<UsrMovimentacao>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn4"), cria<UsrCadOficiais>());
     defineFabricaJanela(QStringLiteral("ChameleonBtn3"), cria<UsrCadPastores>());
+    defineFabricaJanela(QStringLiteral("ChameleonBtn6"), [](QWidget *parent) -> QDialog * {
+        return new UsrRelAniversarioSede(familiasRelatorio(), parent);
+    });
 }
 
 void preparaPrograma()

@@ -66,6 +66,9 @@ private slots:
     void escolhaPorCliqueETeclado();
     void comboNaoMudaTexto();
     void comboNomesOrdenado();
+    void muitasLinhasDeUmaVez_data();
+    void muitasLinhasDeUmaVez();
+    void comboNomesMuitosDeUmaVez();
     void comboAceitaDigitado();
     void cliqueSoDaLista();
     void carregaDatas();
@@ -391,6 +394,65 @@ void TestControles::opcoesSemEscolha()
     QVERIFY(!g.escolhida());
     QVERIFY(!a->isChecked() && !b->isChecked());
     QCOMPARE(clicada.count(), 1);
+}
+
+void TestControles::muitasLinhasDeUmaVez_data()
+{
+    QTest::addColumn<int>("ordem");
+    QTest::newRow("ascending") << int(Qt::AscendingOrder);
+    QTest::newRow("descending") << int(Qt::DescendingOrder);
+}
+
+void TestControles::muitasLinhasDeUmaVez()
+{
+    // Rows added at once stand where adding them one by one puts them:
+    // after the rows already there that compare equal, in the order given.
+    QFETCH(int, ordem);
+    const QList<QStringList> antes = {{QStringLiteral("1"), QStringLiteral("MARIA")},
+                                      {QStringLiteral("2"), QStringLiteral("ÁLVARO")}};
+    const QList<QStringList> novas = {{QStringLiteral("3"), QStringLiteral("maria")},
+                                      {QStringLiteral("4"), QStringLiteral("ANA")},
+                                      {QStringLiteral("5"), QStringLiteral("MARIA")},
+                                      {QStringLiteral("6"), QStringLiteral("ZÉ"), QStringLiteral("x"),
+                                       QStringLiteral("a mais")}};
+    ListaRegistros uma({{QStringLiteral("Codigo"), 0}, {QStringLiteral("NOME"), 1000}, {QStringLiteral("X"), 500}});
+    ListaRegistros todas({{QStringLiteral("Codigo"), 0}, {QStringLiteral("NOME"), 1000}, {QStringLiteral("X"), 500}});
+    for (ListaRegistros *l : {&uma, &todas}) {
+        l->defineOrdem(1, Qt::SortOrder(ordem));
+        for (const QStringList &v : antes)
+            l->adicionaLinha(v);
+    }
+    for (const QStringList &v : novas)
+        uma.adicionaLinha(v);
+    todas.adicionaLinhas(novas);
+    QCOMPARE(todas.linhas(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(todas.texto(i, 0), uma.texto(i, 0));
+        QCOMPARE(todas.linha(i)->columnCount(), 3);
+    }
+    QCOMPARE(todas.texto(0, 0), ordem == Qt::AscendingOrder ? QStringLiteral("2") : QStringLiteral("6"));
+    // An unsorted list keeps the order given.
+    ListaRegistros livre({{QStringLiteral("Codigo"), 0}, {QStringLiteral("NOME"), 1000}});
+    livre.adicionaLinhas(novas);
+    QCOMPARE(livre.texto(0, 0), QStringLiteral("3"));
+    QCOMPARE(livre.texto(3, 0), QStringLiteral("6"));
+}
+
+void TestControles::comboNomesMuitosDeUmaVez()
+{
+    ComboNomes c;
+    c.adiciona(QStringLiteral("MARIA"), QVariant(7));
+    c.setEditText(QStringLiteral("JOSÉ"));
+    c.adiciona(QStringList{QStringLiteral("ÉDSON"), QStringLiteral("ANA"), QStringLiteral("MARIA"),
+                           QStringLiteral("ÁLVARO")});
+    QStringList itens;
+    for (int i = 0; i < c.count(); ++i)
+        itens << c.itemText(i);
+    QCOMPARE(itens, (QStringList{QStringLiteral("ÁLVARO"), QStringLiteral("ANA"), QStringLiteral("ÉDSON"),
+                                 QStringLiteral("MARIA"), QStringLiteral("MARIA")}));
+    QCOMPARE(c.itemData(3), QVariant(7)); // the entry that was there first keeps its value
+    QCOMPARE(c.currentIndex(), -1);
+    QCOMPARE(c.currentText(), QStringLiteral("JOSÉ"));
 }
 
 QTEST_MAIN(TestControles)

@@ -1,0 +1,91 @@
+#include "church/padraonumero.h"
+
+#include <QLocale>
+
+namespace tessavar {
+
+namespace {
+
+bool ehLugar(QChar c)
+{
+    return c == QLatin1Char('0') || c == QLatin1Char('#');
+}
+
+// Whether a "," stands between two digit places: the thousands separator.
+bool agrupa(const QString &padrao)
+{
+    const int virgula = padrao.indexOf(QLatin1Char(','));
+    if (virgula <= 0)
+        return false;
+    bool antes = false, depois = false;
+    for (int i = 0; i < padrao.size(); ++i) {
+        if (ehLugar(padrao.at(i)))
+            (i < virgula ? antes : depois) = true;
+    }
+    return antes && depois;
+}
+
+QString agrupado(const QString &digitos, const QString &padrao)
+{
+    const int minimo = int(padrao.count(QLatin1Char('0')));
+    QString d = digitos;
+    if (d.size() < minimo)
+        d.prepend(QString(minimo - d.size(), QLatin1Char('0')));
+    const QString separador = QLocale().groupSeparator();
+    QString out;
+    for (int i = 0; i < d.size(); ++i) {
+        if (i > 0 && (d.size() - i) % 3 == 0)
+            out += separador;
+        out += d.at(i);
+    }
+    return out;
+}
+
+QString colocado(const QString &digitos, const QString &padrao)
+{
+    int primeiro = -1;
+    for (int i = 0; i < padrao.size() && primeiro < 0; ++i) {
+        if (ehLugar(padrao.at(i)))
+            primeiro = i;
+    }
+    QString out;
+    int resta = int(digitos.size());
+    for (int i = int(padrao.size()) - 1; i >= 0; --i) {
+        const QChar c = padrao.at(i);
+        if (!ehLugar(c)) {
+            out.prepend(c);
+            continue;
+        }
+        if (resta > 0)
+            out.prepend(digitos.at(--resta));
+        else if (c == QLatin1Char('0'))
+            out.prepend(QLatin1Char('0'));
+        if (i == primeiro && resta > 0) {
+            out.prepend(digitos.left(resta));
+            resta = 0;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString FormataNumero(const QString &valor, const QString &padrao)
+{
+    const bool negativo = valor.startsWith(QLatin1Char('-'));
+    const QString corpo = negativo ? valor.mid(1) : valor;
+    if (corpo.isEmpty())
+        return valor;
+    for (const QChar c : corpo) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return valor;
+    }
+    int zeros = 0;
+    while (zeros < corpo.size() && corpo.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    const QString digitos = corpo.mid(zeros);
+    const QString sinal = negativo && !digitos.isEmpty() ? QStringLiteral("-") : QString();
+    return sinal + (agrupa(padrao) ? agrupado(digitos, padrao) : colocado(digitos, padrao));
+}
+
+} // namespace tessavar

@@ -1,0 +1,463 @@
+// The report window against a real database: its controls and layout, the
+// combos and header lines its load step fills, the month numbers it
+// refreshes, its failures, reopening, and the main window's button.
+
+#include "relatorios_teste.h"
+
+#include "reports/numeromes.h"
+#include "shell/conventions.h"
+#include "shell/lancamento.h"
+#include "shell/picturebutton.h"
+
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+const QStringList kMeses = {QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
+                            QStringLiteral("ABRIL"),   QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
+                            QStringLiteral("JULHO"),   QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
+                            QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),  QStringLiteral("DEZEMBRO")};
+
+const QList<ComboRel> kFiltros = {ComboRel::CBCongregacao, ComboRel::CBMes,    ComboRel::CBCongregacao2,
+                                  ComboRel::Combo2,        ComboRel::Combo1,   ComboRel::CBTipo,
+                                  ComboRel::CBCampo,       ComboRel::CBMembro3, ComboRel::CBDizimos};
+
+} // namespace
+
+class TestRelatorios : public QObject, public AmbienteRelatorios {
+    Q_OBJECT
+
+    void semeia()
+    {
+        insere(QStringLiteral("TBCongregacoes"), {QStringLiteral("Congregacao")},
+               {{QStringLiteral("JARDIM")}, {QString()}, {QStringLiteral("PRAIA")}});
+        membro(QStringLiteral("ZÉLIA"));
+        membro(QStringLiteral("MARIA"));
+        membro(QStringLiteral("CARLOS"), QStringLiteral("SEDE"), QStringLiteral("M"), QStringLiteral("SIM"),
+               QStringLiteral("NÃO"));
+        membro(QStringLiteral("ÁLVARO"));
+        membro(QStringLiteral("ANA"));
+        insere(QStringLiteral("TBPastores"), {QStringLiteral("Pastor"), QStringLiteral("Ativo"), QStringLiteral("Campo")},
+               {{QStringLiteral("P1"), QStringLiteral("SIM"), QStringLiteral("SEDE")},
+                {QStringLiteral("P2"), QStringLiteral("SIM"), QStringLiteral("JARDIM")},
+                {QStringLiteral("P3"), QStringLiteral("NÃO"), QStringLiteral("PRAIA")},
+                {QStringLiteral("P4"), QStringLiteral("SIM"), QStringLiteral("SEDE")},
+                {QStringLiteral("P5"), QStringLiteral("SIM"), QVariant()}});
+        igreja(QStringLiteral("IGREJA PRESBITERIANA DO BRASIL"), QStringLiteral("SÍNODO ESPÍRITO SANTO"),
+               QStringLiteral("PRESBITÉRIO DE VITÓRIA"), QStringLiteral("IGREJA CENTRAL"));
+        igreja(QStringLiteral("OUTRA NACIONAL"), QStringLiteral("OUTRO SÍNODO"), QStringLiteral("OUTRO PRESBITÉRIO"),
+               QStringLiteral("OUTRA IGREJA"));
+    }
+
+private slots:
+    void init() { novoAmbiente(); }
+    void cleanup() { fimAmbiente(); }
+
+    void combosAoAbrir()
+    {
+        semeia();
+        auto w = abre();
+        const QStringList congregacoes = {QStringLiteral("JARDIM"), QString(), QStringLiteral("PRAIA")};
+        for (ComboRel c : {ComboRel::CBCongregacao, ComboRel::Combo1, ComboRel::CBDizimos, ComboRel::CBCongregacao2})
+            QCOMPARE(itensDe(w->combo(c)), congregacoes);
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMes)), kMeses);
+        QCOMPARE(itensDe(w->combo(ComboRel::Combo2)), kMeses);
+        QCOMPARE(itensDe(w->combo(ComboRel::CBTipo)),
+                 (QStringList{QStringLiteral("PRESBÍTERO"), QStringLiteral("DIÁCONO"), QStringLiteral("TODOS")}));
+        // One item per active pastor: a field twice, an empty one, no inactive one.
+        QCOMPARE(itensDe(w->combo(ComboRel::CBCampo)),
+                 (QStringList{QStringLiteral("SEDE"), QStringLiteral("JARDIM"), QStringLiteral("SEDE"), QString()}));
+        // Active members only, alphabetically whatever the table order.
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMembro3)),
+                 (QStringList{QStringLiteral("ÁLVARO"), QStringLiteral("ANA"), QStringLiteral("MARIA"),
+                              QStringLiteral("ZÉLIA")}));
+        for (ComboRel c : kFiltros) {
+            ComboEditavel *combo = w->combo(c);
+            QCOMPARE(combo->currentIndex(), -1);
+            QCOMPARE(combo->currentText(), QString());
+            QVERIFY(combo->isEditable());
+            QVERIFY(combo->completer() == nullptr);
+            QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
+            QVERIFY(combo->isVisibleTo(w.get()));
+        }
+        QVERIFY(qobject_cast<ComboNomes *>(w->combo(ComboRel::CBMembro3)));
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(!cn().isOpen());
+    }
+
+    void cabecalhoDaPrimeiraIgreja()
+    {
+        semeia();
+        auto w = abre();
+        const QList<QPair<ComboRel, QStringList>> esperado = {
+            {ComboRel::CBIPB, {QStringLiteral("IGREJA PRESBITERIANA DO BRASIL"), QStringLiteral("OUTRA NACIONAL")}},
+            {ComboRel::CBSINODO, {QStringLiteral("SÍNODO ESPÍRITO SANTO"), QStringLiteral("OUTRO SÍNODO")}},
+            {ComboRel::CBPRESBITERIO, {QStringLiteral("PRESBITÉRIO DE VITÓRIA"), QStringLiteral("OUTRO PRESBITÉRIO")}},
+            {ComboRel::CBIGREJA, {QStringLiteral("IGREJA CENTRAL"), QStringLiteral("OUTRA IGREJA")}},
+        };
+        for (const auto &e : esperado) {
+            ComboEditavel *c = w->combo(e.first);
+            QCOMPARE(itensDe(c), e.second);
+            QCOMPARE(c->currentText(), e.second.constFirst());
+            QVERIFY(!c->isVisibleTo(w.get()));
+        }
+    }
+
+    void semIgrejaCabecalhoVazio()
+    {
+        membro(QStringLiteral("ANA"));
+        auto w = abre();
+        for (ComboRel c : {ComboRel::CBIPB, ComboRel::CBSINODO, ComboRel::CBPRESBITERIO, ComboRel::CBIGREJA}) {
+            QCOMPARE(w->combo(c)->count(), 0);
+            QCOMPARE(w->combo(c)->currentText(), QString());
+        }
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMembro3)), QStringList{QStringLiteral("ANA")});
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMes)), kMeses);
+    }
+
+    void estadoInicial()
+    {
+        auto w = abre();
+        for (QRadioButton *o : w->findChildren<QRadioButton *>())
+            QVERIFY2(!o->isChecked(), qPrintable(o->objectName()));
+        QCOMPARE(w->findChildren<QRadioButton *>().size(), 13);
+        for (GrupoRel g : {GrupoRel::Sexo, GrupoRel::Professos, GrupoRel::Inativos, GrupoRel::Ficha})
+            QVERIFY(!w->grupo(g)->escolhida());
+        for (CaixaRel c : {CaixaRel::qUANTOS, CaixaRel::Text1, CaixaRel::Text4, CaixaRel::quorum, CaixaRel::Text2}) {
+            QVERIFY(!w->caixa(c)->isVisibleTo(w.get()));
+            QCOMPARE(w->caixa(c)->text(), c == CaixaRel::Text2 ? QStringLiteral("3") : QString());
+        }
+        for (ComboRel c : {ComboRel::cbdia, ComboRel::CBAno}) {
+            QVERIFY(!w->combo(c)->isVisibleTo(w.get()));
+            QCOMPARE(w->combo(c)->count(), 0);
+        }
+        QCOMPARE(w->caixa(CaixaRel::txtata)->text(), QString());
+        QVERIFY(w->caixa(CaixaRel::txtata)->isVisibleTo(w.get()));
+        QCOMPARE(w->DtpAssembleia()->date(), QDate(2026, 12, 15));
+        QCOMPARE(w->findChild<QDateEdit *>(QStringLiteral("DtpAssembleia")), w->DtpAssembleia());
+        QCOMPARE(w->findChild<QRadioButton *>(QStringLiteral("OptNão")), w->opcao(OpcaoRel::OptNao));
+    }
+
+    void listasOcultas_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("titulos");
+        QTest::addColumn<int>("ordem");
+        QTest::newRow("LstMembros") << QStringLiteral("LstMembros")
+                                    << QStringList{QStringLiteral("Codigo"), QStringLiteral("NOME DO MEMBRO"),
+                                                   QStringLiteral("ONDE MORA"), QStringLiteral("ONDE CONGREGA"),
+                                                   QStringLiteral("CELULAR"), QStringLiteral("PROF."),
+                                                   QStringLiteral("CONTAGEM"), QStringLiteral("registro"),
+                                                   QStringLiteral("sexo")}
+                                    << 1;
+        QTest::newRow("LstAniversario")
+            << QStringLiteral("LstAniversario")
+            << QStringList{QStringLiteral("Codigo"), QString(), QStringLiteral("NOME DO MEMBRO"),
+                           QStringLiteral("CELULAR"), QStringLiteral("TELEFONE"), QStringLiteral("ONDE CONGREGA"),
+                           QStringLiteral("DIA"), QStringLiteral("MÊS NIVER"), QStringLiteral("nd"), QString(), QString(),
+                           QString(), QString()}
+            << 7;
+        QTest::newRow("LstMembrosExcluidos")
+            << QStringLiteral("LstMembrosExcluidos")
+            << QStringList{QStringLiteral("Codigo"), QStringLiteral("NOME DO MEMBRO"), QStringLiteral("DATA DA  EXCLUSÃO"),
+                           QStringLiteral("ATA DA  EXCLUSÃO"), QStringLiteral("CELULAR"), QStringLiteral("PROF."),
+                           QStringLiteral("CONTAGEM")}
+            << 1;
+        QTest::newRow("LstMembrosRol")
+            << QStringLiteral("LstMembrosRol")
+            << QStringList{QStringLiteral("Codigo"), QStringLiteral("NOME DO MEMBRO"), QStringLiteral("ATA ROL SEPARADO"),
+                           QStringLiteral("DATA TOL SEPARADO"), QStringLiteral("CELULAR"), QStringLiteral("PROF."),
+                           QStringLiteral("CONTAGEM")}
+            << 1;
+        QTest::newRow("LstPresença") << QStringLiteral("LstPresença")
+                                     << QStringList{QStringLiteral("Codigo"), QStringLiteral("NOME DO MEMBRO"),
+                                                    QStringLiteral("ONDE MORA"), QStringLiteral("ONDE CONGREGA"),
+                                                    QStringLiteral("PROFESSO"), QStringLiteral("contagem")}
+                                     << 1;
+    }
+
+    void listasOcultas()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QStringList, titulos);
+        QFETCH(int, ordem);
+        auto w = abre();
+        auto *l = w->findChild<ListaRegistros *>(nome);
+        QVERIFY(l);
+        QVERIFY(!l->isVisibleTo(w.get()));
+        QStringList lidos;
+        for (int i = 0; i < l->columnCount(); ++i)
+            lidos << l->headerItem()->text(i);
+        QCOMPARE(lidos, titulos);
+        QVERIFY(l->ordenada());
+        QCOMPARE(l->colunaOrdem(), ordem);
+        QCOMPARE(l->ordem(), Qt::AscendingOrder);
+    }
+
+    void dezListas()
+    {
+        auto w = abre();
+        QCOMPARE(w->findChildren<ListaRegistros *>().size(), 10);
+        ListaRegistros *dados = w->lista(ListaRel::LstDados);
+        QCOMPARE(dados->objectName(), QStringLiteral("LstDados"));
+        QCOMPARE(dados->columnCount(), 26);
+        QVERIFY(!dados->ordenada()); // rows stay in the order added
+        for (ListaRegistros *l : w->findChildren<ListaRegistros *>())
+            QVERIFY(!l->isVisibleTo(w.get()));
+    }
+
+    void linhasDaJanela_data()
+    {
+        QTest::addColumn<QString>("icone");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QPoint>("posIcone");
+        QTest::addColumn<QString>("imprimir");
+        QTest::addColumn<QPoint>("posImprimir");
+        auto linha = [](const char *icone, const QString &legenda, QPoint pi, const char *imprimir, QPoint pp) {
+            QTest::newRow(icone) << QString::fromLatin1(icone) << legenda << pi << QString::fromLatin1(imprimir) << pp;
+        };
+        linha("relcr", QStringLiteral("Membros"), {360, 240}, "ImprimirMembros", {5100, 225});
+        linha("cmdniversede", QStringLiteral("Aniversários de Nascimento"), {465, 2820}, "ImprimirAniversarios",
+              {5220, 2850});
+        linha("Casamentos", QStringLiteral("Aniversários de Casamento"), {465, 3645}, "ImprimeCasamentos", {5220, 3645});
+        linha("ChameleonBtn2", QStringLiteral("Oficiais"), {465, 4365}, "imprimioficiais", {5220, 4365});
+        linha("ChameleonBtn4", QStringLiteral("Pastores"), {465, 5085}, "imprimipastores", {5220, 5085});
+        linha("ChameleonBtn8", QStringLiteral("Ficha do Membro"), {465, 5820}, "ImprimirFicha", {5220, 5820});
+        linha("ChameleonBtn10", QStringLiteral("Lista de Presença"), {480, 6705}, "Imprimilista", {5220, 6705});
+        linha("ChameleonBtn12", QStringLiteral("Inativos e Movimentação"), {480, 7935}, "imprimirinativos",
+              {5220, 7935});
+        linha("ChameleonBtn1", QStringLiteral("Relação de Dizimistas"), {25000, 7500}, "imprimirdizimistas",
+              {26500, 7500});
+    }
+
+    void linhasDaJanela()
+    {
+        QFETCH(QString, icone);
+        QFETCH(QString, legenda);
+        QFETCH(QPoint, posIcone);
+        QFETCH(QString, imprimir);
+        QFETCH(QPoint, posImprimir);
+        auto w = abre();
+        auto *i = w->findChild<ChameleonBtn *>(icone);
+        auto *p = w->findChild<ChameleonBtn *>(imprimir);
+        QVERIFY(i && p);
+        QCOMPARE(i->tx(), legenda);
+        QCOMPARE(p->tx(), QStringLiteral("Imprimir"));
+        QVERIFY(i->isEnabled() && p->isEnabled());
+        QVERIFY(!i->icon().isNull() && !p->icon().isNull());
+        QCOMPARE(i->geometry(), QRect(twips(posIcone.x()), twips(posIcone.y()), twips(1695), twips(615)));
+        QCOMPARE(p->geometry(), QRect(twips(posImprimir.x()), twips(posImprimir.y()), twips(1815), twips(615)));
+        const QRect cliente = w->rect();
+        // The tithe row stands beyond the right edge; the eight others fit.
+        const bool dizimos = icone == QStringLiteral("ChameleonBtn1");
+        QCOMPARE(cliente.contains(i->geometry()), !dizimos);
+        QCOMPARE(cliente.contains(p->geometry()), !dizimos);
+        QCOMPARE(cliente.intersects(p->geometry()), !dizimos);
+        const qreal pontos = icone == QStringLiteral("ChameleonBtn12") ? 6.75 : 8.25;
+        QCOMPARE(i->font().pointSizeF(), pontos);
+        QVERIFY(i->font().bold());
+    }
+
+    void janela()
+    {
+        auto w = abre();
+        QCOMPARE(w->objectName(), QStringLiteral("UsrRelAniversarioSede"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Relatórios"));
+        QCOMPARE(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(w->size(), QSize(twips(7260), twips(9555)));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        // Not centred: the client area stands at a fixed place.
+        QCOMPARE(w->geometry().topLeft(), QPoint(twips(7125), twips(885)));
+        QVERIFY(!w->windowIcon().isNull());
+        QCOMPARE(w->windowIcon().availableSizes().value(0), QSize(32, 32));
+        auto *cb = w->combo(ComboRel::CBCongregacao);
+        QCOMPARE(cb->geometry(), QRect(twips(3150), twips(465), twips(1815), twips(360)));
+        QVERIFY(cb->font().bold());
+        QCOMPARE(cb->font().pointSizeF(), 9.75);
+        auto *rotulo = w->findChild<QLabel *>(QStringLiteral("Label5"));
+        QCOMPARE(rotulo->text(), QStringLiteral("Nome....."));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("Nº. da Ata da Assembléia"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label10"))->text(), QStringLiteral("Local..."));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblProfessos"))->parentWidget()->objectName(),
+                 QStringLiteral("Frame1"));
+        QCOMPARE(w->opcao(OpcaoRel::OptSIM)->parentWidget()->objectName(), QStringLiteral("Frame3"));
+        QCOMPARE(w->opcao(OpcaoRel::Option8)->parentWidget()->objectName(), QStringLiteral("Frame4"));
+        QCOMPARE(w->opcao(OpcaoRel::Option6)->text(), QStringLiteral("Membro Rol em Separado"));
+        QCOMPARE(w->opcao(OpcaoRel::OptFichaEm)->text(), QStringLiteral("Ficha em branco"));
+        QCOMPARE(w->DtpAssembleia()->parentWidget()->objectName(), QStringLiteral("Frame2"));
+    }
+
+    void numeroMes_data()
+    {
+        QTest::addColumn<QVariant>("mes");
+        QTest::addColumn<QVariant>("antes");
+        QTest::addColumn<QVariant>("ativo");
+        QTest::addColumn<QString>("depois");
+        const QVariant nulo;
+        const QVariant sim = QStringLiteral("SIM");
+        QTest::newRow("MARÇO") << QVariant(QStringLiteral("MARÇO")) << nulo << sim << QStringLiteral("3");
+        QTest::newRow("março") << QVariant(QStringLiteral("março")) << nulo << sim << QStringLiteral("3");
+        QTest::newRow("Março") << QVariant(QStringLiteral("Março")) << QVariant(9) << sim << QStringLiteral("3");
+        QTest::newRow("DEZEMBRO ") << QVariant(QStringLiteral("DEZEMBRO ")) << nulo << sim << QStringLiteral("12");
+        QTest::newRow("JANEIRO DE 1980") << QVariant(QStringLiteral("JANEIRO DE 1980")) << nulo << sim
+                                         << QStringLiteral("1");
+        QTest::newRow("JUNHO, was MAIO") << QVariant(QStringLiteral("JUNHO")) << QVariant(5) << sim << QStringLiteral("6");
+        QTest::newRow("inactive") << QVariant(QStringLiteral("AGOSTO")) << nulo << QVariant(QStringLiteral("NÃO"))
+                                  << QStringLiteral("8");
+        QTest::newRow("XYZ keeps 7") << QVariant(QStringLiteral("XYZ")) << QVariant(7) << sim << QStringLiteral("7");
+        QTest::newRow(" MARÇO keeps 4") << QVariant(QStringLiteral(" MARÇO")) << QVariant(4) << sim
+                                        << QStringLiteral("4");
+        QTest::newRow("MAR keeps empty") << QVariant(QStringLiteral("MAR")) << nulo << sim << QString();
+        QTest::newRow("empty") << QVariant(QString()) << nulo << sim << QString();
+        QTest::newRow("null") << nulo << nulo << sim << QString();
+    }
+
+    void numeroMes()
+    {
+        QFETCH(QVariant, mes);
+        QFETCH(QVariant, antes);
+        QFETCH(QVariant, ativo);
+        QFETCH(QString, depois);
+        insere(QStringLiteral("TBMembros"),
+               {QStringLiteral("Membro"), QStringLiteral("Mes1"), QStringLiteral("NumeroMes"), QStringLiteral("Ativo")},
+               {{QStringLiteral("FULANO"), mes, antes, ativo}, {QStringLiteral("OUTRO"), QStringLiteral("ABRIL"), 1, ativo}});
+        auto w = abre();
+        QCOMPARE(pasta->query(QStringLiteral("SELECT NumeroMes FROM TBMembros WHERE Membro = 'FULANO'")), depois);
+        QCOMPARE(pasta->query(QStringLiteral("SELECT NumeroMes FROM TBMembros WHERE Membro = 'OUTRO'")),
+                 QStringLiteral("4"));
+        QVERIFY(tela->messages.isEmpty());
+    }
+
+    void mesQueFalhaEhPassado()
+    {
+        // A month whose rewrite fails keeps its numbers; the other months go on.
+        insere(QStringLiteral("TBMembros"), {QStringLiteral("Membro"), QStringLiteral("Mes1"), QStringLiteral("NumeroMes")},
+               {{QStringLiteral("A"), QStringLiteral("FEVEREIRO"), QVariant()},
+                {QStringLiteral("B"), QStringLiteral("MARÇO"), 9},
+                {QStringLiteral("C"), QStringLiteral("março"), QVariant()},
+                {QStringLiteral("D"), QStringLiteral("ABRIL"), QVariant()}});
+        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF NumeroMes ON TBMembros "
+                                   "WHEN NEW.NumeroMes = 3 BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        auto w = abre();
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, NumeroMes FROM TBMembros ORDER BY Membro")),
+                 (QStringList{QStringLiteral("A|2"), QStringLiteral("B|9"), QStringLiteral("C|"), QStringLiteral("D|4")}));
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(!cn().isOpen());
+    }
+
+    void semColunaNumeroMes()
+    {
+        // A file whose member table lacks the column: the refresh fails
+        // silently and the window opens all the same.
+        pasta->exec(QStringLiteral("DROP TABLE TBMembros"));
+        pasta->exec(QStringLiteral("CREATE TABLE TBMembros (codigo INTEGER PRIMARY KEY, Membro TEXT, Mes1 TEXT, "
+                                   "Ativo TEXT)"));
+        pasta->exec(QStringLiteral("INSERT INTO TBMembros (Membro, Mes1, Ativo) VALUES ('ANA', 'MAIO', 'SIM')"));
+        igreja(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("I"));
+        auto w = abre();
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMembro3)), QStringList{QStringLiteral("ANA")});
+        QCOMPARE(w->combo(ComboRel::CBIGREJA)->currentText(), QStringLiteral("I"));
+    }
+
+    void falhaNosFiltrosReportaUmaVez()
+    {
+        // A pass that fails is reported once; the header lines and the month
+        // numbers still follow.
+        igreja(QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("I"));
+        insere(QStringLiteral("TBMembros"), {QStringLiteral("Membro"), QStringLiteral("Mes1"), QStringLiteral("Ativo")},
+               {{QStringLiteral("ANA"), QStringLiteral("MAIO"), QStringLiteral("SIM")}});
+        // A pastor table without the field column.
+        pasta->exec(QStringLiteral("DROP TABLE TBPastores"));
+        pasta->exec(QStringLiteral("CREATE TABLE TBPastores (codigo INTEGER PRIMARY KEY, Pastor TEXT, Ativo TEXT)"));
+        auto w = abre();
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown m = tela->messages.constFirst();
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QVERIFY(m.text.contains(QStringLiteral("Formulário UsrRelAniversarioSede")));
+        QVERIFY(m.text.contains(QStringLiteral("Procedimento:\tForm_Load")));
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMembro3)), QStringList{QStringLiteral("ANA")});
+        QCOMPARE(w->combo(ComboRel::CBTipo)->count(), 0); // the passes after the failure
+        QCOMPARE(w->combo(ComboRel::CBIGREJA)->currentText(), QStringLiteral("I"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT NumeroMes FROM TBMembros")), QStringLiteral("5"));
+        QVERIFY(!cn().isOpen());
+    }
+
+    void criaTBInstrucao()
+    {
+        auto w = abre();
+        Connection c;
+        c.open(pasta->dbPath(), senhaTeste());
+        QVERIFY(c.tableExists(QStringLiteral("TBInstrucao")));
+        c.close();
+    }
+
+    void reabreSemDuplicar()
+    {
+        semeia();
+        int mostrou = 0;
+        defineMostraFramePrincipal([&] { ++mostrou; });
+        QList<int> contagens;
+        for (int vez = 0; vez < 2; ++vez) {
+            auto w = abre();
+            QList<int> agora;
+            for (int c = 0; c <= static_cast<int>(ComboRel::CBIGREJA); ++c)
+                agora << w->combo(static_cast<ComboRel>(c))->count();
+            if (vez == 0)
+                contagens = agora;
+            else
+                QCOMPARE(agora, contagens);
+            QTest::mouseClick(w->botao(BotaoRel::relcr), Qt::LeftButton);
+            QCOMPARE(w->lista(ListaRel::LstMembros)->linhas(), 4);
+            if (vez == 0)
+                QTest::keyClick(w.get(), Qt::Key_Escape);
+            else
+                w->close();
+            QCOMPARE(mostrou, vez + 1);
+            QVERIFY(!w->isVisible());
+        }
+        QCOMPARE(contagens.value(static_cast<int>(ComboRel::CBMembro3)), 4);
+        QCOMPARE(contagens.value(static_cast<int>(ComboRel::CBMes)), 12);
+        defineMostraFramePrincipal({});
+    }
+
+    void botaoDaJanelaPrincipal()
+    {
+        // The main window's "Relatórios" opens this window with the member roll.
+        semeia();
+        const FabricaJanela fabrica = fabricaJanela(QStringLiteral("ChameleonBtn6"));
+        QVERIFY(fabrica);
+        std::unique_ptr<QDialog> d(fabrica(nullptr));
+        auto *w = qobject_cast<UsrRelAniversarioSede *>(d.get());
+        QVERIFY(w);
+        QTest::mouseClick(w->botao(BotaoRel::relcr), Qt::LeftButton);
+        QCOMPARE(colunaDe(w->lista(ListaRel::LstMembros), 1),
+                 (QStringList{QStringLiteral("ÁLVARO"), QStringLiteral("ANA"), QStringLiteral("MARIA"),
+                              QStringLiteral("ZÉLIA")}));
+        bool achou = false;
+        for (const BotaoLancamento &b : tabelaLancamento()) {
+            if (b.objeto == QStringLiteral("ChameleonBtn6")) {
+                achou = true;
+                QCOMPARE(b.legenda, QStringLiteral("Relatórios"));
+                QVERIFY(b.verificaIgreja);
+                QVERIFY(b.fabrica);
+            }
+        }
+        QVERIFY(achou);
+    }
+};
+
+QTEST_MAIN(TestRelatorios)
+#include "test_relatorios.moc"
