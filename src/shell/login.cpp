@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
@@ -319,6 +320,11 @@ void UsrLogin::Label29_Click()
 void UsrLogin::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The platform gives a window with an empty title the program's name in
+    // its title bar; a blank on the platform window alone keeps the bar empty
+    // while the window's own title, the one screen readers read, stays empty.
+    if (QWindow *janela = windowHandle(); janela && windowTitle().isEmpty())
+        janela->setTitle(QStringLiteral(" "));
     txtSenha->setFocus(Qt::OtherFocusReason);
 }
 

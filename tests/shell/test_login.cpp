@@ -8,9 +8,11 @@
 #include "shell/login.h"
 #include "shell/principal.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace tessavar;
 using namespace tessavar::test;
@@ -73,6 +75,22 @@ private slots:
         QVERIFY(mostraAtiva(&w));
         QCOMPARE(QApplication::focusWidget(), senha(w));
         QCOMPARE(senha(w)->echoMode(), QLineEdit::Password);
+    }
+
+    // The caption is empty, and so is the title bar: the platform must not
+    // fall back to the program's name.
+    void emptyCaptionShowsEmpty()
+    {
+        UsrLogin w;
+        QVERIFY(mostraAtiva(&w));
+        QCOMPARE(w.windowTitle(), QString());
+        QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(&w);
+        QVERIFY(acessivel);
+        QCOMPARE(acessivel->text(QAccessible::Name), QString());
+        QVERIFY(w.windowHandle());
+        const QString barra = w.windowHandle()->title();
+        QVERIFY2(!barra.isEmpty(), "an empty platform title shows the program's name");
+        QCOMPARE(barra.trimmed(), QString());
     }
 
     void versionTextAndStatusBar()
