@@ -242,7 +242,7 @@ void UsrLogin::Combo5_Click()
     const int posicao = Combo5->currentIndex();
     if (posicao < 0 || posicao >= Combo2.size())
         return;
-    const int codigo = Combo2.at(posicao).toInt();
+    const qint64 codigo = Combo2.at(posicao).toLongLong();
     const QString consulta = QStringLiteral("select * from TBSenha where codigo = ?");
 
     QString senha;
@@ -254,6 +254,7 @@ void UsrLogin::Combo5_Click()
 
     txtconferesenha = senha;
     txtbloqueio = textoCombo3;
+    codigoEscolhido_ = codigo;
     escolhida_ = true;
 }
 
@@ -269,17 +270,26 @@ void UsrLogin::cmdLogin_Click()
 
         bool achou = false;
         QString armazenada;
+        qint64 codigo = 0;
         if (escolhida_ && usuario == txtbloqueio) {
             achou = true;
             armazenada = txtconferesenha;
+            codigo = codigoEscolhido_;
         } else {
             achou = leLinha(QStringLiteral("select * from TBSenha where Usuario = ? order by codigo"), {usuario},
-                            [&armazenada](Recordset &r) { armazenada = r.field(QStringLiteral("senha")); });
+                            [&armazenada, &codigo](Recordset &r) {
+                                armazenada = r.field(QStringLiteral("senha"));
+                                codigo = r.value(QStringLiteral("codigo")).toLongLong();
+                            });
         }
         if (!achou || !confereSenha(senha, armazenada)) {
             MsgPadrao(QStringLiteral("Senha incorreta."), MsgIcon::Information);
             return;
         }
+        // A password still stored in clear is hashed now that it was typed
+        // right; should that fail, it keeps working in clear until next time.
+        if (!ehHashSenha(armazenada))
+            ignorandoFalha([&] { guardaHash(codigo, senha, armazenada); });
 
         auto principal = std::make_unique<UsrPrincipal>();
         principal->Form_Load();
@@ -288,6 +298,17 @@ void UsrLogin::cmdLogin_Click()
         principal_ = principal.release();
         entrou_ = true;
         close();
+    });
+}
+
+void UsrLogin::guardaHash(qint64 codigo, const QString &senha, const QString &armazenada)
+{
+    leLinha(QStringLiteral("select * from TBSenha where codigo = ?"), {codigo}, [&](Recordset &r) {
+        // Only the row whose stored value was checked: never one changed meanwhile.
+        if (r.field(QStringLiteral("senha")) != armazenada)
+            return;
+        r.setField(QStringLiteral("senha"), hashSenha(senha));
+        r.update();
     });
 }
 

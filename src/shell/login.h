@@ -57,6 +57,8 @@ protected:
 private:
     void Form_Load();
     void LoadSenha();
+    // Replaces an account's stored clear-text password by its hash.
+    static void guardaHash(qint64 codigo, const QString &senha, const QString &armazenada);
 
     QFrame *Picture1 = nullptr;
     QComboBox *Combo5 = nullptr;
@@ -75,6 +77,7 @@ private:
     QString txtconferesenha;
     QString txtbloqueio;
     bool escolhida_ = false;
+    qint64 codigoEscolhido_ = 0;
     QString TextIgreja;
     QVector<Conta> lstsenha;
 

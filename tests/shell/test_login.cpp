@@ -194,6 +194,57 @@ private slots:
         QVERIFY(w.principal());
     }
 
+    // A clear-text row logs in and is stored as a hash from then on, whether
+    // the account was picked from the list or its name typed.
+    void clearTextPasswordIsHashedAtLogin_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("clara");
+        QTest::addColumn<QString>("outro");
+        QTest::newRow("picked") << QStringLiteral("secretaria") << QStringLiteral("igreja") << QStringLiteral("antigo");
+        QTest::newRow("typed") << QStringLiteral("antigo") << QStringLiteral("segredo") << QStringLiteral("secretaria");
+    }
+    void clearTextPasswordIsHashedAtLogin()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, clara);
+        QFETCH(QString, outro);
+        pasta->exec(QStringLiteral("update TBSenha set senha = 'igreja'"));
+        insereConta(*pasta, QStringLiteral("antigo"), QStringLiteral("segredo"));
+        const QString consulta = QStringLiteral("select senha from TBSenha where Usuario = '%1'");
+        const QString outroAntes = pasta->query(consulta.arg(outro));
+        {
+            UsrLogin w;
+            QCOMPARE(w.contaEscolhida(), QStringLiteral("secretaria"));
+            if (nome != w.contaEscolhida())
+                digitaUsuario(w, nome);
+            digitaSenha(w, QStringLiteral("errada"));
+            QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+            QCOMPARE(tela->lastText(), QStringLiteral("Senha incorreta."));
+            QCOMPARE(pasta->query(consulta.arg(nome)), clara);
+            tela->clear();
+            digitaSenha(w, clara);
+            QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+            QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+            QVERIFY(w.principal());
+            fechaPrincipal(w);
+        }
+        const QString guardada = pasta->query(consulta.arg(nome));
+        QVERIFY2(ehHashSenha(guardada), qPrintable(guardada));
+        QVERIFY(confereSenha(clara, guardada));
+        QVERIFY(!cn().isOpen());
+        // The other account is left as it was.
+        QCOMPARE(pasta->query(consulta.arg(outro)), outroAntes);
+        // And the hash logs in the next time.
+        UsrLogin w;
+        if (nome != w.contaEscolhida())
+            digitaUsuario(w, nome);
+        digitaSenha(w, clara);
+        QTest::mouseClick(botao(w, "cmdLogin"), Qt::LeftButton);
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(w.principal());
+    }
+
     void typedNameOfTheListedAccount()
     {
         UsrLogin w;
