@@ -152,6 +152,11 @@ int aberturasDB()
     return aberturas;
 }
 
+bool bancoPresente()
+{
+    return arquivoPresente(QDir(pastaPrograma()).filePath(nomeArquivoBanco()));
+}
+
 void AbreDB()
 {
     ++aberturas;

@@ -36,6 +36,10 @@ void definePastaPrograma(const QString &folder);
 // The database file's name in the program folder.
 QString nomeArquivoBanco();
 
+// Whether the database file is in the program folder as AbreDB looks for it
+// (a hidden file counts as missing).
+bool bancoPresente();
+
 // Opens `cn` on the database file, restoring it from a picked copy when it is
 // missing. Reports its own failures and never raises one.
 void AbreDB();

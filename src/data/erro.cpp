@@ -38,6 +38,10 @@ bool reportando = false;
 QString nomeDaIgreja()
 {
     QString nome;
+    // The report's own read never starts the restore: a missing database
+    // file was offered already by the open that failed.
+    if (!bancoPresente())
+        return nome;
     try {
         leLinhas(QStringLiteral("select * from TBIgrejas"), {},
                  [&nome](Recordset &r) { nome = r.field(QStringLiteral("Igreja")); });

@@ -93,6 +93,36 @@ private slots:
         QCOMPARE(barra.trimmed(), QString());
     }
 
+    // A bad pick at start-up: the open's own message, then the load step's
+    // report, and the file dialog only once.
+    void badRestorePickAtStartUp()
+    {
+        QVERIFY(QFile::remove(pasta->dbPath()));
+        const QString escolhido = pasta->file(QStringLiteral("lista.mdb"));
+        QFile f(escolhido);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("uma lista de compras\n");
+        f.close();
+        tela->files << escolhido;
+        UsrLogin w;
+        QCOMPARE(tela->fileDialogs.size(), 1);
+        QCOMPARE(tela->messages.size(), 3);
+        QCOMPARE(tela->messages[0].text,
+                 QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última linha de backup."));
+        QVERIFY(tela->messages[1].text.startsWith(QStringLiteral("Ocorreu um erro ao acessar o banco de dados\n")));
+        QCOMPARE(tela->messages[1].icon, MsgIcon::Exclamation);
+        const MessageShown &relatorio = tela->messages[2];
+        QCOMPARE(relatorio.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QCOMPARE(relatorio.icon, MsgIcon::Critical);
+        QVERIFY(relatorio.text.contains(QStringLiteral("Usuário:\t\r\n")));
+        QVERIFY(relatorio.text.contains(QStringLiteral("Módulo:\t\tFormulário UsrLogin\r\n")));
+        QVERIFY(relatorio.text.contains(QStringLiteral("Procedimento:\tform_load\r\n")));
+        QCOMPARE(tela->ended, 0);
+        QVERIFY(!QFileInfo::exists(pasta->dbPath()));
+        QVERIFY(!cn().isOpen());
+        QCOMPARE(usuario(w)->count(), 0);
+    }
+
     void versionTextAndStatusBar()
     {
         UsrLogin w;
