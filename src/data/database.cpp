@@ -133,6 +133,12 @@ void restaura()
     const QString target = CaminhoDB();
     CaminhoDB() = picked;
     abreBanco(picked);
+    // A copy with a damaged page opens and lists its tables all the same, and
+    // would fail later in the middle of work: every page is read first.
+    if (cn().scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
+        cn().close();
+        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo do banco de dados está danificado."));
+    }
     // The picked file takes the database file's place only as a whole copy.
     if (!copiaSegura(picked, target, QStringLiteral(".restaurando"),
                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)) {

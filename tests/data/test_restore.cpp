@@ -120,6 +120,8 @@ private slots:
         QTest::newRow("wrong password") << QStringLiteral("password");
         QTest::newRow("directory") << QStringLiteral("directory");
         QTest::newRow("unreadable") << QStringLiteral("unreadable");
+        QTest::newRow("flipped byte, last page") << QStringLiteral("flip-last");
+        QTest::newRow("flipped byte, middle page") << QStringLiteral("flip-middle");
     }
     void badPickLeavesTheDatabaseMissing()
     {
@@ -143,6 +145,23 @@ private slots:
             c.execute(QStringLiteral("create table TBSenha (x)"));
         } else if (kind == QLatin1String("directory")) {
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("escolhido.mdb")));
+        } else if (kind.startsWith(QLatin1String("flip"))) {
+            // One byte changed inside a data page: the file still opens and
+            // lists every table.
+            TestFolder::writeDatabase(picked);
+            QByteArray content = bytes(picked);
+            const int pagina = 1024;
+            const int paginas = content.size() / pagina;
+            QVERIFY(paginas > 4);
+            const int alvo = kind == QLatin1String("flip-last") ? paginas - 1 : paginas / 2;
+            content[alvo * pagina + 200] = static_cast<char>(content.at(alvo * pagina + 200) ^ 0x10);
+            QFile f(picked);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(content);
+            f.close();
+            Connection c;
+            c.open(picked, test::senhaTeste());
+            QVERIFY(ehBancoDoPrograma(c));
         } else {
             TestFolder::writeDatabase(picked);
             QFile::setPermissions(picked, QFileDevice::Permissions());
