@@ -1,7 +1,10 @@
 #include "church/mascaras.h"
 
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -76,7 +79,8 @@ int MascaraEntrada::codigoTecla(const QKeyEvent *event)
     const int k = event->key();
     switch (k) {
     case Qt::Key_Backspace:
-        return 8;
+        // Ctrl+Backspace is a control character of its own, not a Backspace.
+        return (event->modifiers() & Qt::ControlModifier) ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
@@ -142,10 +146,21 @@ void MascaraEntrada::keyPressEvent(QKeyEvent *event)
         setText(text() + QLatin1Char('-'));
         setCursorPosition(text().length());
     }
-    if (tamanho == r.salto && proximo_)
+    if (tamanho == r.salto && proximo_) {
+        // Leaving the box drops its selection; the key replaces it all the same.
+        const int inicio = selectionStart();
+        const int selecionados = selectedText().length();
         proximo_->setFocus(Qt::OtherFocusReason);
+        if (passa && selecionados > 0)
+            setSelection(inicio, selecionados);
+    }
 
-    if (passa) {
+    if (passa && codigo == 8 && event->key() != Qt::Key_Backspace) {
+        // Ctrl+H is the Backspace character: it removes one character, as Backspace does.
+        QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QLineEdit::keyPressEvent(&apaga);
+        event->accept();
+    } else if (passa) {
         // The key still goes into this box, even after the focus moved on.
         QLineEdit::keyPressEvent(event);
         event->accept();
@@ -155,6 +170,50 @@ void MascaraEntrada::keyPressEvent(QKeyEvent *event)
     } else {
         event->accept();
     }
+}
+
+void MascaraEntrada::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (variante_ == Mascara::Cep || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition itself goes on as the input method says; each committed
+    // character then runs the key reaction as if it had been typed.
+    const QString composto = event->commitString();
+    QInputMethodEvent resto(event->preeditString(), event->attributes());
+    resto.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&resto);
+    for (const QChar c : composto) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        keyPressEvent(&tecla);
+    }
+    event->accept();
+}
+
+void MascaraEntrada::dropEvent(QDropEvent *event)
+{
+    if (variante_ == Mascara::Cep || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QString aceito;
+    for (const QChar c : event->mimeData()->text()) {
+        if (c.unicode() >= 32 && teclaAceita(c.unicode()))
+            aceito += c;
+    }
+    if (aceito.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMimeData filtrado;
+    filtrado.setText(aceito);
+    QDropEvent soltura(event->position(), event->possibleActions(), &filtrado, event->buttons(),
+                       event->modifiers(), event->type());
+    soltura.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&soltura);
+    event->setDropAction(soltura.dropAction());
+    event->setAccepted(soltura.isAccepted());
 }
 
 void MascaraEntrada::aoMudarTexto(const QString &texto)

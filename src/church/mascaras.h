@@ -45,6 +45,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Text composed by the input method (a dead key and its letter) and
+    // dropped text pass the same filter as typed keys.
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void aoMudarTexto(const QString &texto);

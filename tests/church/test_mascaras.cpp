@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QWidget>
 #include <QtTest>
 #include <memory>
@@ -55,7 +58,8 @@ QString dono()
 }
 
 // Keys as text: "\b" Backspace, "\r" Enter, "\x1b" Esc, "\x03"/"\x16"/"\x18"/"\x1a"
-// Ctrl+C/V/X/Z; anything else is the typed character.
+// Ctrl+C/V/X/Z, "\u2408" Ctrl+H, "\u232b" Ctrl+Backspace; anything else is the
+// typed character.
 void tecla(QChar c)
 {
     QWidget *w = QApplication::focusWidget();
@@ -68,6 +72,8 @@ void tecla(QChar c)
     case 0x16: QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); break;
     case 0x18: QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier); break;
     case 0x1a: QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); break;
+    case 0x2408: QTest::keyClick(w, Qt::Key_H, Qt::ControlModifier); break;
+    case 0x232b: QTest::keyClick(w, Qt::Key_Backspace, Qt::ControlModifier); break;
     default: QTest::keyClick(w, char(c.unicode())); break;
     }
 }
@@ -83,6 +89,12 @@ private slots:
     void mascaras();
     void numeroGuardadoESubstituido();
     void cliqueSelecionaTudo();
+    void saltoSubstituiSelecao_data();
+    void saltoSubstituiSelecao();
+    void metodoDeEntrada_data();
+    void metodoDeEntrada();
+    void soltura_data();
+    void soltura();
     void colar();
     void copiarMantido();
     void dddCarregadoGanhaParenteses();
@@ -106,6 +118,10 @@ void TestMascaras::teclas_data()
     QTest::newRow("fone virgula") << Mascara::Fone << "" << "12,3" << "12,3" << "caixa";
     QTest::newRow("fone sinais") << Mascara::Fone << "" << "-() " << "" << "caixa";
     QTest::newRow("fone enter ctrl-z") << Mascara::Fone << "12" << "\r\x1a" << "12" << "caixa";
+    QTest::newRow("fone ctrl-backspace") << Mascara::Fone << "1234-56" << "\u232b" << "1234-56" << "caixa";
+    QTest::newRow("fone ctrl-backspace 1234") << Mascara::Fone << "1234" << "\u232b" << "1234-" << "caixa";
+    QTest::newRow("fone ctrl-h") << Mascara::Fone << "1234-56" << "\u2408" << "1234-5" << "caixa";
+    QTest::newRow("fone ctrl-h 1234") << Mascara::Fone << "1234" << "\u2408" << "1234" << "caixa";
     QTest::newRow("fone apos completo") << Mascara::Fone << "1234-5678" << "9" << "1234-56789" << "caixa";
     QTest::newRow("celular completo") << Mascara::Celular << "" << "123456789" << "12345-6789" << "proximo";
     QTest::newRow("celular seis") << Mascara::Celular << "" << "123456" << "12345-6" << "caixa";
@@ -198,6 +214,98 @@ void TestMascaras::cliqueSelecionaTudo()
     QCOMPARE(t.caixa->selectedText(), QStringLiteral("12345-6789"));
     tecla(QLatin1Char('7'));
     QCOMPARE(t.caixa->text(), QStringLiteral("7"));
+}
+
+// The key that completes a stored number's length and moves the focus on
+// still replaces the whole text that gaining the focus selected.
+void TestMascaras::saltoSubstituiSelecao_data()
+{
+    QTest::addColumn<Mascara>("variante");
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("celular") << Mascara::Celular << "12345-678" << "9" << "9";
+    QTest::newRow("fone") << Mascara::Fone << "1234-567" << "1" << "1";
+    QTest::newRow("ddd") << Mascara::DDD << "(27" << "5" << "5";
+    QTest::newRow("telefone ddd") << Mascara::TelefoneDDD << "(12)3456-789" << "4" << "4";
+    QTest::newRow("letra") << Mascara::Celular << "12345-678" << "x" << "12345-678";
+}
+
+void TestMascaras::saltoSubstituiSelecao()
+{
+    QFETCH(Mascara, variante);
+    QFETCH(QString, guardado);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+    Tela t(variante);
+    t.caixa->setText(guardado);
+    t.caixa->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(t.caixa->selectedText(), guardado);
+    for (const QChar c : teclas)
+        tecla(c);
+    QCOMPARE(t.caixa->text(), texto);
+    QCOMPARE(dono(), QStringLiteral("proximo"));
+    QCOMPARE(t.proximo->text(), QString());
+}
+
+// What the input method commits (a dead key and its letter give one accented
+// letter) is filtered and punctuated as typed keys are.
+void TestMascaras::metodoDeEntrada_data()
+{
+    QTest::addColumn<Mascara>("variante");
+    QTest::addColumn<QStringList>("compostos");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("tecla morta") << Mascara::Fone << QStringList{QStringLiteral("ã")} << "";
+    QTest::newRow("misturado") << Mascara::Fone << QStringList{QStringLiteral("12ãé")} << "12";
+    QTest::newRow("pontua") << Mascara::Fone << QStringList{QStringLiteral("1234"), QStringLiteral("5")} << "1234-5";
+    QTest::newRow("ddd") << Mascara::DDD << QStringList{QStringLiteral("2"), QStringLiteral("á7")} << "(27)";
+    QTest::newRow("cep livre") << Mascara::Cep << QStringList{QStringLiteral("ão")} << "ão";
+}
+
+void TestMascaras::metodoDeEntrada()
+{
+    QFETCH(Mascara, variante);
+    QFETCH(QStringList, compostos);
+    QFETCH(QString, texto);
+    Tela t(variante);
+    t.caixa->setFocus(Qt::OtherFocusReason);
+    for (const QString &composto : compostos) {
+        QInputMethodEvent previa(QStringLiteral("~"), {});
+        QApplication::sendEvent(t.caixa, &previa);
+        QInputMethodEvent fim;
+        fim.setCommitString(composto);
+        QApplication::sendEvent(t.caixa, &fim);
+    }
+    QCOMPARE(t.caixa->text(), texto);
+}
+
+// Dropped text keeps only what the key filter lets through.
+void TestMascaras::soltura_data()
+{
+    QTest::addColumn<Mascara>("variante");
+    QTest::addColumn<QString>("solto");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("misturado") << Mascara::Fone << "12ãé3" << "123";
+    QTest::newRow("nada aceito") << Mascara::Celular << "abc" << "";
+    QTest::newRow("virgula") << Mascara::Fone << "1,x" << "1,";
+    QTest::newRow("ddd") << Mascara::DDD << "2x7" << "(27)";
+    QTest::newRow("cep livre") << Mascara::Cep << "ab-1" << "ab-1";
+}
+
+void TestMascaras::soltura()
+{
+    QFETCH(Mascara, variante);
+    QFETCH(QString, solto);
+    QFETCH(QString, texto);
+    Tela t(variante);
+    t.caixa->setFocus(Qt::OtherFocusReason);
+    QMimeData dados;
+    dados.setText(solto);
+    QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.caixa, &entra);
+    QDropEvent soltar(QPointF(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.caixa, &soltar);
+    QCOMPARE(t.caixa->text(), texto);
 }
 
 void TestMascaras::colar()
