@@ -89,6 +89,7 @@ void CargosAno::montaTela()
     CBAno->lineEdit()->setMaxLength(desenho_.larguraTexto);
     posicionaTwips(CBAno, colunaCaixa, y, 1500, alturaCaixa);
     CBAno->installEventFilter(this);
+    CBAno->lineEdit()->installEventFilter(this);
     // Only a pick from the list: a typed year that matches an entry is none.
     connect(CBAno, &ComboEditavel::clique, this, [this] { CBAno_Click(); });
 
@@ -107,6 +108,8 @@ void CargosAno::montaTela()
         caixa->lineEdit()->setMaxLength(desenho_.larguraTexto);
         posicionaTwips(caixa, colunaCaixa, y, larguraCaixa, alturaCaixa);
         ForcaCaixa(caixa, Caixa::Alta);
+        caixa->installEventFilter(this);
+        caixa->lineEdit()->installEventFilter(this);
         cargos_ << caixa;
     }
 
@@ -345,9 +348,17 @@ void CargosAno::showEvent(QShowEvent *event)
 bool CargosAno::eventFilter(QObject *objeto, QEvent *evento)
 {
     // The wheel over the year box would run a look-up per notch and clear the
-    // offices being typed.
-    if (objeto == CBAno && evento->type() == QEvent::Wheel)
-        return true;
+    // offices being typed; over an office box the user is not in, it would
+    // silently replace the name that "Alterar" then stores.
+    // The wheel may reach a box through its text box first.
+    if (evento->type() == QEvent::Wheel) {
+        QObject *dono = qobject_cast<QLineEdit *>(objeto) ? objeto->parent() : objeto;
+        if (dono == CBAno)
+            return true;
+        auto *caixa = qobject_cast<ComboNomes *>(dono);
+        if (caixa && cargos_.contains(caixa) && !caixa->hasFocus())
+            return true;
+    }
     return JanelaModal::eventFilter(objeto, evento);
 }
 

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -180,6 +181,48 @@ inline void consultaSemLinhaVoltaAoNovo(CargosAno &w, const QString &anoComLinha
     QVERIFY(filho<ComboEditavel>(w, "cbcodigo")->currentText().isEmpty());
     preenche(w, QStringLiteral("OUTRO"), QStringLiteral("99"));
     w.cmdAlterarConselho_Click();
+}
+
+// One notch of the mouse wheel over a combo box.
+inline void rodaRoda(QComboBox *combo)
+{
+    const QPointF ponto(combo->width() / 2.0, combo->height() / 2.0);
+    QWheelEvent roda(ponto, combo->mapToGlobal(ponto), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &roda);
+}
+
+// The wheel over a box the user is not in changes nothing, nor over the year
+// box ever; in the office box that has the focus it steps through the names.
+inline void rodaSoNaCaixaComFoco(CargosAno &w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    int testadas = 0;
+    for (ComboNomes *caixa : w.caixasCargos()) {
+        if (caixa->count() < 2)
+            continue;
+        ++testadas;
+        caixa->setCurrentIndex(0);
+        const QString antes = caixa->currentText();
+        w.txtata->setFocus();
+        rodaRoda(caixa);
+        QCOMPARE(caixa->currentText(), antes);
+        QCOMPARE(caixa->currentIndex(), 0);
+        caixa->setFocus();
+        QVERIFY(caixa->hasFocus());
+        rodaRoda(caixa);
+        QCOMPARE(caixa->currentIndex(), 1);
+    }
+    QVERIFY(testadas > 0);
+    const QString ano = w.CBAno->currentText();
+    w.txtata->setFocus();
+    rodaRoda(w.CBAno);
+    QCOMPARE(w.CBAno->currentText(), ano);
+    w.CBAno->setFocus();
+    rodaRoda(w.CBAno);
+    QCOMPARE(w.CBAno->currentText(), ano);
 }
 
 } // namespace tessavar::test

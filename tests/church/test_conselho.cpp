@@ -66,6 +66,12 @@ private slots:
 
     void cleanup() { fecha(); }
 
+    void rodaSoComFoco()
+    {
+        UsrCargosConselho w;
+        rodaSoNaCaixaComFoco(w);
+    }
+
     void abreComCandidatos()
     {
         UsrCargosConselho w;

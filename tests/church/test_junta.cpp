@@ -67,6 +67,12 @@ private slots:
 
     void cleanup() { fecha(); }
 
+    void rodaSoComFoco()
+    {
+        UsrJunta w;
+        rodaSoNaCaixaComFoco(w);
+    }
+
     void criaATabelaAoAbrir()
     {
         QVERIFY(colunasJunta(pasta->dbPath()).isEmpty());
