@@ -44,14 +44,31 @@ MsgAnswer QtUiServices::messageBox(const QString &title, const QString &text, Ms
 }
 
 namespace {
+// "*.*" is every file to the windows, names without a dot included; to Qt it
+// is only the names with a dot.
+QString padroesQt(const QString &padroes)
+{
+    QStringList lista = padroes.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &padrao : lista) {
+        padrao = padrao.trimmed();
+        if (padrao == QLatin1String("*.*"))
+            padrao = QStringLiteral("*");
+    }
+    return lista.join(QLatin1Char(' '));
+}
+
 // A file dialog over the seam's request: its title, folder and filters.
 QString escolheArquivo(const QString &title, const QString &folder, const QList<FileFilter> &filters,
                        const std::function<void(QFileDialog &, const QStringList &)> &ajusta)
 {
+    // Qt reads a filter's patterns from the "(...)" at its end and, with its
+    // details hidden, shows the rest: the caption exactly as the window gave it.
     QStringList nomes;
     for (const FileFilter &f : filters)
-        nomes << QStringLiteral("%1 (%2)").arg(f.caption, f.patterns);
+        nomes << f.caption + QStringLiteral(" (") + padroesQt(f.patterns) + QLatin1Char(')');
     QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setNameFilters(nomes);
     ajusta(dialog, nomes);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
