@@ -1,11 +1,11 @@
-// The real program, started from a copy of its folder with the delivered
+// The real program, started from a fresh program folder with the delivered
 // database beside it: the login window must come up and stay up.
 
 #include "data/database.h"
 #include "data/settings.h"
+#include "pastaprograma_teste.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,19 +16,17 @@ using namespace tessavar;
 
 namespace {
 
-bool copiaPasta(const QString &origem, const QString &destino)
+// A fresh program folder: the built program and what the build lays out
+// beside it (the build's own folder may hold the user's records by now).
+bool novaPasta(const QString &destino)
 {
-    QDir().mkpath(destino);
-    QDirIterator it(origem, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        const QString alvo = QDir(destino).filePath(QDir(origem).relativeFilePath(caminho));
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(alvo))
-                return false;
-        } else if (!QFile::copy(caminho, alvo)) {
-            return false;
-        }
+    const QString programa = QStringLiteral("tessavar");
+    if (!QFile::copy(QDir(QStringLiteral(TESSAVAR_PROGRAM_DIR)).filePath(programa), QDir(destino).filePath(programa)))
+        return false;
+    QString saida;
+    if (!test::dispoePastaPrograma(destino, &saida)) {
+        qWarning("%s", qPrintable(saida));
+        return false;
     }
     return true;
 }
@@ -44,7 +42,7 @@ private slots:
         const QString entregue = QStringLiteral(TESSAVAR_PROGRAM_DIR);
         QVERIFY2(QFileInfo::exists(QDir(entregue).filePath(QStringLiteral("tessavar"))), "build the target 'programa' first");
         QTemporaryDir dir;
-        QVERIFY(copiaPasta(entregue, dir.path()));
+        QVERIFY(novaPasta(dir.path()));
         QVERIFY(QFileInfo(QDir(dir.path()).filePath(QStringLiteral("BDACORVANDEL.mdb"))).isFile());
         QVERIFY(QFileInfo(QDir(dir.path()).filePath(QStringLiteral("Tessavar.ini"))).isFile());
 
@@ -89,9 +87,8 @@ private slots:
 
     void missingSettingsAreToldInsteadOfCrashing()
     {
-        const QString entregue = QStringLiteral(TESSAVAR_PROGRAM_DIR);
         QTemporaryDir dir;
-        QVERIFY(copiaPasta(entregue, dir.path()));
+        QVERIFY(novaPasta(dir.path()));
         QVERIFY(QFile::remove(QDir(dir.path()).filePath(QStringLiteral("Tessavar.ini"))));
         QProcess programa;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();

@@ -4,9 +4,15 @@ tessavar_add_test(test_principal test_principal.cpp)
 tessavar_add_test(test_mensagem test_mensagem.cpp)
 tessavar_add_test(test_alterarsenha test_alterarsenha.cpp)
 
-# The real program, started from a copy of its folder.
+# The build's layout of the program folder, and the real program started from a
+# folder laid out that way.
+tessavar_add_test(test_pastaprograma test_pastaprograma.cpp)
 tessavar_add_test(test_programa test_programa.cpp)
-if(TARGET test_programa)
-  target_compile_definitions(test_programa PRIVATE TESSAVAR_PROGRAM_DIR="${TESSAVAR_PROGRAM_DIR}")
-  add_dependencies(test_programa programa)
-endif()
+foreach(_teste test_pastaprograma test_programa)
+  target_compile_definitions(${_teste} PRIVATE
+    TESSAVAR_PROGRAM_DIR="${TESSAVAR_PROGRAM_DIR}"
+    TESSAVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TESSAVAR_CMAKE="${CMAKE_COMMAND}"
+    TESSAVAR_CRIABANCO="$<TARGET_FILE:tessavar-criabanco>")
+  add_dependencies(${_teste} programa)
+endforeach()
