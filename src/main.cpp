@@ -10,26 +10,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-namespace {
-
-// Debian keeps Tahoma's metric twin outside fontconfig's folders.
-void carregaFontes()
-{
-    const QString pasta = QStringLiteral("/usr/share/wine/fonts");
-    for (const char *nome : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const QString arquivo = QDir(pasta).filePath(QString::fromLatin1(nome));
-        if (QFileInfo::exists(arquivo))
-            QFontDatabase::addApplicationFont(arquivo);
-    }
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -55,7 +38,7 @@ int main(int argc, char *argv[])
     }
     tessavar::defineConfiguracao(configuracao);
 
-    carregaFontes();
+    tessavar::carregaFontes();
     app.setWindowIcon(tessavar::iconeShell(QStringLiteral("emblema")));
 
     tessavar::UsrLogin login;

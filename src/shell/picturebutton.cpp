@@ -1,5 +1,7 @@
 #include "shell/picturebutton.h"
 
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
@@ -31,8 +33,19 @@ QFont fonteNomeada(const QStringList &familias, qreal pontos, bool negrito, bool
 
 QFont fonteTahoma(qreal pontos, bool negrito, bool sublinhado)
 {
-    return fonteNomeada({QStringLiteral("Tahoma"), QStringLiteral("Verdana")}, pontos, negrito,
-                        sublinhado);
+    // Liberation Sans Bold has heavier strokes than the twin's bold and sets
+    // no wider, so a bold caption still fits where it was laid out.
+    if (negrito)
+        return fonteNomeada({QStringLiteral("Liberation Sans")}, pontos, true, sublinhado);
+    return fonteNomeada({QStringLiteral("Tahoma"), QStringLiteral("Verdana")}, pontos, false, sublinhado);
+}
+
+void carregaFontes()
+{
+    // The twin's regular face only: its bold face is never wanted (see above).
+    const QString arquivo = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFileInfo::exists(arquivo))
+        QFontDatabase::addApplicationFont(arquivo);
 }
 
 QPixmap imagemShell(const QString &nome)

@@ -17,8 +17,13 @@ namespace tessavar {
 // where that name is not installed.
 QFont fonteNomeada(const QStringList &familias, qreal pontos, bool negrito = false,
                    bool sublinhado = false);
-// Tahoma (loaded at start from its metric twin when present).
+// Tahoma (loaded at start from its metric twin when present). Bold captions
+// take a face whose bold is visibly heavier: the twin's bold is drawn as thin
+// as its regular face.
 QFont fonteTahoma(qreal pontos, bool negrito = false, bool sublinhado = false);
+// Loads the fonts the windows were designed with where Debian keeps their
+// metric twins outside fontconfig's folders; once, at start.
+void carregaFontes();
 
 // One of the program's own pictures by name: "igreja", "membros", "emblema", ...
 QIcon iconeShell(const QString &nome);
