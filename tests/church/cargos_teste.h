@@ -199,14 +199,17 @@ inline void rodaSoNaCaixaComFoco(CargosAno &w)
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *ata = w.findChild<QLineEdit *>(QStringLiteral("txtata"));
+    auto *ano = w.findChild<QComboBox *>(QStringLiteral("CBAno"));
+    QVERIFY(ata && ano);
     int testadas = 0;
-    for (ComboNomes *caixa : w.caixasCargos()) {
+    for (ComboNomes *caixa : w.findChildren<ComboNomes *>()) {
         if (caixa->count() < 2)
             continue;
         ++testadas;
         caixa->setCurrentIndex(0);
         const QString antes = caixa->currentText();
-        w.txtata->setFocus();
+        ata->setFocus();
         rodaRoda(caixa);
         QCOMPARE(caixa->currentText(), antes);
         QCOMPARE(caixa->currentIndex(), 0);
@@ -216,13 +219,13 @@ inline void rodaSoNaCaixaComFoco(CargosAno &w)
         QCOMPARE(caixa->currentIndex(), 1);
     }
     QVERIFY(testadas > 0);
-    const QString ano = w.CBAno->currentText();
-    w.txtata->setFocus();
-    rodaRoda(w.CBAno);
-    QCOMPARE(w.CBAno->currentText(), ano);
-    w.CBAno->setFocus();
-    rodaRoda(w.CBAno);
-    QCOMPARE(w.CBAno->currentText(), ano);
+    const QString textoAno = ano->currentText();
+    ata->setFocus();
+    rodaRoda(ano);
+    QCOMPARE(ano->currentText(), textoAno);
+    ano->setFocus();
+    rodaRoda(ano);
+    QCOMPARE(ano->currentText(), textoAno);
 }
 
 } // namespace tessavar::test
