@@ -29,13 +29,14 @@ bool mesmosBytes(const QString &a, const QString &b)
     return fb.atEnd();
 }
 
-bool escreveCopia(const QString &origem, const QString &destino)
+bool escreveCopia(const QString &origem, const QString &destino, QFileDevice::Permissions permissoes)
 {
     QFile entrada(origem);
     if (!entrada.open(QIODevice::ReadOnly))
         return false;
     QFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Created with its final mode, so that no one else can open it while it is written.
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::NewOnly, permissoes))
         return false;
     while (!entrada.atEnd()) {
         const QByteArray dados = entrada.read(bloco);
@@ -56,11 +57,12 @@ bool copiaSegura(const QString &origem, const QString &destino, const QString &s
 {
     const QString novo = destino + sufixo;
     QFile::remove(novo);
-    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo) || !mesmosBytes(origem, novo)) {
+    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo, permissoes) || !mesmosBytes(origem, novo)) {
         QFile::remove(novo);
         return false;
     }
-    if (permissoes != QFileDevice::Permissions() && !QFile::setPermissions(novo, permissoes)) {
+    // The creation mode passes through the umask: the mode is set exactly.
+    if (!QFile::setPermissions(novo, permissoes)) {
         QFile::remove(novo);
         return false;
     }

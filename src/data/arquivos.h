@@ -12,9 +12,10 @@ namespace tessavar {
 // complete, byte-equal copy: the copy is written beside it first, checked, and
 // then put in its place. False when the copy could not be made; an earlier
 // `destino` is then left as it was. The copy beside it is `destino` + `sufixo`; a leftover one from an
-// interrupted earlier run is removed first. `permissoes`, when given, are the
-// new file's (set before it takes the place).
+// interrupted earlier run is removed first. The new file is created with
+// `permissoes`, owner-only unless asked otherwise: every copy of the database
+// is readable by its owner alone, from its first byte on.
 bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo = QStringLiteral(".novo"),
-                 QFileDevice::Permissions permissoes = {});
+                 QFileDevice::Permissions permissoes = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
 } // namespace tessavar

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tessavar {
@@ -140,8 +139,7 @@ void restaura()
         throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo do banco de dados está danificado."));
     }
     // The picked file takes the database file's place only as a whole copy.
-    if (!copiaSegura(picked, target, QStringLiteral(".restaurando"),
-                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)) {
+    if (!copiaSegura(picked, target, QStringLiteral(".restaurando"))) {
         cn().close();
         throw DbError(erro::BaseMotor + SQLITE_CANTOPEN, QStringLiteral("A cópia do banco de dados não pôde ser feita."));
     }

@@ -2,6 +2,7 @@
 tessavar_add_test(test_login test_login.cpp)
 tessavar_add_test(test_principal test_principal.cpp)
 tessavar_add_test(test_mensagem test_mensagem.cpp)
+tessavar_add_test(test_copiabackup test_copiabackup.cpp)
 tessavar_add_test(test_alterarsenha test_alterarsenha.cpp)
 # Bold captions drawn heavier than regular ones.
 tessavar_add_test(test_negrito test_negrito.cpp)

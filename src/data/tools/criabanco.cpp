@@ -1,7 +1,8 @@
 // tessavar-criabanco <settings.ini> <entrega.ini> <output.mdb>
 //
 // Writes the database file a delivery carries: keyed with the database password
-// of the settings file, holding the account and the years of entrega.ini.
+// of the settings file, holding the account and the years of entrega.ini. The
+// file (and whatever the engine writes beside it) is readable by its owner only.
 
 #include "data/database.h"
 #include "data/schema.h"
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +30,8 @@ int falhou(const QString &mensagem)
 
 int main(int argc, char *argv[])
 {
+    // Every file made from here on is the owner's alone: the database holds the records.
+    ::umask(S_IRWXG | S_IRWXO);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
@@ -64,6 +69,8 @@ int main(int argc, char *argv[])
         conexao.create(saida, configuracao.senhaBanco);
         tessavar::criaBancoEntregue(conexao, usuario, senha, ano);
         conexao.close();
+        if (!QFile::setPermissions(saida, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw std::runtime_error("its mode cannot be set to owner-only");
     } catch (const std::exception &e) {
         QFile::remove(saida); // never leave a half-written database behind
         return falhou(QStringLiteral("%1: %2").arg(saida, QString::fromUtf8(e.what())));
