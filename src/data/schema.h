@@ -1,6 +1,8 @@
 #pragma once
 // The database schema: every table the program keeps, the file a delivery
-// carries, and the upgrade steps the windows run as they open.
+// carries, and (in atualizacao.h) the upgrade steps the windows run as they open.
+
+#include "data/atualizacao.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,15 +20,8 @@ QStringList tabelasObrigatorias();
 // anoEntrega + 9.
 void criaBancoEntregue(Connection &cn, const QString &usuario, const QString &senha, int anoEntrega);
 
-// Upgrade steps: each opens the shared connection, adds what the file lacks,
-// skips what it has, closes the connection, and never reports.
-void AtualizaTBJunta();
-void AtualizaTBPastores();
-void AtualizaTBMembros();
-void AtualizaTBCongregacoes();
-void CriaTabelasAviso();
-void CriaTBInstrucao();
-void AtualizaTbIgrejas();
-void AtualizaTBMeses();
+// The engine type of a counter key, as the delivered tables and the upgrade
+// steps declare it.
+QString tipoChaveContador();
 
 } // namespace tessavar
