@@ -70,16 +70,23 @@ QString colocado(const QString &digitos, const QString &padrao)
 
 } // namespace
 
+bool soDigitos(const QString &valor)
+{
+    if (valor.isEmpty())
+        return false;
+    for (const QChar c : valor) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 QString FormataNumero(const QString &valor, const QString &padrao)
 {
     const bool negativo = valor.startsWith(QLatin1Char('-'));
     const QString corpo = negativo ? valor.mid(1) : valor;
-    if (corpo.isEmpty())
+    if (!soDigitos(corpo))
         return valor;
-    for (const QChar c : corpo) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return valor;
-    }
     int zeros = 0;
     while (zeros < corpo.size() && corpo.at(zeros) == QLatin1Char('0'))
         ++zeros;

@@ -7,6 +7,7 @@
 #include "church/formulario.h"
 #include "church/listaregistros.h"
 #include "church/mascaras.h"
+#include "church/padraonumero.h"
 #include "church/seletordata.h"
 #include "clergy/controlesclero.h"
 #include "data/consulta.h"
@@ -30,53 +31,12 @@ namespace {
 const QString tabela = QStringLiteral("TBPastores");
 const QString contador = QStringLiteral("TBNumeracaoPastor");
 
-// The numeric format "(00)####-####" applied to a phone read back: a value
-// that is a plain number is spread over the placeholders from the right
-// ("0" shows a zero where no digit is left, "#" nothing); any other value is
-// left as it is.
+// The phone pattern applied to a phone read back: digits alone, blanks
+// around them aside, are laid into it; any other value is left as it is.
 QString formatoTelefone(const QString &valor)
 {
-    static const QString formato = QStringLiteral("(00)####-####");
     const QString t = valor.trimmed();
-    if (t.isEmpty())
-        return valor;
-    for (const QChar c : t) {
-        if (!c.isDigit() || c.unicode() > 127)
-            return valor;
-    }
-    QString digitos = t;
-    while (!digitos.isEmpty() && digitos.at(0) == QLatin1Char('0'))
-        digitos.remove(0, 1);
-    int lugares = 0;
-    for (const QChar c : formato)
-        lugares += (c == QLatin1Char('0') || c == QLatin1Char('#')) ? 1 : 0;
-    QString saida;
-    int resta = digitos.size();
-    bool primeiro = true;
-    for (int i = formato.size() - 1; i >= 0; --i) {
-        const QChar f = formato.at(i);
-        if (f != QLatin1Char('0') && f != QLatin1Char('#')) {
-            saida.prepend(f);
-            continue;
-        }
-        --lugares;
-        if (lugares == 0 && primeiro) {
-            // The leftmost placeholder takes every digit still left.
-            primeiro = false;
-            if (resta > 0) {
-                saida.prepend(digitos.left(resta));
-                resta = 0;
-                continue;
-            }
-        }
-        if (resta > 0) {
-            saida.prepend(digitos.at(resta - 1));
-            --resta;
-        } else if (f == QLatin1Char('0')) {
-            saida.prepend(QLatin1Char('0'));
-        }
-    }
-    return saida;
+    return soDigitos(t) ? FormataNumero(t, padraoTelefone()) : valor;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "members/regrasmembro.h"
 
+#include "church/padraonumero.h"
+
 namespace tessavar {
 
 QString codigoDia(const QString &dia)
@@ -24,22 +26,8 @@ QString codigoDia(const QString &dia)
 
 QString mostraTelefone(const QString &valor)
 {
-    if (valor.isEmpty())
-        return valor;
-    for (const QChar c : valor) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return valor;
-    }
-    // A number pattern: the digits are the number, leading zeros dropped.
-    QString digitos = valor;
-    while (digitos.startsWith(QLatin1Char('0')))
-        digitos.remove(0, 1);
-    const QString fim = digitos.right(4);
-    digitos.chop(fim.size());
-    const QString meio = digitos.right(4);
-    digitos.chop(meio.size());
-    return QLatin1Char('(') + digitos.rightJustified(2, QLatin1Char('0')) + QLatin1Char(')') + meio
-           + QLatin1Char('-') + fim;
+    // A signed number is no stored phone: it is shown as it is.
+    return soDigitos(valor) ? FormataNumero(valor, padraoTelefone()) : valor;
 }
 
 const QStringList &nomesMeses()
