@@ -25,7 +25,7 @@ struct Bancada : AmbienteJanelas {
     void abre()
     {
         novoAmbiente();
-        pasta->exec("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')");
+        pasta->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')"));
     }
 
     void fecha() { fimAmbiente(); }

@@ -142,17 +142,17 @@ void TestCongregacoes::mascarasNaJanela()
     digita(filho<QLineEdit>(*w, "txtCongregacao"), QStringLiteral("X"));
     digita(filho<QLineEdit>(*w, "txtcidade"), QStringLiteral("Y"));
     filho<MascaraEntrada>(*w, "txtddd")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), "2");
-    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     QCOMPARE(filho<MascaraEntrada>(*w, "txtddd")->text(), QStringLiteral("(27)"));
     QCOMPARE(QApplication::focusWidget(), filho<MascaraEntrada>(*w, "txtddd"));
     filho<MascaraEntrada>(*w, "txtfone")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), "12345678");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345678"));
     QCOMPARE(QApplication::focusWidget(), filho<MascaraEntrada>(*w, "txtcelular"));
-    QTest::keyClicks(QApplication::focusWidget(), "123456789");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456789"));
     QCOMPARE(QApplication::focusWidget(), filho<QLineEdit>(*w, "txtemail"));
     filho<MascaraEntrada>(*w, "txtcep")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), "29.100-00x");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("29.100-00x"));
     clica(filho<BotaoImagem>(*w, "Cadastrar"));
     QCOMPARE(pasta->rows(QStringLiteral("SELECT cep, DDD, fone, Celular FROM TBCongregacoes")),
              QStringList{QStringLiteral("29.100-00x|(27)|1234-5678|12345-6789")});

@@ -13,8 +13,8 @@ using namespace tessavar::test;
 
 namespace {
 
-const char *const sqlCargos =
-    "SELECT Codigo, Presidente, VicePresidente, \"Secretário\", Tesoureiro, ata, ano FROM TBCargosConselho ORDER BY Codigo";
+const QString sqlCargos = QStringLiteral("SELECT Codigo, Presidente, VicePresidente, \"Secretário\", Tesoureiro, ata, "
+                                         "ano FROM TBCargosConselho ORDER BY Codigo");
 
 } // namespace
 
@@ -26,23 +26,28 @@ private:
     {
         auto &f = *pasta;
         // Pastors: one serving titular, one serving assistant, one former titular.
-        f.exec("INSERT INTO TBPastores (Pastor, Ativo, Titularidade, Campo, final) VALUES "
-               "('ZACARIAS LIMA', 'SIM', 'TITULAR', 'SEDE', '2028')");
-        f.exec("INSERT INTO TBPastores (Pastor, Ativo, Titularidade, Campo, final) VALUES "
-               "('ABEL NUNES', 'SIM', 'AUXILIAR', 'VILA NOVA', '2027')");
-        f.exec("INSERT INTO TBPastores (Pastor, Ativo, Titularidade, Campo, final) VALUES "
-               "('BENTO ROCHA', 'NÃO', 'TITULAR', 'SEDE', '2010')");
+        f.exec(QStringLiteral("INSERT INTO TBPastores (Pastor, Ativo, Titularidade, Campo, final) VALUES "
+                              "('ZACARIAS LIMA', 'SIM', 'TITULAR', 'SEDE', '2028')"));
+        f.exec(QStringLiteral("INSERT INTO TBPastores (Pastor, Ativo, Titularidade, Campo, final) VALUES "
+                              "('ABEL NUNES', 'SIM', 'AUXILIAR', 'VILA NOVA', '2027')"));
+        f.exec(QStringLiteral("INSERT INTO TBPastores (Pastor, Ativo, Titularidade, Campo, final) VALUES "
+                              "('BENTO ROCHA', 'NÃO', 'TITULAR', 'SEDE', '2010')"));
         // Officers: a serving elder, a former elder, a deacon, an office that
         // merely begins with the word, a flag that merely begins with SIM.
-        oficial("CARLOS SOUZA", "PRESBÍTERO", "31/12/2028", "SIM", "SEDE");
-        oficial("DAVI PRADO", "PRESBÍTERO", "31/12/2020", "NÃO", "SEDE");
-        oficial("ELIAS MOURA", "DIÁCONO", "31/12/2027", "SIM", "SEDE");
-        oficial("FABIO REIS", "PRESBÍTERO EMÉRITO", "", "SIM", "VILA NOVA");
-        oficial("GIL TAVARES", "PRESBÍTERO", "31/12/2029", "SIM ", "SEDE");
+        oficial(QStringLiteral("CARLOS SOUZA"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/12/2028"),
+                QStringLiteral("SIM"), QStringLiteral("SEDE"));
+        oficial(QStringLiteral("DAVI PRADO"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/12/2020"),
+                QStringLiteral("NÃO"), QStringLiteral("SEDE"));
+        oficial(QStringLiteral("ELIAS MOURA"), QStringLiteral("DIÁCONO"), QStringLiteral("31/12/2027"),
+                QStringLiteral("SIM"), QStringLiteral("SEDE"));
+        oficial(QStringLiteral("FABIO REIS"), QStringLiteral("PRESBÍTERO EMÉRITO"), QString(), QStringLiteral("SIM"),
+                QStringLiteral("VILA NOVA"));
+        oficial(QStringLiteral("GIL TAVARES"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/12/2029"),
+                QStringLiteral("SIM "), QStringLiteral("SEDE"));
         // Members: a professing elder, a professing member, a non-professing one.
-        f.exec("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('CARLOS SOUZA', 'SIM', 'SIM')");
-        f.exec("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('HELENA DIAS', 'SIM', 'SIM')");
-        f.exec("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('IVO MATOS', 'NÃO', 'SIM')");
+        f.exec(QStringLiteral("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('CARLOS SOUZA', 'SIM', 'SIM')"));
+        f.exec(QStringLiteral("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('HELENA DIAS', 'SIM', 'SIM')"));
+        f.exec(QStringLiteral("INSERT INTO TBMembros (Membro, Professo, Ativo) VALUES ('IVO MATOS', 'NÃO', 'SIM')"));
     }
 
     void conselho(const QString &ano, const QString &presidente, const QString &ata)
@@ -91,9 +96,11 @@ private slots:
         QCOMPARE(campos(w), camposVazios(w));
 
         // The council list: exact serving elders, then every serving pastor.
-        const QString carlos = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'CARLOS SOUZA'");
-        const QString zacarias = pasta->query("SELECT codigo FROM TBPastores WHERE Pastor = 'ZACARIAS LIMA'");
-        const QString abel = pasta->query("SELECT codigo FROM TBPastores WHERE Pastor = 'ABEL NUNES'");
+        const QString carlos =
+            pasta->query(QStringLiteral("SELECT codigo FROM TBOficiais WHERE Membro = 'CARLOS SOUZA'"));
+        const QString zacarias =
+            pasta->query(QStringLiteral("SELECT codigo FROM TBPastores WHERE Pastor = 'ZACARIAS LIMA'"));
+        const QString abel = pasta->query(QStringLiteral("SELECT codigo FROM TBPastores WHERE Pastor = 'ABEL NUNES'"));
         QCOMPARE(linhas(filho<ListaRegistros>(w, "LstConselho")),
                  (QStringList{carlos + QStringLiteral("|CARLOS SOUZA|SEDE|31/12/2028"),
                               zacarias + QStringLiteral("|ZACARIAS LIMA|SEDE|2028"),
@@ -138,7 +145,8 @@ private slots:
         // Cadastrar adds another row for the year; the first row shows again.
         QTest::mouseClick(filho<BotaoImagem>(w, "cmdCadastroConselho"), Qt::LeftButton);
         umaMensagem(QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"), MsgIcon::Exclamation);
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = '2026'"), QStringLiteral("3"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = '2026'")),
+                 QStringLiteral("3"));
         QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("P2026"));
         QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a26")));
         QVERIFY(estadoNovo(w));
@@ -163,13 +171,25 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         const QString cargos = QStringLiteral("Você precisa preencher todos os cargos do Conselho");
         const QString ata = QStringLiteral("Você precisa informar o número da ata");
-        QTest::newRow("tudo vazio") << QStringList{"", "", "", "", ""} << cargos;
-        QTest::newRow("sem presidente") << QStringList{"", "B", "C", "D", "1"} << cargos;
-        QTest::newRow("sem vice") << QStringList{"A", "", "C", "D", "1"} << cargos;
-        QTest::newRow("sem secretario") << QStringList{"A", "B", "", "D", "1"} << cargos;
-        QTest::newRow("tesoureiro e ata vazios") << QStringList{"A", "B", "C", "", ""} << cargos;
-        QTest::newRow("sem ata") << QStringList{"A", "B", "C", "D", ""} << ata;
-        QTest::newRow("brancos contam") << QStringList{" ", " ", " ", " ", " "} << QString();
+        QTest::newRow("tudo vazio") << QStringList{QString(), QString(), QString(), QString(), QString()} << cargos;
+        QTest::newRow("sem presidente") << QStringList{QString(), QStringLiteral("B"), QStringLiteral("C"),
+                                                       QStringLiteral("D"), QStringLiteral("1")}
+                                        << cargos;
+        QTest::newRow("sem vice") << QStringList{QStringLiteral("A"), QString(), QStringLiteral("C"),
+                                                 QStringLiteral("D"), QStringLiteral("1")}
+                                  << cargos;
+        QTest::newRow("sem secretario") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QString(),
+                                                       QStringLiteral("D"), QStringLiteral("1")}
+                                        << cargos;
+        QTest::newRow("tesoureiro e ata vazios")
+            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString(), QString()}
+            << cargos;
+        QTest::newRow("sem ata") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                                QStringLiteral("D"), QString()}
+                                 << ata;
+        QTest::newRow("brancos contam") << QStringList{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                                                       QStringLiteral(" "), QStringLiteral(" ")}
+                                        << QString();
     }
 
     void verificacoes()
@@ -201,7 +221,7 @@ private slots:
         const QString codigo = r[0].section(QLatin1Char('|'), 0, 0);
         QCOMPARE(r[0], codigo + QStringLiteral("|ZACARIAS LIMA|GIL TAVARES|JOSÉ ÇÃO|HELENA DIAS|12a/b|2027"));
         // Positions 1 to 6 are the columns named, in that order.
-        QCOMPARE(pasta->rows("SELECT * FROM TBCargosConselho")[0], r[0]);
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBCargosConselho"))[0], r[0]);
         // The fields show the year's first row again, with its code.
         QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("ZACARIAS LIMA"));
         QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("12a/b"));
@@ -275,8 +295,8 @@ private slots:
         escolheNaLista(filho<ComboEditavel>(w, "CBAno"), QStringLiteral("2025"));
         QVERIFY(estadoEdicao(w));
         // The council table can no longer be read by year.
-        pasta->exec("ALTER TABLE TBCargosConselho RENAME TO TBCargosAntigo");
-        pasta->exec("CREATE TABLE TBCargosConselho (Codigo INTEGER PRIMARY KEY, Presidente TEXT)");
+        pasta->exec(QStringLiteral("ALTER TABLE TBCargosConselho RENAME TO TBCargosAntigo"));
+        pasta->exec(QStringLiteral("CREATE TABLE TBCargosConselho (Codigo INTEGER PRIMARY KEY, Presidente TEXT)"));
         QTest::mouseClick(filho<BotaoImagem>(w, "Ver"), Qt::LeftButton);
         relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("Ver_Click"));
         QVERIFY(estadoNovo(w));
@@ -301,7 +321,8 @@ private slots:
         QCOMPARE(pasta->rows(sqlCargos).first(),
                  codigo + QStringLiteral("|P2025||SEC A25|TES A25|nova|2028"));
         QCOMPARE(pasta->rows(sqlCargos).last(), outro);
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = '2025'"), QStringLiteral("0"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = '2025'")),
+                 QStringLiteral("0"));
         QVERIFY(estadoNovo(w));
         QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2028"));
         QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("nova"));
@@ -323,7 +344,8 @@ private slots:
         filho<ComboEditavel>(w, "CBAno")->setEditText(QString());
         preenche(w, QStringLiteral("X"), QStringLiteral("1"));
         w.cmdCadastroConselho_Click();
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = ''"), QStringLiteral("1"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCargosConselho WHERE ano = ''")),
+                 QStringLiteral("1"));
         w.Cmdlimpar_Click();
         w.Ver_Click();
         QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("1"));
@@ -332,7 +354,7 @@ private slots:
 
     void semPastorTitular()
     {
-        pasta->exec("UPDATE TBPastores SET Ativo = 'NÃO'");
+        pasta->exec(QStringLiteral("UPDATE TBPastores SET Ativo = 'NÃO'"));
         UsrCargosConselho w;
         QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->count(), 0);
         QCOMPARE(filho<ListaRegistros>(w, "LstConselho")->linhas(), 1);
@@ -382,18 +404,18 @@ private slots:
     {
         UsrCargosConselho w;
         // The store is refused by the engine.
-        pasta->exec("CREATE TRIGGER recusa BEFORE INSERT ON TBCargosConselho BEGIN "
-                    "SELECT RAISE(ABORT, 'gravação recusada'); END");
+        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON TBCargosConselho BEGIN "
+                                   "SELECT RAISE(ABORT, 'gravação recusada'); END"));
         preenche(w, QStringLiteral("X"), QStringLiteral("1"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(tela->messages.size(), 1);
         relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("cmdCadastroConselho_Click"));
         QVERIFY(tela->lastText().contains(QStringLiteral("gravação recusada")));
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBCargosConselho"), QStringLiteral("0"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBCargosConselho")), QStringLiteral("0"));
         QCOMPARE(filho<ComboNomes>(w, "CBPresidente")->currentText(), QStringLiteral("X"));
         // The window goes on working.
         tela->clear();
-        pasta->exec("DROP TRIGGER recusa");
+        pasta->exec(QStringLiteral("DROP TRIGGER recusa"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(tela->lastText(), QStringLiteral("Cadastro dos Cargos no Conselho efetuado com sucesso"));
     }
@@ -401,10 +423,11 @@ private slots:
     void falhaAoAbrir()
     {
         // An officer table that lacks a column the council list reads.
-        pasta->exec("CREATE TABLE TBOficiaisNova (codigo INTEGER PRIMARY KEY, Membro TEXT, CargoOficial TEXT, "
-                    "DataInvestidura TEXT, DataInicial TEXT, DataFinal TEXT, ata TEXT, Ativo TEXT)");
-        pasta->exec("DROP TABLE TBOficiais");
-        pasta->exec("ALTER TABLE TBOficiaisNova RENAME TO TBOficiais");
+        pasta->exec(
+            QStringLiteral("CREATE TABLE TBOficiaisNova (codigo INTEGER PRIMARY KEY, Membro TEXT, CargoOficial TEXT, "
+                           "DataInvestidura TEXT, DataInicial TEXT, DataFinal TEXT, ata TEXT, Ativo TEXT)"));
+        pasta->exec(QStringLiteral("DROP TABLE TBOficiais"));
+        pasta->exec(QStringLiteral("ALTER TABLE TBOficiaisNova RENAME TO TBOficiais"));
         UsrCargosConselho w;
         QCOMPARE(tela->messages.size(), 1);
         relatorioDeErro(QStringLiteral("UsrCargosConselho"), QStringLiteral("Form_Load"));

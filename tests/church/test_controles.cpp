@@ -228,7 +228,7 @@ void TestControles::comboAceitaDigitado()
     c->setFocus();
     QSignalSpy ativado(c, &QComboBox::activated);
     semEscolha(c);
-    QTest::keyClicks(c->lineEdit(), "SE");
+    QTest::keyClicks(c->lineEdit(), QStringLiteral("SE"));
     QTest::keyClick(c->lineEdit(), Qt::Key_Return);
     QCOMPARE(c->currentText(), QStringLiteral("SE")); // no completion to "SEDE"
     QCOMPARE(c->count(), 1);                          // nothing inserted
@@ -251,7 +251,7 @@ void TestControles::cliqueSoDaLista()
     QSignalSpy clique(c, &ComboEditavel::clique);
     QSignalSpy ativado(c, &QComboBox::activated);
     c->setFocus();
-    QTest::keyClicks(c, "SEDE");
+    QTest::keyClicks(c, QStringLiteral("SEDE"));
     QTest::keyClick(c, Qt::Key_Return);
     QTest::keyClick(c->lineEdit(), Qt::Key_Enter); // straight at the line edit
     c->lineEdit()->setText(QStringLiteral("JARDIM"));
@@ -290,7 +290,7 @@ void TestControles::cliqueSoDaLista()
 
     // Typing after a pick is still no pick.
     c->lineEdit()->selectAll();
-    QTest::keyClicks(c, "SEDE");
+    QTest::keyClicks(c, QStringLiteral("SEDE"));
     QTest::keyClick(c, Qt::Key_Return);
     QCOMPARE(c->currentText(), QStringLiteral("SEDE"));
     QCOMPARE(clique.count(), 3);

@@ -181,12 +181,12 @@ void TestIgrejas::cadastraAposLimparSemMascaras()
     QCOMPARE(estado(*w), QStringLiteral("C--"));
     // Masks typed through the window: the jumps follow the layout.
     filho<MascaraEntrada>(*w, "txtddd")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), "27");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("27"));
     QCOMPARE(filho<MascaraEntrada>(*w, "txtddd")->text(), QStringLiteral("(27)"));
     filho<MascaraEntrada>(*w, "txtfone")->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), "33334444");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("33334444"));
     QCOMPARE(QApplication::focusWidget(), filho<MascaraEntrada>(*w, "txtcelular"));
-    QTest::keyClicks(QApplication::focusWidget(), "999998888");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("999998888"));
     QCOMPARE(QApplication::focusWidget(), filho<QLineEdit>(*w, "txtemail"));
     digita(filho<QLineEdit>(*w, "txtigreja"), QStringLiteral("Y"));
     digita(filho<QLineEdit>(*w, "txtcidade"), QStringLiteral("Z"));

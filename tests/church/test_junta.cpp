@@ -14,7 +14,8 @@ using namespace tessavar::test;
 
 namespace {
 
-const char *const sqlJunta = "SELECT Codigo, Presidente, Secretario, Tesoureiro, Ata, Ano FROM TBJunta ORDER BY Codigo";
+const QString sqlJunta =
+    QStringLiteral("SELECT Codigo, Presidente, Secretario, Tesoureiro, Ata, Ano FROM TBJunta ORDER BY Codigo");
 
 QStringList colunasJunta(const QString &dbPath)
 {
@@ -36,11 +37,16 @@ private:
     {
         // A serving deacon, an elder, an office that begins with the word, a
         // former deacon, and a flag that merely begins with SIM.
-        oficial("ELIAS MOURA", "DIÁCONO", "31/12/2027", "SIM", "SEDE");
-        oficial("CARLOS SOUZA", "PRESBÍTERO", "31/12/2028", "SIM", "SEDE");
-        oficial("ANDRE LUZ", "DIÁCONO AUXILIAR", "", "SIM", "VILA NOVA");
-        oficial("KLEBER ALVES", "DIÁCONO", "31/12/2020", "NÃO", "SEDE");
-        oficial("LUIS BRAGA", "DIÁCONO", "31/12/2029", "SIM ", "SEDE");
+        oficial(QStringLiteral("ELIAS MOURA"), QStringLiteral("DIÁCONO"), QStringLiteral("31/12/2027"),
+                QStringLiteral("SIM"), QStringLiteral("SEDE"));
+        oficial(QStringLiteral("CARLOS SOUZA"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/12/2028"),
+                QStringLiteral("SIM"), QStringLiteral("SEDE"));
+        oficial(QStringLiteral("ANDRE LUZ"), QStringLiteral("DIÁCONO AUXILIAR"), QString(), QStringLiteral("SIM"),
+                QStringLiteral("VILA NOVA"));
+        oficial(QStringLiteral("KLEBER ALVES"), QStringLiteral("DIÁCONO"), QStringLiteral("31/12/2020"),
+                QStringLiteral("NÃO"), QStringLiteral("SEDE"));
+        oficial(QStringLiteral("LUIS BRAGA"), QStringLiteral("DIÁCONO"), QStringLiteral("31/12/2029"),
+                QStringLiteral("SIM "), QStringLiteral("SEDE"));
     }
 
     // The board table as the window's first opening leaves it.
@@ -101,9 +107,10 @@ private slots:
         QCOMPARE(itens(filho<ComboNomes>(w, "CBTesoureiro")), diaconos);
         QCOMPARE(campos(w), camposVazios(w));
 
-        const QString elias = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ELIAS MOURA'");
-        const QString andre = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'ANDRE LUZ'");
-        const QString luis = pasta->query("SELECT codigo FROM TBOficiais WHERE Membro = 'LUIS BRAGA'");
+        const QString elias =
+            pasta->query(QStringLiteral("SELECT codigo FROM TBOficiais WHERE Membro = 'ELIAS MOURA'"));
+        const QString andre = pasta->query(QStringLiteral("SELECT codigo FROM TBOficiais WHERE Membro = 'ANDRE LUZ'"));
+        const QString luis = pasta->query(QStringLiteral("SELECT codigo FROM TBOficiais WHERE Membro = 'LUIS BRAGA'"));
         QCOMPARE(linhas(filho<ListaRegistros>(w, "LstJunta")), (QStringList{elias + QStringLiteral("|ELIAS MOURA|SEDE|31/12/2027"),
                                                   andre + QStringLiteral("|ANDRE LUZ|VILA NOVA|")}));
         QCOMPARE(filho<ListaRegistros>(w, "LstJunta")->headerItem()->text(1), QStringLiteral("DIÁCONO"));
@@ -124,7 +131,7 @@ private slots:
 
     void semDiaconoAtivo()
     {
-        pasta->exec("UPDATE TBOficiais SET Ativo = 'NÃO'");
+        pasta->exec(QStringLiteral("UPDATE TBOficiais SET Ativo = 'NÃO'"));
         UsrJunta w;
         w.show();
         QCOMPARE(filho<ListaRegistros>(w, "LstJunta")->linhas(), 0);
@@ -137,7 +144,7 @@ private slots:
         const QStringList r = pasta->rows(sqlJunta);
         QCOMPARE(r.size(), 1);
         QCOMPARE(r[0].section(QLatin1Char('|'), 1), QStringLiteral("NOVO NOME|OUTRO|MAIS UM|7b|2026"));
-        QCOMPARE(pasta->rows("SELECT * FROM TBJunta")[0], r[0]);
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBJunta"))[0], r[0]);
     }
 
     void consultaPorPrefixo_data()
@@ -226,7 +233,7 @@ private slots:
         // year's first board is remembered.
         w.cmdCadastroConselho_Click();
         umaMensagem(QStringLiteral("Cadastro dos Cargos na Junta Diaconal efetuado com sucesso"), MsgIcon::Exclamation);
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2026'"), QStringLiteral("2"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2026'")), QStringLiteral("2"));
         QCOMPARE(campos(w), camposVazios(w));
         QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2026"));
         QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a26")));
@@ -243,12 +250,21 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         const QString cargos = QStringLiteral("Você precisa preencher todos os cargos da Junta Diaconal");
         const QString ata = QStringLiteral("Você precisa informar o número da ata");
-        QTest::newRow("tudo vazio") << QStringList{"", "", "", ""} << cargos;
-        QTest::newRow("sem presidente") << QStringList{"", "B", "C", "1"} << cargos;
-        QTest::newRow("sem secretario") << QStringList{"A", "", "C", "1"} << cargos;
-        QTest::newRow("tesoureiro e ata vazios") << QStringList{"A", "B", "", ""} << cargos;
-        QTest::newRow("sem ata") << QStringList{"A", "B", "C", ""} << ata;
-        QTest::newRow("brancos contam") << QStringList{" ", " ", " ", " "} << QString();
+        QTest::newRow("tudo vazio") << QStringList{QString(), QString(), QString(), QString()} << cargos;
+        QTest::newRow("sem presidente") << QStringList{QString(), QStringLiteral("B"), QStringLiteral("C"),
+                                                       QStringLiteral("1")}
+                                        << cargos;
+        QTest::newRow("sem secretario") << QStringList{QStringLiteral("A"), QString(), QStringLiteral("C"),
+                                                       QStringLiteral("1")}
+                                        << cargos;
+        QTest::newRow("tesoureiro e ata vazios")
+            << QStringList{QStringLiteral("A"), QStringLiteral("B"), QString(), QString()} << cargos;
+        QTest::newRow("sem ata") << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                                QString()}
+                                 << ata;
+        QTest::newRow("brancos contam") << QStringList{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                                                       QStringLiteral(" ")}
+                                        << QString();
     }
 
     void verificacoes()
@@ -267,8 +283,8 @@ private slots:
         filho<ComboEditavel>(w, "CBAno")->setEditText(QString());
         preenche(w, QStringLiteral("X"), QStringLiteral("semano"));
         w.cmdCadastroConselho_Click();
-        QCOMPARE(pasta->query("SELECT Ano FROM TBJunta WHERE Ata = 'semano'"), QString());
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = ''"), QStringLiteral("1"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT Ano FROM TBJunta WHERE Ata = 'semano'")), QString());
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBJunta WHERE Ano = ''")), QStringLiteral("1"));
         // The refill matched every row: the table's first row's year shows.
         QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2025"));
         QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigoDe(QStringLiteral("a25")));
@@ -293,7 +309,7 @@ private slots:
         const QString codigo = codigoDe(QStringLiteral("nova"));
         QCOMPARE(pasta->rows(sqlJunta).first(), codigo + QStringLiteral("|P2025||TES A25|nova|2029"));
         QCOMPARE(pasta->rows(sqlJunta).last(), outro);
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2025'"), QStringLiteral("0"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBJunta WHERE Ano = '2025'")), QStringLiteral("0"));
         QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("2029"));
         QCOMPARE(filho<QLineEdit>(w, "txtata")->text(), QStringLiteral("nova"));
         QCOMPARE(filho<ComboEditavel>(w, "cbcodigo")->currentText(), codigo);
@@ -335,9 +351,11 @@ private slots:
         const QStringList depois = pasta->rows(sqlJunta);
         QCOMPARE(depois.size(), 2);
         QCOMPARE(depois.first(), antes.first());
-        QCOMPARE(pasta->query("SELECT MAX(LENGTH(Presidente)), MAX(LENGTH(Ata)), MAX(LENGTH(Ano)) FROM TBJunta"),
+        QCOMPARE(pasta->query(
+                     QStringLiteral("SELECT MAX(LENGTH(Presidente)), MAX(LENGTH(Ata)), MAX(LENGTH(Ano)) FROM TBJunta")),
                  QStringLiteral("60"));
-        QCOMPARE(pasta->rows("SELECT LENGTH(Secretario) || '/' || LENGTH(Ano) FROM TBJunta WHERE Ata <> 'a25'"),
+        QCOMPARE(pasta->rows(
+                     QStringLiteral("SELECT LENGTH(Secretario) || '/' || LENGTH(Ano) FROM TBJunta WHERE Ata <> 'a25'")),
                  QStringList{QStringLiteral("60/60")});
         // The typed wildcard finds its own row only.
         QCOMPARE(filho<ComboEditavel>(w, "CBAno")->currentText(), QStringLiteral("%_") + QString(58, QLatin1Char('N')));
@@ -346,13 +364,13 @@ private slots:
     void falhaDoBancoChegaAoUsuario()
     {
         UsrJunta w;
-        pasta->exec("CREATE TRIGGER recusa BEFORE INSERT ON TBJunta BEGIN "
-                    "SELECT RAISE(ABORT, 'gravação recusada'); END");
+        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON TBJunta BEGIN "
+                                   "SELECT RAISE(ABORT, 'gravação recusada'); END"));
         preenche(w, QStringLiteral("X"), QStringLiteral("1"));
         w.cmdCadastroConselho_Click();
         QCOMPARE(tela->messages.size(), 1);
         relatorioDeErro(QStringLiteral("UsrJunta"), QStringLiteral("cmdCadastroConselho_Click"));
-        QCOMPARE(pasta->query("SELECT COUNT(*) FROM TBJunta"), QStringLiteral("0"));
+        QCOMPARE(pasta->query(QStringLiteral("SELECT COUNT(*) FROM TBJunta")), QStringLiteral("0"));
     }
 
     void bancoIlegivel()

@@ -52,11 +52,16 @@ void TestSchema::deliveredTables()
     expected.sort(Qt::CaseInsensitive);
     QCOMPARE(tables, expected);
 
-    const QStringList required = {
-        "TBMembros", "TbIgrejas", "TBCongregacoes", "TBPastores", "TBOficiais", "TBSenha",
-        "TBCargosConselho", "TBdias", "TBMeses", "TBAnos", "TBTipoOficial", "TBNumeracao",
-        "TBNumeracaoPastor", "TBRelNiver", "TBRelDizimistas", "TBRelPastores", "TBRelMembros",
-        "TBRelDados", "TBRelLista", "TBRelOficiais"};
+    const QStringList required = {QStringLiteral("TBMembros"),         QStringLiteral("TbIgrejas"),
+                                  QStringLiteral("TBCongregacoes"),    QStringLiteral("TBPastores"),
+                                  QStringLiteral("TBOficiais"),        QStringLiteral("TBSenha"),
+                                  QStringLiteral("TBCargosConselho"),  QStringLiteral("TBdias"),
+                                  QStringLiteral("TBMeses"),           QStringLiteral("TBAnos"),
+                                  QStringLiteral("TBTipoOficial"),     QStringLiteral("TBNumeracao"),
+                                  QStringLiteral("TBNumeracaoPastor"), QStringLiteral("TBRelNiver"),
+                                  QStringLiteral("TBRelDizimistas"),   QStringLiteral("TBRelPastores"),
+                                  QStringLiteral("TBRelMembros"),      QStringLiteral("TBRelDados"),
+                                  QStringLiteral("TBRelLista"),        QStringLiteral("TBRelOficiais")};
     QStringList sortedRequired = required;
     sortedRequired.sort(Qt::CaseInsensitive);
     QCOMPARE(tables, sortedRequired);
@@ -69,20 +74,29 @@ void TestSchema::positionalColumnOrder_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("columns");
-    QTest::newRow("TBSenha") << "TBSenha" << QStringList{"codigo", "Usuario", "senha"};
+    QTest::newRow("TBSenha") << "TBSenha"
+                             << QStringList{QStringLiteral("codigo"), QStringLiteral("Usuario"),
+                                            QStringLiteral("senha")};
     QTest::newRow("TBOficiais") << "TBOficiais"
-                                << QStringList{"codigo", "Membro", "CargoOficial", "DataInvestidura",
-                                               "DataInicial", "DataFinal", "ata", "Ativo",
-                                               "OndeCongrega", "ano"};
-    QTest::newRow("TBCargosConselho")
-        << "TBCargosConselho"
-        << QStringList{"Codigo", "Presidente", "VicePresidente", QStringLiteral("Secretário"),
-                       "Tesoureiro", "ata", "ano"};
-    QTest::newRow("TBNumeracao") << "TBNumeracao" << QStringList{"codigo", "Numeracao"};
-    QTest::newRow("TBNumeracaoPastor") << "TBNumeracaoPastor" << QStringList{"Codigo", "Numeracao"};
+                                << QStringList{QStringLiteral("codigo"),       QStringLiteral("Membro"),
+                                               QStringLiteral("CargoOficial"), QStringLiteral("DataInvestidura"),
+                                               QStringLiteral("DataInicial"),  QStringLiteral("DataFinal"),
+                                               QStringLiteral("ata"),          QStringLiteral("Ativo"),
+                                               QStringLiteral("OndeCongrega"), QStringLiteral("ano")};
+    QTest::newRow("TBCargosConselho") << "TBCargosConselho" << QStringList{QStringLiteral("Codigo"),
+                                                                           QStringLiteral("Presidente"),
+                                                                           QStringLiteral("VicePresidente"),
+                                                                           QStringLiteral("Secretário"),
+                                                                           QStringLiteral("Tesoureiro"),
+                                                                           QStringLiteral("ata"),
+                                                                           QStringLiteral("ano")};
+    QTest::newRow("TBNumeracao") << "TBNumeracao" << QStringList{QStringLiteral("codigo"), QStringLiteral("Numeracao")};
+    QTest::newRow("TBNumeracaoPastor") << "TBNumeracaoPastor"
+                                       << QStringList{QStringLiteral("Codigo"), QStringLiteral("Numeracao")};
     QTest::newRow("TBRelMembros") << "TBRelMembros"
-                                  << QStringList{"Membro", "CIDADE", "OndeCongrega", "Celular",
-                                                 "Professo", "Registro"};
+                                  << QStringList{QStringLiteral("Membro"),       QStringLiteral("CIDADE"),
+                                                 QStringLiteral("OndeCongrega"), QStringLiteral("Celular"),
+                                                 QStringLiteral("Professo"),     QStringLiteral("Registro")};
 }
 
 void TestSchema::positionalColumnOrder()
@@ -106,9 +120,11 @@ void TestSchema::upgradeColumnsNotDelivered()
     QVERIFY(membros.contains(QStringLiteral("DataExclusão")));
     // Delivered as text, so that the member upgrade step really retypes it.
     QVERIFY(c.columnType(QStringLiteral("TBMembros"), QStringLiteral("Dia1")).startsWith(QLatin1String("VARCHAR")));
-    QCOMPARE(c.columns(QStringLiteral("TBCongregacoes")), QStringList({"codigo", "Congregacao"}));
+    QCOMPARE(c.columns(QStringLiteral("TBCongregacoes")),
+             QStringList({QStringLiteral("codigo"), QStringLiteral("Congregacao")}));
     QCOMPARE(c.columns(QStringLiteral("TbIgrejas")),
-             QStringList({"codigo", "Igreja", "Presbiterio", "Sinodo", "Nacional"}));
+             QStringList({QStringLiteral("codigo"), QStringLiteral("Igreja"), QStringLiteral("Presbiterio"),
+                          QStringLiteral("Sinodo"), QStringLiteral("Nacional")}));
     QCOMPARE(c.columns(QStringLiteral("TBPastores")).size(), 25);
     QCOMPARE(c.columnType(QStringLiteral("TBNumeracao"), QStringLiteral("Numeracao")), QStringLiteral("INTEGER"));
 }
@@ -117,27 +133,29 @@ void TestSchema::lookupAndCounterRows_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("TBMeses")
-        << "SELECT codigo, meses FROM TBMeses ORDER BY rowid"
-        << QStringList{"1|JANEIRO", "2|FEVEREIRO", QStringLiteral("3|MARÇO"), "4|ABRIL", "5|MAIO",
-                       "6|JUNHO", "7|JULHO", "8|AGOSTO", "9|SETEMBRO", "10|OUTUBRO", "11|NOVEMBRO",
-                       "12|DEZEMBRO"};
+    QTest::newRow("TBMeses") << "SELECT codigo, meses FROM TBMeses ORDER BY rowid"
+                             << QStringList{QStringLiteral("1|JANEIRO"),   QStringLiteral("2|FEVEREIRO"),
+                                            QStringLiteral("3|MARÇO"),     QStringLiteral("4|ABRIL"),
+                                            QStringLiteral("5|MAIO"),      QStringLiteral("6|JUNHO"),
+                                            QStringLiteral("7|JULHO"),     QStringLiteral("8|AGOSTO"),
+                                            QStringLiteral("9|SETEMBRO"),  QStringLiteral("10|OUTUBRO"),
+                                            QStringLiteral("11|NOVEMBRO"), QStringLiteral("12|DEZEMBRO")};
     QStringList dias;
     for (int d = 1; d <= 31; ++d)
         dias << QString::number(d);
     QTest::newRow("TBdias") << "SELECT Dia FROM TBdias ORDER BY rowid" << dias;
-    QTest::newRow("TBTipoOficial")
-        << "SELECT Cargo FROM TBTipoOficial ORDER BY rowid"
-        << QStringList{QStringLiteral("PRESBÍTERO"), QStringLiteral("DIÁCONO"), "TODOS"};
+    QTest::newRow("TBTipoOficial") << "SELECT Cargo FROM TBTipoOficial ORDER BY rowid"
+                                   << QStringList{QStringLiteral("PRESBÍTERO"), QStringLiteral("DIÁCONO"),
+                                                  QStringLiteral("TODOS")};
     QTest::newRow("TBNumeracao") << "SELECT Numeracao, typeof(Numeracao) FROM TBNumeracao"
-                                 << QStringList{"0|integer"};
+                                 << QStringList{QStringLiteral("0|integer")};
     QTest::newRow("TBNumeracaoPastor") << "SELECT Codigo, Numeracao FROM TBNumeracaoPastor"
-                                       << QStringList{"1|0"};
+                                       << QStringList{QStringLiteral("1|0")};
     QTest::newRow("empty record tables")
         << "SELECT (SELECT count(*) FROM TBMembros) + (SELECT count(*) FROM TbIgrejas)"
            " + (SELECT count(*) FROM TBCongregacoes) + (SELECT count(*) FROM TBPastores)"
            " + (SELECT count(*) FROM TBOficiais) + (SELECT count(*) FROM TBCargosConselho)"
-        << QStringList{"0"};
+        << QStringList{QStringLiteral("0")};
 }
 
 void TestSchema::lookupAndCounterRows()
@@ -190,7 +208,7 @@ void TestSchema::stagingRowsReadBackInAppendOrder()
     QStringList lidos;
     for (; !r.eof(); r.moveNext())
         lidos << r.field(QStringLiteral("Membro"));
-    QCOMPARE(lidos, QStringList({"ZACARIAS", "ABEL", "MARIA"}));
+    QCOMPARE(lidos, QStringList({QStringLiteral("ZACARIAS"), QStringLiteral("ABEL"), QStringLiteral("MARIA")}));
 }
 
 void TestSchema::keysCountUp()

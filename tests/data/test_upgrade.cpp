@@ -112,12 +112,17 @@ QStringList tipados(const QStringList &nomes, const QString &tipo)
 
 QStringList colunasPastoresEntregues()
 {
-    return QStringList{QStringLiteral("codigo INTEGER")}
-        + tipados(QStringList{"Pastor", "Ativo", "Titularidade", "Campo", "Dia", "mes", "ano", "Pai",
-                              "Mae", "Ecivil", "Rua", "bairro", "CIDADE", "Telefone", "Celular", "Email",
-                              "Nacionalidade", "Data", "registro", "Naturalidade", "Dataeleicao",
-                              "Inicio", "final", "atapastor"},
-                  QStringLiteral("VARCHAR(255)"));
+    return QStringList{QStringLiteral("codigo INTEGER")} +
+           tipados(
+               QStringList{QStringLiteral("Pastor"),   QStringLiteral("Ativo"),         QStringLiteral("Titularidade"),
+                           QStringLiteral("Campo"),    QStringLiteral("Dia"),           QStringLiteral("mes"),
+                           QStringLiteral("ano"),      QStringLiteral("Pai"),           QStringLiteral("Mae"),
+                           QStringLiteral("Ecivil"),   QStringLiteral("Rua"),           QStringLiteral("bairro"),
+                           QStringLiteral("CIDADE"),   QStringLiteral("Telefone"),      QStringLiteral("Celular"),
+                           QStringLiteral("Email"),    QStringLiteral("Nacionalidade"), QStringLiteral("Data"),
+                           QStringLiteral("registro"), QStringLiteral("Naturalidade"),  QStringLiteral("Dataeleicao"),
+                           QStringLiteral("Inicio"),   QStringLiteral("final"),         QStringLiteral("atapastor")},
+               QStringLiteral("VARCHAR(255)"));
 }
 
 } // namespace
@@ -168,54 +173,98 @@ void TestUpgrade::resultingColumns_data()
     const QString tx = QStringLiteral("VARCHAR(255)");
     const QString v60 = QStringLiteral("VARCHAR(60)");
 
-    QStringList membros = tipados(QStringList{"codigo"}, QStringLiteral("INTEGER"))
-                          + tipados(QStringList{"Membro"}, tx)
-                          + QStringList{QStringLiteral("Dia1 INTEGER")}
-                          + tipados(QStringList{"Mes1", "Ano1", "Pai", "Mae", "Ecivil", "Rua", "bairro",
-                                                "CIDADE", "Telefone", "Celular", "Email",
-                                                QStringLiteral("profissão"), "alfabetizacao",
-                                                "Nacionalidade", "Professo", "OndeCongrega",
-                                                "dataCadastro", "registro", "Sexo", "Naturalidade",
-                                                "AtaArrolamento", "Ativo", "contagem", "Transferido",
-                                                "DataTransferecia", "AtaTransferencia", "Destino",
-                                                "excluido", QStringLiteral("DataExclusão"),
-                                                QStringLiteral("AtaExclusão"), "RolSeparado",
-                                                "DataRol", "AtaRol", "DataProfesso", "AtaProfesso"},
-                                    tx)
-                          + tipados(QStringList{"falecido", "disciplina", "AtaDisciplina", "nd", "nd2", "Ano"}, v60)
-                          + QStringList{QStringLiteral("NumeroMes INTEGER")}
-                          + tipados(QStringList{"Dia2", "Mes2", "Ano2", "Conjuge"}, v60)
-                          + QStringList{QStringLiteral("Nascimento DATE"), QStringLiteral("CAsamento DATE")};
+    QStringList membros =
+        tipados(QStringList{QStringLiteral("codigo")}, QStringLiteral("INTEGER")) +
+        tipados(QStringList{QStringLiteral("Membro")}, tx) + QStringList{QStringLiteral("Dia1 INTEGER")} +
+        tipados(QStringList{QStringLiteral("Mes1"),
+                            QStringLiteral("Ano1"),
+                            QStringLiteral("Pai"),
+                            QStringLiteral("Mae"),
+                            QStringLiteral("Ecivil"),
+                            QStringLiteral("Rua"),
+                            QStringLiteral("bairro"),
+                            QStringLiteral("CIDADE"),
+                            QStringLiteral("Telefone"),
+                            QStringLiteral("Celular"),
+                            QStringLiteral("Email"),
+                            QStringLiteral("profissão"),
+                            QStringLiteral("alfabetizacao"),
+                            QStringLiteral("Nacionalidade"),
+                            QStringLiteral("Professo"),
+                            QStringLiteral("OndeCongrega"),
+                            QStringLiteral("dataCadastro"),
+                            QStringLiteral("registro"),
+                            QStringLiteral("Sexo"),
+                            QStringLiteral("Naturalidade"),
+                            QStringLiteral("AtaArrolamento"),
+                            QStringLiteral("Ativo"),
+                            QStringLiteral("contagem"),
+                            QStringLiteral("Transferido"),
+                            QStringLiteral("DataTransferecia"),
+                            QStringLiteral("AtaTransferencia"),
+                            QStringLiteral("Destino"),
+                            QStringLiteral("excluido"),
+                            QStringLiteral("DataExclusão"),
+                            QStringLiteral("AtaExclusão"),
+                            QStringLiteral("RolSeparado"),
+                            QStringLiteral("DataRol"),
+                            QStringLiteral("AtaRol"),
+                            QStringLiteral("DataProfesso"),
+                            QStringLiteral("AtaProfesso")},
+                tx) +
+        tipados(QStringList{QStringLiteral("falecido"), QStringLiteral("disciplina"), QStringLiteral("AtaDisciplina"),
+                            QStringLiteral("nd"), QStringLiteral("nd2"), QStringLiteral("Ano")},
+                v60) +
+        QStringList{QStringLiteral("NumeroMes INTEGER")} +
+        tipados(QStringList{QStringLiteral("Dia2"), QStringLiteral("Mes2"), QStringLiteral("Ano2"),
+                            QStringLiteral("Conjuge")},
+                v60) +
+        QStringList{QStringLiteral("Nascimento DATE"), QStringLiteral("CAsamento DATE")};
     QTest::newRow("TBMembros") << "TBMembros" << membros;
 
     QTest::newRow("TBCongregacoes")
         << "TBCongregacoes"
-        << QStringList{QStringLiteral("codigo INTEGER"), QStringLiteral("Congregacao ") + tx}
-               + tipados(QStringList{"numero", "Igreja", "Endereco", "Complemento", "Bairro", "Cidade",
-                                     "UF", "DDD", "CEP", "Fone", "Celular", "Email", "Ano", "NumeroProg"},
-                         v60);
+        << QStringList{QStringLiteral("codigo INTEGER"), QStringLiteral("Congregacao ") + tx} +
+               tipados(QStringList{QStringLiteral("numero"), QStringLiteral("Igreja"), QStringLiteral("Endereco"),
+                                   QStringLiteral("Complemento"), QStringLiteral("Bairro"), QStringLiteral("Cidade"),
+                                   QStringLiteral("UF"), QStringLiteral("DDD"), QStringLiteral("CEP"),
+                                   QStringLiteral("Fone"), QStringLiteral("Celular"), QStringLiteral("Email"),
+                                   QStringLiteral("Ano"), QStringLiteral("NumeroProg")},
+                       v60);
 
-    QStringList igrejas = QStringList{QStringLiteral("codigo INTEGER")}
-                          + tipados(QStringList{"Igreja", "Presbiterio", "Sinodo", "Nacional"}, tx)
-                          + tipados(QStringList{"Endereco", "num", "complemento", "bairro", "cidade", "uf",
-                                                "cep", "cp", "cep2", "ddd", "foneresidencial",
-                                                "fonecelular", "email"},
-                                    v60)
-                          + QStringList{QStringLiteral("DataOrganização DATE")}
-                          + tipados(QStringList{"ordem", "cnpj", "homepage", "ano", "NumeroProg", "foneigreja"}, v60);
+    QStringList igrejas =
+        QStringList{QStringLiteral("codigo INTEGER")} +
+        tipados(QStringList{QStringLiteral("Igreja"), QStringLiteral("Presbiterio"), QStringLiteral("Sinodo"),
+                            QStringLiteral("Nacional")},
+                tx) +
+        tipados(QStringList{QStringLiteral("Endereco"), QStringLiteral("num"), QStringLiteral("complemento"),
+                            QStringLiteral("bairro"), QStringLiteral("cidade"), QStringLiteral("uf"),
+                            QStringLiteral("cep"), QStringLiteral("cp"), QStringLiteral("cep2"), QStringLiteral("ddd"),
+                            QStringLiteral("foneresidencial"), QStringLiteral("fonecelular"), QStringLiteral("email")},
+                v60) +
+        QStringList{QStringLiteral("DataOrganização DATE")} +
+        tipados(QStringList{QStringLiteral("ordem"), QStringLiteral("cnpj"), QStringLiteral("homepage"),
+                            QStringLiteral("ano"), QStringLiteral("NumeroProg"), QStringLiteral("foneigreja")},
+                v60);
     QTest::newRow("TbIgrejas") << "TbIgrejas" << igrejas;
 
     QStringList pastores = colunasPastoresEntregues();
-    QTest::newRow("TBPastores")
-        << "TBPastores"
-        << pastores + tipados(QStringList{"Conjuge", "DiaCasamento", "MesCasamento", "AnoCasamento"}, v60);
+    QTest::newRow("TBPastores") << "TBPastores"
+                                << pastores +
+                                       tipados(QStringList{QStringLiteral("Conjuge"), QStringLiteral("DiaCasamento"),
+                                                           QStringLiteral("MesCasamento"),
+                                                           QStringLiteral("AnoCasamento")},
+                                               v60);
 
     QTest::newRow("TBMeses") << "TBMeses"
                              << QStringList{QStringLiteral("codigo INTEGER"), QStringLiteral("meses ") + tx,
                                             QStringLiteral("NumeroMes ") + v60};
     QTest::newRow("TBJunta") << "TBJunta"
-                             << QStringList{QStringLiteral("Codigo INTEGER")}
-                                    + tipados(QStringList{"Presidente", "Secretario", "Tesoureiro", "Ata", "Ano"}, v60);
+                             << QStringList{QStringLiteral("Codigo INTEGER")} +
+                                    tipados(QStringList{QStringLiteral("Presidente"), QStringLiteral("Secretario"),
+                                                        QStringLiteral("Tesoureiro"), QStringLiteral("Ata"),
+                                                        QStringLiteral("Ano")},
+                                            v60);
     QTest::newRow("TBFalecido") << "TBFalecido"
                                 << QStringList{QStringLiteral("Codigo INTEGER"), QStringLiteral("Ajuste ") + v60};
     QTest::newRow("TBAvisoOutros") << "TBAvisoOutros"
@@ -225,10 +274,12 @@ void TestUpgrade::resultingColumns_data()
                                    << QStringList{QStringLiteral("Codigo INTEGER"), QStringLiteral("AvisoUsando ") + v60};
     QTest::newRow("TBInstrucao") << "TBInstrucao"
                                  << QStringList{QStringLiteral("Codigo INTEGER"), QStringLiteral("Instrucao ") + v60};
-    QTest::newRow("TBRelMembros")
-        << "TBRelMembros"
-        << tipados(QStringList{"Membro", "CIDADE", "OndeCongrega", "Celular", "Professo"}, tx)
-               + QStringList{QStringLiteral("Registro VARCHAR(200)")};
+    QTest::newRow("TBRelMembros") << "TBRelMembros"
+                                  << tipados(QStringList{QStringLiteral("Membro"), QStringLiteral("CIDADE"),
+                                                         QStringLiteral("OndeCongrega"), QStringLiteral("Celular"),
+                                                         QStringLiteral("Professo")},
+                                             tx) +
+                                         QStringList{QStringLiteral("Registro VARCHAR(200)")};
 }
 
 void TestUpgrade::resultingColumns()
@@ -276,7 +327,7 @@ void TestUpgrade::dia1BecomesInteger()
     QCOMPARE(f.query(QStringLiteral("SELECT typeof(Dia1) FROM TBMembros WHERE Membro = 'DANIEL'")),
              QStringLiteral("null"));
     QCOMPARE(f.rows(QStringLiteral("SELECT Membro FROM TBMembros WHERE Dia1 IS NOT NULL ORDER BY Dia1")),
-             QStringList({"ANA", "CARLA", "BRUNO"}));
+             QStringList({QStringLiteral("ANA"), QStringLiteral("CARLA"), QStringLiteral("BRUNO")}));
     // Rows, keys and the key sequence survive the rebuild: a new member does not
     // take the deleted member's key.
     QCOMPARE(f.query(QStringLiteral("SELECT codigo FROM TBMembros WHERE Membro = 'ANA'")), codigoAna);
@@ -291,7 +342,7 @@ void TestUpgrade::dia1BecomesInteger()
     // The staging table keeps its rows in append order through its own rebuild.
     CriaTBInstrucao();
     QCOMPARE(f.rows(QStringLiteral("SELECT rowid, Membro, Registro FROM TBRelMembros ORDER BY rowid")),
-             QStringList({"1|LINHA 1|1.234", "3|LINHA 3|"}));
+             QStringList({QStringLiteral("1|LINHA 1|1.234"), QStringLiteral("3|LINHA 3|")}));
     QCOMPARE(ui.messages.size(), 0);
 }
 
@@ -304,7 +355,7 @@ void TestUpgrade::retypeSkippedWhenAValueDoesNotConvert()
     AtualizaTBMembros();
     QVERIFY(colunasComTipo(f, QStringLiteral("TBMembros")).contains(QStringLiteral("Dia1 VARCHAR(255)")));
     QCOMPARE(f.rows(QStringLiteral("SELECT Dia1, typeof(Dia1) FROM TBMembros ORDER BY codigo")),
-             QStringList({"7|text", "sete|text"}));
+             QStringList({QStringLiteral("7|text"), QStringLiteral("sete|text")}));
     // The statements after the failed one still ran.
     QVERIFY(colunasComTipo(f, QStringLiteral("TBMembros")).contains(QStringLiteral("CAsamento DATE")));
     QCOMPARE(ui.messages.size(), 0);
@@ -332,8 +383,9 @@ void TestUpgrade::juntaCreatedWhole()
     ScriptedUi ui;
     AtualizaTBJunta();
     QCOMPARE(colunasComTipo(f, QStringLiteral("TBjUNTA")),
-             QStringList({"Codigo INTEGER", "Presidente VARCHAR(60)", "Secretario VARCHAR(60)",
-                          "Tesoureiro VARCHAR(60)", "Ata VARCHAR(60)", "Ano VARCHAR(60)"}));
+             QStringList({QStringLiteral("Codigo INTEGER"), QStringLiteral("Presidente VARCHAR(60)"),
+                          QStringLiteral("Secretario VARCHAR(60)"), QStringLiteral("Tesoureiro VARCHAR(60)"),
+                          QStringLiteral("Ata VARCHAR(60)"), QStringLiteral("Ano VARCHAR(60)")}));
     // Written by position, the key counting up.
     Connection c;
     c.open(f.dbPath(), test::senhaTeste());

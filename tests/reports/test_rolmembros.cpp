@@ -334,7 +334,7 @@ private slots:
         QTest::mouseClick(w->botao(BotaoRel::relcr), Qt::LeftButton);
         ComboEditavel *cb = w->combo(ComboRel::CBCongregacao);
         cb->lineEdit()->selectAll();
-        QTest::keyClicks(cb->lineEdit(), "sede 2");
+        QTest::keyClicks(cb->lineEdit(), QStringLiteral("sede 2"));
         QTest::mouseClick(w->botao(BotaoRel::ImprimirMembros), Qt::LeftButton);
         QCOMPARE(tela->reports, QStringList{QStringLiteral("DRMembros")});
         QVERIFY(tela->messages.isEmpty());

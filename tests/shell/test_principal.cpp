@@ -192,9 +192,11 @@ private slots:
         QVERIFY(sarca);
         QVERIFY(!sarca->pixmap().isNull());
 
-        const QStringList ordem = {"CadIgreja", "ChameleonBtn1", "ChameleonBtn2", "ChameleonBtn3",
-                                   "ChameleonBtn4", "ChameleonBtn5", "ChameleonBtn6", "ChameleonBtn7",
-                                   "conselho", "cmdsair", "ChameleonBtn9"};
+        const QStringList ordem = {
+            QStringLiteral("CadIgreja"),     QStringLiteral("ChameleonBtn1"), QStringLiteral("ChameleonBtn2"),
+            QStringLiteral("ChameleonBtn3"), QStringLiteral("ChameleonBtn4"), QStringLiteral("ChameleonBtn5"),
+            QStringLiteral("ChameleonBtn6"), QStringLiteral("ChameleonBtn7"), QStringLiteral("conselho"),
+            QStringLiteral("cmdsair"),       QStringLiteral("ChameleonBtn9")};
         for (int i = 0; i + 1 < ordem.size(); ++i)
             QCOMPARE(filho<ChameleonBtn>(p, ordem[i])->nextInFocusChain(), static_cast<QWidget *>(filho<ChameleonBtn>(p, ordem[i + 1])));
     }
