@@ -11,6 +11,8 @@
 #include "clergy/pastores.h"
 #include "members/cadmembros.h"
 #include "members/movimentacao.h"
+#include "reports/calendar/aniversarios.h"
+#include "reports/calendar/dizimos.h"
 #include "reports/relatorios.h"
 #include "reports/rolmembros.h"
 #include "shell/alterarsenha.h"
@@ -32,6 +34,9 @@ QList<Instalador> familiasRelatorio()
 {
     return {
         instalaRolMembros,
+        instalaAniversarios,
+        instalaCasamentos,
+        instalaDizimistas,
     };
 }
 

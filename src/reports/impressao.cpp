@@ -61,6 +61,11 @@ void insereLinhas(const QString &tabela, const QStringList &colunas, const QVect
 
 } // namespace
 
+QString regua(int tamanho)
+{
+    return QString(tamanho, QLatin1Char('_'));
+}
+
 void DataReport_QueryClose()
 {
     FechaDB();

@@ -38,6 +38,9 @@ struct Igreja {
 // A source list's rows: each row's sub-items 1, 2, 3, ... (the key left out).
 using LinhasLista = QVector<QStringList>;
 
+// An underscore rule of a column: `tamanho` underscores.
+QString regua(int tamanho);
+
 // The close step of every layout's preview: closes the shared recordset and
 // connection; it never cancels the close.
 void DataReport_QueryClose();

@@ -2,13 +2,6 @@
 
 namespace tessavar {
 
-namespace {
-QString regua(int tamanho)
-{
-    return QString(tamanho, QLatin1Char('_'));
-}
-} // namespace
-
 // Each caption and its rule stand over the column whose values they name; the
 // congregation column, named once in the line above, has neither.
 QStringList legendasRolMembros()

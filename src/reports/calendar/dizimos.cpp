@@ -1,0 +1,108 @@
+#include "reports/calendar/dizimos.h"
+
+#include "church/combos.h"
+#include "church/listaregistros.h"
+#include "data/consulta.h"
+#include "reports/impressao.h"
+#include "reports/relatorios.h"
+
+namespace tessavar {
+
+namespace {
+
+// The lengths of the amount columns' rules, the same in every ruled row.
+constexpr int kDizimos = 30;
+constexpr int kOfertas = 29;
+constexpr int kTotal = 25;
+
+QStringList linhaRegrada(const QString &membro)
+{
+    return {membro, regua(kDizimos), regua(kOfertas), regua(kTotal)};
+}
+
+void carrega(UsrRelAniversarioSede &w, const QString &condicao, const QVariantList &parametros)
+{
+    ListaRegistros *lista = w.lista(ListaRel::LstDizimistas);
+    lista->limpa();
+    QList<QStringList> linhas;
+    leLinhas(QStringLiteral("SELECT codigo, Membro, OndeCongrega FROM TBMembros "
+                            "WHERE Ativo = ? AND Professo = ?%1 ORDER BY rowid")
+                 .arg(condicao),
+             QVariantList{QStringLiteral("SIM"), QStringLiteral("SIM")} + parametros,
+             [&linhas](Recordset &r) { linhas << QStringList{r.field(0), r.field(1), r.field(2)}; });
+    lista->adicionaLinhas(linhas);
+}
+
+void ChameleonBtn1_Click(UsrRelAniversarioSede &w)
+{
+    w.combo(ComboRel::CBDizimos)->limpa();
+    w.colocaLista(ListaRel::LstDizimistas);
+    LoadDizimistas(w);
+}
+
+void imprimirdizimistas_Click(UsrRelAniversarioSede &w)
+{
+    const LinhasLista membros = w.linhasDe(ListaRel::LstDizimistas);
+    const QString local = w.combo(ComboRel::CBDizimos)->currentText();
+    ImprimeRelatorio p(QStringLiteral("DRDizimos"));
+    if (!p.guarda(!membros.isEmpty(),
+                  QStringLiteral("Não há relatório na lista. Clique no ícone Relação de Dizimistas e Box Local.")))
+        return;
+    if (!p.guarda(!local.isEmpty(), QStringLiteral("Você precisa definir se a relação é SEDE ou CONGREGAÇÃO."
+                                                   "Clique no Box LOCAL.")))
+        return;
+    p.esvazia()
+        .CabecalhoIgreja(w.igreja())
+        .titulo(QStringLiteral(""))
+        .titulo(tituloDizimos(local))
+        .titulo(QStringLiteral(""))
+        .linha({QStringLiteral("NOME DO MEMBRO"), QStringLiteral("DÍZIMOS"), QStringLiteral("OFERTAS"),
+                QStringLiteral("TOTAL")})
+        .linha(linhaRegrada(regua(50)));
+
+    // Each member's name and the three rules.
+    LinhasLista dados;
+    dados.reserve(membros.size());
+    for (const QStringList &m : membros)
+        dados << linhaRegrada(m.value(0));
+    p.dados(dados, {1, 2, 3, 4});
+
+    p.titulo(QStringLiteral(""));
+    for (int i = 0; i < 5; ++i)
+        p.linha(linhaRegrada(regua(37)));
+    p.titulo(QStringLiteral(""))
+        .linha(linhaRegrada(QStringLiteral("TOTAIS")))
+        .titulo(QStringLiteral(""))
+        .titulo(QStringLiteral(""))
+        .linha({QStringLiteral("ASSINATURAS DOS DIÁCONOS"), regua(kDizimos), regua(kOfertas)});
+    p.mostra();
+}
+
+} // namespace
+
+QString tituloDizimos(const QString &local)
+{
+    if (local == QLatin1String("SEDE"))
+        return QStringLiteral("DÍZIMOS DA ") + local;
+    return QStringLiteral("DÍZIMOS DA CONGREGAÇÃO ") + local;
+}
+
+void LoadDizimistas(UsrRelAniversarioSede &w)
+{
+    carrega(w, QString(), {});
+}
+
+void LoadDizimistasCongrega(UsrRelAniversarioSede &w)
+{
+    carrega(w, QStringLiteral(" AND OndeCongrega = ?"), {w.combo(ComboRel::CBDizimos)->currentText()});
+}
+
+void instalaDizimistas(UsrRelAniversarioSede &w)
+{
+    w.aoClicar(BotaoRel::ChameleonBtn1, QStringLiteral("ChameleonBtn1_Click"), [&w] { ChameleonBtn1_Click(w); });
+    w.aoEscolher(ComboRel::CBDizimos, QStringLiteral("CBDizimos_Click"), [&w] { LoadDizimistasCongrega(w); });
+    w.aoClicar(BotaoRel::imprimirdizimistas, QStringLiteral("imprimirdizimistas_Click"),
+               [&w] { imprimirdizimistas_Click(w); });
+}
+
+} // namespace tessavar

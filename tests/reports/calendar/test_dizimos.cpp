@@ -1,0 +1,216 @@
+// The tithe and offering sheet in the report window, driven by clicks, picks
+// and typed text against a real database: the two guards, the members of
+// the icon and of a picked congregation, the title, the staging rows row by
+// row, a second print, and members with missing or long names.
+
+#include "calendario_teste.h"
+
+#include "reports/calendar/dizimos.h"
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+const QString kGuardaLista = col("Não há relatório na lista. Clique no ícone Relação de Dizimistas e Box Local.");
+const QString kGuardaLocal = col("Você precisa definir se a relação é SEDE ou CONGREGAÇÃO.Clique no Box LOCAL.");
+
+QString regrada(const QString &nome)
+{
+    return QStringList{nome, regua(30), regua(29), regua(25)}.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestDizimos : public QObject, public AmbienteCalendario {
+    Q_OBJECT
+
+    std::unique_ptr<UsrRelAniversarioSede> janela() const { return abre({instalaDizimistas}); }
+
+    static QStringList nomes(const UsrRelAniversarioSede &w) { return colunaDe(w.lista(ListaRel::LstDizimistas), 1); }
+
+    void professo(const QString &nome, const QString &congrega, const Colunas &outras = {}) const
+    {
+        pessoa(nome, Colunas{{col("OndeCongrega"), congrega}, {col("Professo"), col("SIM")}} + outras);
+    }
+
+    void semeia() const
+    {
+        professo(col("ZILDA"), col("SEDE"));
+        professo(col("ÁUREA"), col("JARDIM"));
+        professo(col("BRENO"), col("jardim"));
+        professo(col("CÉLIA"), col("JARDIM AMÉRICA"));
+        professo(col("ANDRÉ"), col("SEDE"));
+        professo(col("DANILO"), col("JARDIM"));
+        // Never listed: not professing, or off the active roll.
+        pessoa(col("NÃO PROFESSO"), {{col("OndeCongrega"), col("JARDIM")}, {col("Professo"), col("NÃO")}});
+        pessoa(col("SEM PROFISSÃO"), {{col("OndeCongrega"), col("JARDIM")}});
+        professo(col("INATIVO"), col("JARDIM"), {{col("Ativo"), col("NÃO")}});
+        congregacoes({col("JARDIM"), col("JARDIM AMÉRICA"), col("CENTRO")});
+    }
+
+    void imprime(UsrRelAniversarioSede &w) const
+    {
+        QTest::mouseClick(w.botao(BotaoRel::imprimirdizimistas), Qt::LeftButton);
+    }
+
+    // The fixed rows that close every sheet.
+    static QStringList fecho()
+    {
+        QStringList l{col("|~|~|~")};
+        for (int i = 0; i < 5; ++i)
+            l << regrada(regua(37));
+        l << col("|~|~|~") << regrada(col("TOTAIS")) << col("|~|~|~") << col("|~|~|~")
+          << col("ASSINATURAS DOS DIÁCONOS|") + regua(30) + col("|") + regua(29) + col("|~");
+        return l;
+    }
+
+private slots:
+    void init() { novoCalendario(); }
+    void cleanup() { fimAmbiente(); }
+
+    void iconeListaOsProfessosAtivos()
+    {
+        semeia();
+        auto w = janela();
+        w->combo(ComboRel::CBDizimos)->setEditText(col("JARDIM"));
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        QCOMPARE(w->combo(ComboRel::CBDizimos)->currentText(), QString());
+        QCOMPARE(nomes(*w), (QStringList{col("ANDRÉ"), col("ÁUREA"), col("BRENO"), col("CÉLIA"), col("DANILO"),
+                                         col("ZILDA")}));
+        ListaRegistros *l = w->lista(ListaRel::LstDizimistas);
+        QVERIFY(!l->isVisibleTo(w.get()));
+        QCOMPARE(l->texto(3, 0), pasta->query(col("SELECT codigo FROM TBMembros WHERE Membro = 'CÉLIA'")));
+        QCOMPARE(l->texto(3, 2), col("JARDIM AMÉRICA"));
+        QVERIFY(!cn().isOpen());
+    }
+
+    void imprimirAntesDeCarregar()
+    {
+        semeia();
+        tessavar::test::insere(*pasta, col("TBRelDizimistas"), {{col("Membro"), col("FOLHA ANTERIOR")}});
+        auto w = janela();
+        escolheNaLista(w->combo(ComboRel::CBDizimos), col("CENTRO")); // nobody there
+        QCOMPARE(nomes(*w), QStringList{});
+        imprime(*w);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages.constFirst().title, col("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(tela->messages.constFirst().text, kGuardaLista);
+        QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Information);
+        QVERIFY(tela->reports.isEmpty());
+        QCOMPARE(preparo(col("TBRelDizimistas")), QStringList{col("FOLHA ANTERIOR|~|~|~")});
+        QCOMPARE(w->combo(ComboRel::CBDizimos)->currentText(), col("CENTRO"));
+    }
+
+    void semLocalPedeOLocal()
+    {
+        semeia();
+        tessavar::test::insere(*pasta, col("TBRelDizimistas"), {{col("Membro"), col("FOLHA ANTERIOR")}});
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        imprime(*w);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages.constFirst().text, kGuardaLocal);
+        QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Information);
+        QVERIFY(tela->reports.isEmpty());
+        QCOMPARE(preparo(col("TBRelDizimistas")), QStringList{col("FOLHA ANTERIOR|~|~|~")});
+        QCOMPARE(nomes(*w).size(), 6);
+    }
+
+    void folhaDaCongregacao()
+    {
+        semeia();
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        escolheNaLista(w->combo(ComboRel::CBDizimos), col("JARDIM"));
+        // The whole name, letter case ignored: not JARDIM AMÉRICA.
+        QCOMPARE(nomes(*w), (QStringList{col("ÁUREA"), col("BRENO"), col("DANILO")}));
+        imprime(*w);
+        QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+        QCOMPARE(tela->reports, QStringList{col("DRDizimos")});
+        const QStringList esperado = cabecalhoPreparo(4) +
+                                     QStringList{col("|~|~|~"), col("DÍZIMOS DA CONGREGAÇÃO JARDIM|~|~|~"),
+                                                 col("|~|~|~"), col("NOME DO MEMBRO|DÍZIMOS|OFERTAS|TOTAL"),
+                                                 regrada(regua(50)), regrada(col("ÁUREA")), regrada(col("BRENO")),
+                                                 regrada(col("DANILO"))} +
+                                     fecho();
+        QCOMPARE(preparo(col("TBRelDizimistas")), esperado);
+        QCOMPARE(esperado.size(), 24);
+        // Nothing follows the preview: the box and the list keep what they held.
+        QCOMPARE(w->combo(ComboRel::CBDizimos)->currentText(), col("JARDIM"));
+        QCOMPARE(nomes(*w).size(), 3);
+        QVERIFY(!cn().isOpen());
+        const QString texto = textoDaPrevia(tela->previews.constFirst());
+        QVERIFY2(texto.contains(col("RELAÇÃO DE DÍZIMOS")), qPrintable(texto));
+        QVERIFY(texto.contains(col("Data ____ /__________/____")));
+        QVERIFY(texto.contains(col("ASSINATURAS DOS DIÁCONOS")));
+
+        // A second print rewrites the same rows, no more.
+        imprime(*w);
+        QCOMPARE(preparo(col("TBRelDizimistas")), esperado);
+    }
+
+    void tituloDaFolha_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("SEDE") << col("SEDE") << col("DÍZIMOS DA SEDE");
+        QTest::newRow("Sede") << col("Sede") << col("DÍZIMOS DA CONGREGAÇÃO Sede");
+        QTest::newRow("trailing blank") << col("SEDE ") << col("DÍZIMOS DA CONGREGAÇÃO SEDE ");
+        QTest::newRow("congregation") << col("JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO JARDIM");
+        QTest::newRow("blanks pass") << col("  ") << col("DÍZIMOS DA CONGREGAÇÃO   ");
+    }
+
+    void tituloDaFolha()
+    {
+        QFETCH(QString, local);
+        QFETCH(QString, titulo);
+        QCOMPARE(tituloDizimos(local), titulo);
+        // Typed after the icon, without a pick: every congregation's members
+        // under the typed title.
+        semeia();
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        digitaCombo(w->combo(ComboRel::CBDizimos), local);
+        QCOMPARE(w->combo(ComboRel::CBDizimos)->currentText(), local);
+        imprime(*w);
+        QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+        const QStringList linhas = preparo(col("TBRelDizimistas"));
+        QCOMPARE(linhas.at(6), titulo + col("|~|~|~"));
+        QCOMPARE(linhas.size(), 21 + 6);
+    }
+
+    void sedeEscolhidaNaoEstaNaLista()
+    {
+        // "SEDE" is no entry of the list: typed, it prints the last load's rows.
+        semeia();
+        auto w = janela();
+        escolheNaLista(w->combo(ComboRel::CBDizimos), col("JARDIM AMÉRICA"));
+        QCOMPARE(w->combo(ComboRel::CBDizimos)->findText(col("SEDE")), -1);
+        digitaCombo(w->combo(ComboRel::CBDizimos), col("SEDE"));
+        imprime(*w);
+        const QStringList linhas = preparo(col("TBRelDizimistas"));
+        QCOMPARE(linhas.at(6), col("DÍZIMOS DA SEDE|~|~|~"));
+        QCOMPARE(linhas.at(10), regrada(col("CÉLIA")));
+        QCOMPARE(linhas.size(), 22);
+    }
+
+    void nomesRuins()
+    {
+        const QString longo = QString(500, QChar(0x00C9)); // É
+        professo(longo, col("SEDE"));
+        tessavar::test::insere(*pasta, col("TBMembros"),
+                               {{col("Ativo"), col("SIM")}, {col("OndeCongrega"), col("SEDE")}, {col("Professo"), col("SIM")}});
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        QCOMPARE(nomes(*w), (QStringList{QString(), longo}));
+        digitaCombo(w->combo(ComboRel::CBDizimos), col("SEDE"));
+        imprime(*w);
+        QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+        const QStringList linhas = preparo(col("TBRelDizimistas"));
+        QCOMPARE(linhas.mid(10, 2), (QStringList{regrada(QString()), regrada(longo)}));
+    }
+};
+
+QTEST_MAIN(TestDizimos)
+#include "test_dizimos.moc"
