@@ -8,6 +8,8 @@
 #include "reports/impressaorol.h"
 #include "shell/previa.h"
 
+#include "primeirapagina.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -29,31 +31,6 @@ constexpr int kMembros = 10000;
 QTemporaryDir *pasta = nullptr;
 RolMembros *rol = nullptr;
 std::shared_ptr<const Documento> ultimo;
-
-// The preview as the user first sees it: page 1 painted at screen resolution.
-class PrimeiraPagina : public UiServices {
-public:
-    MsgAnswer messageBox(const QString &, const QString &, MsgIcon, MsgButtons) override { return MsgAnswer::Ok; }
-    QString openFileName(const OpenFileRequest &) override { return QString(); }
-    QString saveFileName(const SaveFileRequest &) override { return QString(); }
-    void previewReport(const ReportRequest &request) override
-    {
-        pedido = request;
-        QImage pagina(794, 1123, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        {
-            QPainter p(&pagina);
-            request.paintPage(p, 1);
-        }
-        benchmark::DoNotOptimize(pagina.constBits());
-        if (request.closing)
-            request.closing();
-    }
-    bool openUrl(const QString &) override { return false; }
-    void endProgram(int) override {}
-
-    ReportRequest pedido;
-};
 
 void prepara()
 {

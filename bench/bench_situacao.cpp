@@ -11,6 +11,8 @@
 #include "reports/status/ficha.h"
 #include "reports/status/inativos.h"
 
+#include "primeirapagina.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,36 +35,6 @@ QTemporaryDir *pasta = nullptr;
 ListaRegistros *lista = nullptr;
 const Igreja kIgreja = {QStringLiteral("IGREJA PRESBITERIANA DO BRASIL"), QStringLiteral("SÍNODO ESPÍRITO SANTO"),
                         QStringLiteral("PRESBITÉRIO DE VITÓRIA"), QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ")};
-
-// The preview as the user first sees it: page 1 painted at screen resolution.
-class PrimeiraPagina : public UiServices {
-public:
-    MsgAnswer messageBox(const QString &, const QString &, MsgIcon, MsgButtons) override
-    {
-        ++mensagens;
-        return MsgAnswer::Ok;
-    }
-    QString openFileName(const OpenFileRequest &) override { return QString(); }
-    QString saveFileName(const SaveFileRequest &) override { return QString(); }
-    void previewReport(const ReportRequest &request) override
-    {
-        paginas = request.pageCount;
-        QImage pagina(794, 1123, QImage::Format_RGB32);
-        pagina.fill(Qt::white);
-        {
-            QPainter p(&pagina);
-            request.paintPage(p, 1);
-        }
-        benchmark::DoNotOptimize(pagina.constBits());
-        if (request.closing)
-            request.closing();
-    }
-    bool openUrl(const QString &) override { return false; }
-    void endProgram(int) override {}
-
-    int paginas = 0;
-    int mensagens = 0;
-};
 
 // 10,000 inactive members that every inactive kind lists, 10,000 active
 // members under discipline and 10,000 former pastors, in one transaction.
