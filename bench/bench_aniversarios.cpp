@@ -4,21 +4,15 @@
 // through "Imprimir" (staging rows written and read back, pages laid out) to
 // the preview's first page painted. Goal: each at most 1 s.
 
+#include "pastabench.h"
 #include "primeirapagina.h"
 
-#include "data/database.h"
-#include "data/schema.h"
-#include "data/settings.h"
 #include "reports/calendar/aniversarios.h"
 #include "reports/calendar/dizimos.h"
 #include "reports/numeromes.h"
 #include "reports/relatorios.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -47,19 +41,8 @@ QString codigoDia(int dia)
 
 void prepara()
 {
-    pasta = new QTemporaryDir;
-    Configuracao config;
-    config.senhaBanco = kPassword;
-    config.contatoSuporte = QStringLiteral("suporte");
-    defineConfiguracao(config);
-    definePastaPrograma(pasta->path());
+    pasta = novaPastaBench(kPassword);
     const QString path = QDir(pasta->path()).filePath(nomeArquivoBanco());
-    {
-        Connection c;
-        c.create(path, kPassword);
-        criaBancoEntregue(c, QStringLiteral("secretaria"), QStringLiteral("igreja"), 2026);
-        c.close();
-    }
     AtualizaTBMembros();
     AtualizaTbIgrejas();
     Connection c;
@@ -131,14 +114,7 @@ BENCHMARK(BM_Dizimos)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    prepara();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int r = rodaBenchmarks(argc, argv, prepara);
     delete pasta;
-    return 0;
+    return r;
 }

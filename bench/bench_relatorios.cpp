@@ -4,6 +4,8 @@
 // next to the same SQL run on one connection kept open. Prints the figures
 // and their ratios (goal: each at most 150 ms and at most 5 times its floor).
 
+#include "pastabench.h"
+
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/settings.h"
@@ -34,19 +36,8 @@ QTemporaryDir *pasta = nullptr;
 
 void prepara()
 {
-    pasta = new QTemporaryDir;
-    Configuracao config;
-    config.senhaBanco = kPassword;
-    config.contatoSuporte = QStringLiteral("suporte");
-    defineConfiguracao(config);
-    definePastaPrograma(pasta->path());
+    pasta = novaPastaBench(kPassword);
     const QString path = QDir(pasta->path()).filePath(nomeArquivoBanco());
-    {
-        Connection c;
-        c.create(path, kPassword);
-        criaBancoEntregue(c, QStringLiteral("secretaria"), QStringLiteral("igreja"), 2026);
-        c.close();
-    }
     AtualizaTBMembros();
     AtualizaTbIgrejas();
     AtualizaTBPastores();

@@ -8,6 +8,7 @@
 #include "reports/impressaorol.h"
 #include "shell/previa.h"
 
+#include "pastabench.h"
 #include "primeirapagina.h"
 
 #include <benchmark/benchmark.h>
@@ -102,13 +103,5 @@ BENCHMARK(BM_PdfInteiro)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    prepara();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return rodaBenchmarks(argc, argv, prepara);
 }

@@ -11,6 +11,7 @@
 #include "reports/status/ficha.h"
 #include "reports/status/inativos.h"
 
+#include "pastabench.h"
 #include "primeirapagina.h"
 
 #include <benchmark/benchmark.h>
@@ -137,14 +138,7 @@ BENCHMARK(BM_FichaPreenchida)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    prepara();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int r = rodaBenchmarks(argc, argv, prepara);
     delete lista;
-    return 0;
+    return r;
 }
