@@ -13,6 +13,8 @@
 #include "members/movimentacao.h"
 #include "reports/calendar/aniversarios.h"
 #include "reports/calendar/dizimos.h"
+#include "reports/calendar/listasclero.h"
+#include "reports/calendar/presenca.h"
 #include "reports/relatorios.h"
 #include "reports/rolmembros.h"
 #include "shell/alterarsenha.h"
@@ -37,6 +39,9 @@ QList<Instalador> familiasRelatorio()
         instalaAniversarios,
         instalaCasamentos,
         instalaDizimistas,
+        instalaOficiais,
+        instalaPastores,
+        instalaPresenca,
     };
 }
 

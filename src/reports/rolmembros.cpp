@@ -112,7 +112,7 @@ void relcr_Click(UsrRelAniversarioSede &w)
 
 } // namespace
 
-QString TotalContagem(const QList<QStringList> &linhas, int coluna)
+qlonglong SomaContagem(const QList<QStringList> &linhas, int coluna)
 {
     qlonglong soma = 0;
     for (const QStringList &linha : linhas) {
@@ -121,7 +121,12 @@ QString TotalContagem(const QList<QStringList> &linhas, int coluna)
         if (ok)
             soma += n;
     }
-    return FormataNumero(QString::number(soma), padraoTotal());
+    return soma;
+}
+
+QString TotalContagem(const QList<QStringList> &linhas, int coluna)
+{
+    return FormataNumero(QString::number(SomaContagem(linhas, coluna)), padraoTotal());
 }
 
 void FiltraMembros(UsrRelAniversarioSede &w)

@@ -27,8 +27,10 @@ void FiltraMembros(UsrRelAniversarioSede &janela);
 // stored without one), and writes their total into qUANTOS.
 void LoadMembrosCongrega(UsrRelAniversarioSede &janela);
 
-// The sum of one column of a list's rows (its head counts), formatted
-// "##,#00"; a value that is empty or no whole number counts 0.
+// The sum of one column of a list's rows (its head counts); a value that is
+// empty or no whole number counts 0.
+qlonglong SomaContagem(const QList<QStringList> &linhas, int coluna);
+// That sum formatted "##,#00".
 QString TotalContagem(const QList<QStringList> &linhas, int coluna);
 
 } // namespace tessavar

@@ -1,0 +1,52 @@
+#pragma once
+// The report window's rows "Pastores" and "Oficiais": the active pastors,
+// all or of one field, in the hidden list LstPastores (which the former
+// pastors' option fills too) printed into TBRelPastores with DRPastores; the
+// active elders and deacons, all or of one office, in LstOficiais printed
+// into TBRelOficiais with DROficiais.
+
+#include <QString>
+#include <QVariantList>
+
+namespace tessavar {
+
+class ListaRegistros;
+class UsrRelAniversarioSede;
+
+// A list load: empties the list and adds one row per row of the select (its
+// first column the key, then the list's columns 1, 2, ...), each value as
+// text and a null as the empty text, in the order the query returns them
+// (the list keeps its own sort). Failures are DbError; the list is then left
+// empty.
+void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariantList &parametros = {});
+
+// The icon "Pastores" (its field emptied, every active pastor), a pick in
+// CBCampo (the active pastors of that field) and "Imprimir".
+void instalaPastores(UsrRelAniversarioSede &janela);
+
+// LstPastores refilled with the active pastors; of those whose field begins
+// with the text of CBCampo.
+void LoadPastores(UsrRelAniversarioSede &janela);
+void LoadPastoresCampo(UsrRelAniversarioSede &janela);
+
+// The pastors' print: LstPastores filled first with the active pastors the
+// text of CBCampo selects (every one when it is empty), since the former
+// pastors' option fills the same list; then the guard, the staging rows and
+// the preview; CBCampo emptied after it. False when the guard stopped it.
+bool imprimePastores(UsrRelAniversarioSede &janela);
+
+// The icon "Oficiais" (its office emptied, every active officer), a pick in
+// CBTipo (the active officers of that office) and "Imprimir".
+void instalaOficiais(UsrRelAniversarioSede &janela);
+
+// LstOficiais refilled with the active officers; of those whose office
+// begins with the text of CBTipo, every office for the entry "TODOS".
+void LoadOficiais(UsrRelAniversarioSede &janela);
+void LoadOficiaisTipo(UsrRelAniversarioSede &janela);
+
+// The officers' print of the last load: one office under its "OFICIAL: "
+// line, or all offices with the office as a column when CBTipo is empty or
+// "TODOS"; CBTipo emptied after the preview. False when the guard stopped it.
+bool imprimeOficiais(UsrRelAniversarioSede &janela);
+
+} // namespace tessavar
