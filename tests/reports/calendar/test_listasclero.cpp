@@ -18,11 +18,6 @@ namespace {
 const QString kSim = QStringLiteral("SIM");
 const QString kNao = QStringLiteral("NÃO");
 
-const QStringList kColunasPastores = {QStringLiteral("Pastor"), QStringLiteral("Campo"),
-                                      QStringLiteral("Titularidade"), QStringLiteral("Inicio"), QStringLiteral("Fim")};
-const QStringList kColunasOficiais = {QStringLiteral("Membro"), QStringLiteral("CargoOficial"),
-                                      QStringLiteral("OndeCongrega"), QStringLiteral("DataFinal")};
-
 } // namespace
 
 class TestListasClero : public QObject, public AmbienteListas {
@@ -78,13 +73,13 @@ class TestListasClero : public QObject, public AmbienteListas {
 
     QStringList pastores(UsrRelAniversarioSede &w) const { return colunaDe(w.lista(ListaRel::LstPastores), 1); }
     QStringList oficiais(UsrRelAniversarioSede &w) const { return colunaDe(w.lista(ListaRel::LstOficiais), 1); }
-    QStringList preparoPastores() const { return preparo(QStringLiteral("TBRelPastores"), kColunasPastores); }
-    QStringList preparoOficiais() const { return preparo(QStringLiteral("TBRelOficiais"), kColunasOficiais); }
+    QStringList preparoPastores() const { return preparo(QStringLiteral("TBRelPastores")); }
+    QStringList preparoOficiais() const { return preparo(QStringLiteral("TBRelOficiais")); }
 
     // The ten heading rows of the pastors' print.
     static QStringList cabecalhoPastores()
     {
-        return cabecalho(5) + QStringList{QStringLiteral("|~|~|~|~"), QStringLiteral("|~|~|~|~"),
+        return cabecalhoPreparo(5) + QStringList{QStringLiteral("|~|~|~|~"), QStringLiteral("|~|~|~|~"),
                                           QStringLiteral("|~|~|~|~"),
                                           QStringLiteral("NOME DO PASTOR|CAMPO|TITULARIDADE|PRIMEIRO ANO|ÚLTIMO ANO"),
                                           QStringList{regua(39), regua(38), regua(34), regua(34), regua(34)}.join(
@@ -102,7 +97,7 @@ class TestListasClero : public QObject, public AmbienteListas {
     // `linhaOficial` is set, the one-office captions when `umCargo` is.
     static QStringList cabecalhoOficiais(const QString &linhaOficial, bool umCargo)
     {
-        QStringList l = cabecalho(4) << QStringLiteral("|~|~|~");
+        QStringList l = cabecalhoPreparo(4) << QStringLiteral("|~|~|~");
         if (!linhaOficial.isNull())
             l << linhaOficial + QStringLiteral("|~|~|~") << QStringLiteral("|~|~|~");
         l << QStringLiteral("|~|~|~");
@@ -122,7 +117,7 @@ class TestListasClero : public QObject, public AmbienteListas {
     }
 
 private slots:
-    void init() { novoAmbienteListas(); }
+    void init() { novoCalendario(); }
     void cleanup() { fimAmbiente(); }
 
     // ---------------------------------------------------------------- pastors
@@ -174,7 +169,7 @@ private slots:
         escolheNaLista(w->combo(ComboRel::CBCampo), entrada);
         QCOMPARE(pastores(*w), esperado);
         // Typing runs nothing.
-        digitaNoCombo(w->combo(ComboRel::CBCampo), QStringLiteral("XYZ"));
+        digitaCombo(w->combo(ComboRel::CBCampo), QStringLiteral("XYZ"));
         QCOMPARE(pastores(*w), esperado);
         QVERIFY(tela->messages.isEmpty());
     }
@@ -246,7 +241,7 @@ private slots:
         auto w = abreDoPrograma();
         clica(w->botao(BotaoRel::ChameleonBtn4));
         QCOMPARE(w->lista(ListaRel::LstPastores)->linhas(), 0);
-        digitaNoCombo(w->combo(ComboRel::CBCampo), QStringLiteral("SEDE"));
+        digitaCombo(w->combo(ComboRel::CBCampo), QStringLiteral("SEDE"));
         clica(w->botao(BotaoRel::imprimipastores));
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->messages.constFirst().title, QStringLiteral("GARVENHOLT RIVEZEVU"));
@@ -372,7 +367,7 @@ private slots:
         semeiaOficiais();
         auto w = abreDoPrograma();
         clica(w->botao(BotaoRel::ChameleonBtn2));
-        digitaNoCombo(w->combo(ComboRel::CBTipo), digitado);
+        digitaCombo(w->combo(ComboRel::CBTipo), digitado);
         QCOMPARE(oficiais(*w).size(), 4);
         clica(w->botao(BotaoRel::imprimioficiais));
         QStringList dados = todosOficiais();

@@ -20,7 +20,6 @@ namespace {
 
 const QString kSim = QStringLiteral("SIM");
 const QString kNao = QStringLiteral("NÃO");
-const QStringList kColunas = {QStringLiteral("Membro"), QStringLiteral("Assinatura")};
 
 } // namespace
 
@@ -42,13 +41,13 @@ class TestPresenca : public QObject, public AmbienteListas {
 
     QString caixa(UsrRelAniversarioSede &w, CaixaRel c) const { return w.caixa(c)->text(); }
     QStringList nomes(UsrRelAniversarioSede &w) const { return colunaDe(w.lista(ListaRel::LstPresenca), 1); }
-    QStringList preparoLista() const { return preparo(QStringLiteral("TBRelLista"), kColunas); }
+    QStringList preparoLista() const { return preparo(QStringLiteral("TBRelLista")); }
 
     // The fourteen heading rows.
     static QStringList cabecalhoLista(const QString &ata, const QString &data, const QString &total,
                                       const QString &quorum)
     {
-        return cabecalho(2) + QStringList{QStringLiteral("|~"),
+        return cabecalhoPreparo(2) + QStringList{QStringLiteral("|~"),
                                           QStringLiteral("ATA Nº  ") + ata + QStringLiteral("|~"),
                                           QStringLiteral("DATA DA ASSEMBLÉIA:  ") + data + QStringLiteral("|~"),
                                           QStringLiteral("TOTAL DE MEMBROS:  ") + total + QStringLiteral("|~"),
@@ -62,7 +61,7 @@ class TestPresenca : public QObject, public AmbienteListas {
     static QString assina(const QString &nome) { return nome + QLatin1Char('|') + regua(81); }
 
 private slots:
-    void init() { novoAmbienteListas(); }
+    void init() { novoCalendario(); }
     void cleanup() { fimAmbiente(); }
 
     void quorum_data()
