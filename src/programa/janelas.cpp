@@ -17,6 +17,7 @@
 #include "reports/calendar/presenca.h"
 #include "reports/relatorios.h"
 #include "reports/rolmembros.h"
+#include "reports/status/familias.h"
 #include "shell/alterarsenha.h"
 #include "shell/lancamento.h"
 #include "shell/qtuiservices.h"
@@ -42,6 +43,8 @@ QList<Instalador> familiasRelatorio()
         instalaOficiais,
         instalaPastores,
         instalaPresenca,
+        instalaInativos,
+        instalaFichaMembro,
     };
 }
 

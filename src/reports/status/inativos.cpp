@@ -30,10 +30,13 @@ const QString kNome = QStringLiteral("NOME DO MEMBRO");
 const QString kAta = QStringLiteral("Nº. ATA");
 
 // A member kind printed as name, date and minutes number.
-TipoInativo membroDataAta(Inativo tipo, const QString &carregador, const QString &consulta, const QVariantList &parametros,
-                          const QString &titulo, const QString &legendaData)
+TipoInativo membroDataAta(Inativo tipo, OpcaoRel opcao, ListaRel lista, const QString &carregador,
+                          const QString &consulta, const QVariantList &parametros, const QString &titulo,
+                          const QString &legendaData)
 {
     return {tipo,
+            opcao,
+            lista,
             carregador,
             consulta,
             parametros,
@@ -51,7 +54,7 @@ TipoInativo membroDataAta(Inativo tipo, const QString &carregador, const QString
 const QVector<TipoInativo> &tiposInativos()
 {
     static const QVector<TipoInativo> tipos = {
-        {Inativo::ExPastores, QStringLiteral("LoadExPastores"),
+        {Inativo::ExPastores, OpcaoRel::Option1, ListaRel::LstPastores, QStringLiteral("LoadExPastores"),
          QStringLiteral("SELECT codigo, Pastor, Campo, Titularidade, Inicio, final FROM TBPastores "
                         "WHERE Ativo LIKE ? ESCAPE '\\'"),
          {likePrefix(kNao)}, QStringLiteral("DRPastores"), QStringLiteral("E X  -  P A S T O R E S"),
@@ -59,29 +62,34 @@ const QVector<TipoInativo> &tiposInativos()
          {QStringLiteral("NOME DO PASTOR"), QStringLiteral("CAMPO"), QStringLiteral("TITULARIDADE"),
           QStringLiteral("PRIMEIRO ANO"), QStringLiteral("ÚLTIMO ANO")},
          1, {1, 2, 3, 4, 5}},
-        {Inativo::Transferidos, QStringLiteral("LoadMembrosTransferidos"),
+        {Inativo::Transferidos, OpcaoRel::Option3, ListaRel::LstMembrosTransf,
+         QStringLiteral("LoadMembrosTransferidos"),
          inativosCom(QStringLiteral("Membro, DataTransferecia, AtaTransferencia, Destino"),
                      QStringLiteral("Transferido")),
          prefixos(kNao, kSim), QStringLiteral("DRMembros"),
          QStringLiteral("M E M B R O S   T R A N S F E R I D O S"), kGuardaMembros, 1,
          {kNome, QStringLiteral("DATA TRANSFERÊNCIA"), kAta, QStringLiteral("DESTINO")}, 0, {1, 2, 3, 4}},
-        membroDataAta(Inativo::Excluidos, QStringLiteral("LoadMembrosExcluidos"),
+        membroDataAta(Inativo::Excluidos, OpcaoRel::Option4, ListaRel::LstMembrosExcluidos,
+                      QStringLiteral("LoadMembrosExcluidos"),
                       inativosCom(QStringLiteral("Membro, \"DataExclusão\", \"AtaExclusão\""),
                                   QStringLiteral("excluido")),
                       prefixos(kNao, kSim), QStringLiteral("M E M B R O S   E X C L U Í D O S"),
                       QStringLiteral("DATA EXCLUSÃO")),
-        membroDataAta(Inativo::RolSeparado, QStringLiteral("LoadMembrosRolSeparado"),
+        membroDataAta(Inativo::RolSeparado, OpcaoRel::Option6, ListaRel::LstMembrosRol,
+                      QStringLiteral("LoadMembrosRolSeparado"),
                       inativosCom(QStringLiteral("Membro, DataRol, AtaRol"), QStringLiteral("RolSeparado")),
                       prefixos(kNao, kSim), QStringLiteral("M E M B R O S   R O L   S E P A R A D O"),
                       QStringLiteral("DATA ROL SEPARADO")),
         // A death's minutes number is read from AtaExclusão, where the
         // movement window keeps it.
-        membroDataAta(Inativo::Falecidos, QStringLiteral("LoadMembrosFalecidos"),
+        membroDataAta(Inativo::Falecidos, OpcaoRel::Option7, ListaRel::LstMembrosExcluidos,
+                      QStringLiteral("LoadMembrosFalecidos"),
                       inativosCom(QStringLiteral("Membro, \"DataExclusão\", \"AtaExclusão\""),
                                   QStringLiteral("falecido")),
                       prefixos(kNao, QStringLiteral("1")), QStringLiteral("M E M B R O S   F A L E C I D O S"),
                       QStringLiteral("DATA FALECIMENTO")),
-        membroDataAta(Inativo::Disciplina, QStringLiteral("LoadMembrosDisciplina"),
+        membroDataAta(Inativo::Disciplina, OpcaoRel::Option8, ListaRel::LstMembrosExcluidos,
+                      QStringLiteral("LoadMembrosDisciplina"),
                       QStringLiteral("SELECT codigo, Membro, \"DataExclusão\", AtaDisciplina FROM TBMembros "
                                      "WHERE Ativo = ? AND disciplina = ?"),
                       {kSim, QStringLiteral("1")}, QStringLiteral("M E M B R O S   E M  D I S C I P L I N A"),
@@ -98,12 +106,15 @@ const TipoInativo &tipoInativo(Inativo tipo)
 void carregaInativos(const TipoInativo &tipo, ListaRegistros &lista)
 {
     lista.limpa();
-    leLinhas(tipo.consulta, tipo.parametros, [&lista](Recordset &r) {
+    QList<QStringList> linhas;
+    leLinhas(tipo.consulta, tipo.parametros, [&linhas](Recordset &r) {
         QStringList valores;
         for (int i = 0; i < r.fieldCount(); ++i)
             valores << r.field(i);
-        lista.adicionaLinha(valores);
+        linhas << valores;
     });
+    // Added at once: the list sorts them by the name in one pass.
+    lista.adicionaLinhas(linhas);
 }
 
 LinhasLista linhasDe(const ListaRegistros &lista)

@@ -9,6 +9,7 @@
 // read it.
 
 #include "reports/impressao.h"
+#include "reports/relatorios.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,13 @@
 
 namespace tessavar {
 
-class ListaRegistros;
-
 // The six kinds, in the order the print tests their options.
 enum class Inativo { ExPastores, Transferidos, Excluidos, RolSeparado, Falecidos, Disciplina };
 
 struct TipoInativo {
     Inativo tipo;
+    OpcaoRel opcao;     // its option in Frame4
+    ListaRel lista;     // the report window's hidden list it fills
     QString carregador; // the loader's name
 
     // The loader: a select whose first column is the key, then the list's
