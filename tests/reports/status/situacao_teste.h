@@ -311,11 +311,11 @@ struct AmbienteSituacao : AmbienteJanelas {
     std::unique_ptr<UsrRelAniversarioSede> w;
 };
 
-// The report window with the member-status and member-sheet rows installed,
-// shown and active.
-inline std::unique_ptr<UsrRelAniversarioSede> abreRelatorios()
+// The report window with the member-status and member-sheet rows installed
+// (and any others given), shown and active.
+inline std::unique_ptr<UsrRelAniversarioSede> abreRelatorios(const QList<Instalador> &outras = {})
 {
-    auto w = std::make_unique<UsrRelAniversarioSede>(QList<Instalador>{instalaInativos, instalaFichaMembro});
+    auto w = std::make_unique<UsrRelAniversarioSede>(outras + QList<Instalador>{instalaInativos, instalaFichaMembro});
     if (!mostraAtiva(w.get()))
         qWarning("window not active");
     return w;

@@ -6,6 +6,7 @@
 #include "situacao_teste.h"
 
 #include "members/movimentacao.h"
+#include "reports/calendar/listasclero.h"
 #include "shell/conventions.h"
 
 #include <QDateEdit>
@@ -165,11 +166,12 @@ private slots:
     // list loaded before the records changed prints the records as they are.
     void impressaoEnchePropriaLista()
     {
+        w = abreRelatorios({instalaPastores});
         clica(opcao(Inativo::ExPastores));
+        clica(w->botao(BotaoRel::ChameleonBtn4));
         ListaRegistros *pastores = w->lista(ListaRel::LstPastores);
-        pastores->limpa();
-        pastores->adicionaLinha({QStringLiteral("1"), QStringLiteral("REV. SERVINDO"), QStringLiteral("SEDE"),
-                                 QStringLiteral("TITULAR"), QStringLiteral("2020"), QStringLiteral("2030")});
+        QCOMPARE(conteudo(*pastores, 2), QStringList{QStringLiteral("1|REV. SERVINDO")});
+        QVERIFY(opcao(Inativo::ExPastores)->isChecked());
         imprime();
         QCOMPARE(preparo(QStringLiteral("TBRelPastores")).mid(11),
                  (QStringList{QStringLiteral("REV. ÁLVARO|JARDIM|AUXILIAR|2001|"),
