@@ -9,11 +9,9 @@
 #include "church/listaregistros.h"
 #include "data/database.h"
 #include "shell/conventions.h"
-#include "shell/lancamento.h"
+#include "support/ambiente.h"
+#include "support/gestos.h"
 #include "support/scriptedui.h"
-#include "support/testfolder.h"
-
-#include "clero_teste.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,7 +34,7 @@ const QString sqlOficiais = QStringLiteral(
 
 } // namespace
 
-class TestOficiais : public QObject {
+class TestOficiais : public QObject, public AmbienteJanelas {
     Q_OBJECT
 
 private slots:
@@ -81,32 +79,23 @@ private:
     // Clicks the list row whose code is given.
     void escolheOficial(UsrCadOficiais *w, const QString &codigo);
     QStringList linhas() const { return pasta->rows(sqlOficiais); }
-
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
-    int frames = 0;
 };
 
 void TestOficiais::init()
 {
     // Opened on 14/12/2026.
-    pasta = std::make_unique<TestFolder>(true, QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-    tela = std::make_unique<ScriptedUi>();
-    frames = 0;
-    defineMostraFramePrincipal([this] { ++frames; });
+    novoAmbiente(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
     pasta->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')"));
 }
 
 void TestOficiais::cleanup()
 {
-    defineMostraFramePrincipal({});
-    tela.reset();
-    pasta.reset();
+    fimAmbiente();
 }
 
 std::unique_ptr<UsrCadOficiais> TestOficiais::abre()
 {
-    return abreNaTela<UsrCadOficiais>();
+    return abreJanela<UsrCadOficiais>();
 }
 
 void TestOficiais::membro(const QString &nome, const QString &sexo, const QString &ativo, const QString &congrega)
@@ -241,7 +230,7 @@ void TestOficiais::cadastra()
     auto w = abre();
     auto *nome = filho<QComboBox>(w.get(), "CBMembro");
     nome->setFocus();
-    tecla(nome->lineEdit(), QStringLiteral("joão d'ávila"));
+    digita(nome->lineEdit(), QStringLiteral("joão d'ávila"));
     QCOMPARE(nome->currentText(), QStringLiteral("JOÃO D'ÁVILA"));
     filho<QLineEdit>(w.get(), "txtcongrega")->setText(QStringLiteral("VILA NOVA"));
     if (!opcao.isEmpty())
@@ -249,7 +238,7 @@ void TestOficiais::cadastra()
     filho<QDateEdit>(w.get(), "DtpInvestidura")->setDate(QDate(2026, 3, 1));
     filho<QDateEdit>(w.get(), "DtpInicio")->setDate(QDate(2026, 3, 2));
     filho<QDateEdit>(w.get(), "Dtpfinal")->setDate(QDate(2031, 2, 28));
-    tecla(filho<QLineEdit>(w.get(), "txtata"), QStringLiteral("45/b"));
+    digita(filho<QLineEdit>(w.get(), "txtata"), QStringLiteral("45/b"));
     clica(filho<QPushButton>(w.get(), "Cadastrar"));
 
     QCOMPARE(tela->messages.size(), 1);
@@ -326,7 +315,7 @@ void TestOficiais::nomeDigitadoNaoBusca()
     auto *nome = filho<QComboBox>(w.get(), "CBMembro");
     auto *congregacao = filho<QLineEdit>(w.get(), "txtcongrega");
     nome->setFocus();
-    tecla(nome->lineEdit(), QStringLiteral("jose"));
+    digita(nome->lineEdit(), QStringLiteral("jose"));
     QTest::keyClick(nome->lineEdit(), Qt::Key_Return);
     QTest::keyClick(nome->lineEdit(), Qt::Key_Tab);
     QCOMPARE(nome->currentText(), QStringLiteral("JOSE"));
@@ -633,7 +622,7 @@ void TestOficiais::ordena()
 
 void TestOficiais::fecha()
 {
-    confereFechamento<UsrCadOficiais>(*tela, frames);
+    confereFechamento<UsrCadOficiais>();
 }
 
 void TestOficiais::lancamento()

@@ -10,11 +10,9 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "shell/conventions.h"
-#include "shell/lancamento.h"
+#include "support/ambiente.h"
+#include "support/gestos.h"
 #include "support/scriptedui.h"
-#include "support/testfolder.h"
-
-#include "clero_teste.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -52,7 +50,7 @@ QString sqlColunas(const QStringList &nomes)
 
 } // namespace
 
-class TestPastores : public QObject {
+class TestPastores : public QObject, public AmbienteJanelas {
     Q_OBJECT
 
 private slots:
@@ -87,7 +85,7 @@ private slots:
     void lancamento();
 
 private:
-    std::unique_ptr<UsrCadPastores> abre() { return abreNaTela<UsrCadPastores>(); }
+    std::unique_ptr<UsrCadPastores> abre() { return abreJanela<UsrCadPastores>(); }
     QString pastor(const QList<QPair<QString, QString>> &valores);
     // The stored pastor row of a key, as the columns list them.
     QStringList linha(const QString &codigo, const QStringList &nomes = colunas) const;
@@ -99,18 +97,11 @@ private:
     // The name list's entry of a pastor, picked as the user does.
     void escolhe(UsrCadPastores *w, const QString &codigo);
     QString estado(const UsrCadPastores *w) const;
-
-    std::unique_ptr<TestFolder> pasta;
-    std::unique_ptr<ScriptedUi> tela;
-    int frames = 0;
 };
 
 void TestPastores::init()
 {
-    pasta = std::make_unique<TestFolder>(true, QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-    tela = std::make_unique<ScriptedUi>();
-    frames = 0;
-    defineMostraFramePrincipal([this] { ++frames; });
+    novoAmbiente(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
     pasta->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')"));
     pasta->exec(QStringLiteral("INSERT INTO TBCongregacoes (Congregacao) VALUES ('VILA NOVA')"));
     pasta->exec(QStringLiteral("INSERT INTO TBCongregacoes (Congregacao) VALUES ('CENTRO')"));
@@ -118,9 +109,7 @@ void TestPastores::init()
 
 void TestPastores::cleanup()
 {
-    defineMostraFramePrincipal({});
-    tela.reset();
-    pasta.reset();
+    fimAmbiente();
 }
 
 QString TestPastores::pastor(const QList<QPair<QString, QString>> &valores)
@@ -244,7 +233,7 @@ void TestPastores::cadastraTudo()
     auto w = abre();
     auto *nome = filho<QComboBox>(w.get(), "CbMembro");
     nome->setFocus();
-    tecla(nome->lineEdit(), QStringLiteral("joão d'ávila"));
+    digita(nome->lineEdit(), QStringLiteral("joão d'ávila"));
     clica(filho<QRadioButton>(w.get(), "Option4"));
     filho<QComboBox>(w.get(), "CBCampo")->setEditText(QStringLiteral("centro"));
     filho<QComboBox>(w.get(), "Cbdia1")->setEditText(QStringLiteral("7"));
@@ -482,12 +471,12 @@ void TestPastores::caixaDasCaixas()
     c->setPalette(p);
     c->setFocus();
     edit->setText(QStringLiteral("ÁGUA "));
-    tecla(edit, QStringLiteral("çé"));
+    digita(edit, QStringLiteral("çé"));
     QCOMPARE(edit->text(), esperado);
     // The caret stays where the typing left it.
     QCOMPARE(edit->cursorPosition(), esperado.size());
     edit->setCursorPosition(2);
-    tecla(edit, QStringLiteral("x"));
+    digita(edit, QStringLiteral("x"));
     QCOMPARE(edit->cursorPosition(), 3);
     const bool comRegra = caixa != QLatin1String("CBPrimeiroAno") && caixa != QStringLiteral("CBÚltimoAno")
                           && caixa != QLatin1String("txtatapastor") && caixa != QLatin1String("txtregistro")
@@ -613,9 +602,9 @@ void TestPastores::casamentoIdaEVolta()
     auto w = abre();
     filho<QComboBox>(w.get(), "CbMembro")->setEditText(QStringLiteral("PASTOR"));
     clica(filho<QRadioButton>(w.get(), "Option1"));
-    tecla(filho<QComboBox>(w.get(), "Cbdia4")->lineEdit(), QStringLiteral("15"));
-    tecla(filho<QComboBox>(w.get(), "CBMes4")->lineEdit(), QStringLiteral("MARÇO"));
-    tecla(filho<QComboBox>(w.get(), "CBano4")->lineEdit(), QStringLiteral("2001"));
+    digita(filho<QComboBox>(w.get(), "Cbdia4")->lineEdit(), QStringLiteral("15"));
+    digita(filho<QComboBox>(w.get(), "CBMes4")->lineEdit(), QStringLiteral("MARÇO"));
+    digita(filho<QComboBox>(w.get(), "CBano4")->lineEdit(), QStringLiteral("2001"));
     clica(filho<QPushButton>(w.get(), "cmdCadMembro"));
     const QString codigo = pasta->query(QStringLiteral("SELECT codigo FROM TBPastores"));
     QCOMPARE(linha(codigo, {QStringLiteral("Diacasamento"), QStringLiteral("mescasamento"),
@@ -824,7 +813,7 @@ void TestPastores::textoHostil()
 
 void TestPastores::fecha()
 {
-    confereFechamento<UsrCadPastores>(*tela, frames);
+    confereFechamento<UsrCadPastores>();
 }
 
 void TestPastores::lancamento()

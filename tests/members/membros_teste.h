@@ -3,12 +3,14 @@
 // names, stored members seeded with bound values, the form filled as the
 // user fills it, and the button states.
 
-#include "church/cadastros.h"
 #include "church/combos.h"
 #include "church/listaregistros.h"
 #include "church/seletordata.h"
+#include "data/atualizacao.h"
 #include "data/database.h"
 #include "members/cadmembros.h"
+#include "support/ambiente.h"
+#include "support/gestos.h"
 #include "support/scriptedui.h"
 #include "support/testfolder.h"
 
@@ -20,24 +22,29 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <memory>
+
 namespace tessavar::test {
 
-// A control of a window by its object name; a missing one ends the test run.
-template <typename T>
-T *filho(QWidget *janela, const QString &nome)
-{
-    T *w = janela->findChild<T *>(nome);
-    if (!w)
-        qFatal("control %s not found", qPrintable(nome));
-    return w;
-}
+// A fresh folder and seam for each test of the register: the member table
+// brought up to date and one congregation besides the mother church.
+struct AmbienteMembros : AmbienteJanelas {
+    void novoCadastro()
+    {
+        novoAmbiente();
+        AtualizaTBMembros();
+        pasta->exec(QStringLiteral("INSERT INTO TBCongregacoes (Congregacao) VALUES ('JARDIM')"));
+    }
+    static std::unique_ptr<UsrCadMembros> abre() { return abreJanela<UsrCadMembros>(); }
+};
 
-inline QLineEdit *caixa(QWidget *j, const char *nome) { return filho<QLineEdit>(j, QString::fromUtf8(nome)); }
-inline QComboBox *combo(QWidget *j, const char *nome) { return filho<QComboBox>(j, QString::fromUtf8(nome)); }
-inline QRadioButton *opcao(QWidget *j, const char *nome) { return filho<QRadioButton>(j, QString::fromUtf8(nome)); }
-inline QDateEdit *data(QWidget *j, const char *nome) { return filho<QDateEdit>(j, QString::fromUtf8(nome)); }
-inline QPushButton *botao(QWidget *j, const char *nome) { return filho<QPushButton>(j, QString::fromUtf8(nome)); }
-inline ListaRegistros *lista(QWidget *j) { return filho<ListaRegistros>(j, QStringLiteral("LstMembros")); }
+// The register's controls by kind and object name.
+inline QLineEdit *caixa(QWidget *j, const char *nome) { return filho<QLineEdit>(j, nome); }
+inline QComboBox *combo(QWidget *j, const char *nome) { return filho<QComboBox>(j, nome); }
+inline QRadioButton *opcao(QWidget *j, const char *nome) { return filho<QRadioButton>(j, nome); }
+inline QDateEdit *data(QWidget *j, const char *nome) { return filho<QDateEdit>(j, nome); }
+inline QPushButton *botao(QWidget *j, const char *nome) { return filho<QPushButton>(j, nome); }
+inline ListaRegistros *lista(QWidget *j) { return filho<ListaRegistros>(j, "LstMembros"); }
 
 // "C", "A", "E" for "Cadastrar", "Alterar", "Excluir" enabled, "-" disabled.
 inline QString botoes(QWidget *j)
@@ -54,18 +61,11 @@ inline QStringList textos(const ScriptedUi &ui)
 {
     QStringList t;
     for (const MessageShown &m : ui.messages) {
-        if (m.text.startsWith(QStringLiteral("!!! ATEN"))) {
-            QString proc, desc;
-            for (const QString &l : m.text.split(QStringLiteral("\r\n"))) {
-                if (l.startsWith(QStringLiteral("Procedimento:\t")))
-                    proc = l.mid(14);
-                if (l.startsWith(QStringLiteral("Descrição:\t")))
-                    desc = l.mid(11);
-            }
-            t << QStringLiteral("erro %1: %2").arg(proc, desc);
-        } else {
+        const QString proc = procedimentoDoRelatorio(m);
+        if (proc.isEmpty())
             t << m.text;
-        }
+        else
+            t << QStringLiteral("erro %1: %2").arg(proc, linhaDoRelatorio(m, QStringLiteral("Descrição")));
     }
     return t;
 }
@@ -127,16 +127,6 @@ inline void preencheMinimo(QWidget *j, const QString &nome, const QDate &nasceu 
     clica(opcao(j, "OptionM"));
     clica(opcao(j, "Optsede"));
     nascimento(j, nasceu);
-}
-
-// Picks a name from the name combo's list, as the user does.
-inline void escolheNome(QWidget *j, const QString &nome)
-{
-    auto *c = filho<ComboEditavel>(j, QStringLiteral("CbMembro"));
-    const int i = c->findText(nome);
-    QVERIFY2(i >= 0, qPrintable(nome));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
 }
 
 // The list's row that shows a member's codigo.

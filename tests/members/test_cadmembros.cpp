@@ -27,7 +27,7 @@ const QString kNascimento = QStringLiteral("Você deve informar a data de nascim
 
 } // namespace
 
-class TestCadMembros : public QObject {
+class TestCadMembros : public QObject, public AmbienteMembros {
     Q_OBJECT
 private slots:
     void init();
@@ -46,34 +46,24 @@ private slots:
     void opcoesCivil();
     void opcaoCongregacao();
     void lancamento();
-
-private:
-    std::unique_ptr<UsrCadMembros> abre() { return abreJanela<UsrCadMembros>(); }
-
-    std::unique_ptr<TestFolder> tf;
-    std::unique_ptr<ScriptedUi> ui;
 };
 
 void TestCadMembros::init()
 {
-    tf = std::make_unique<TestFolder>();
-    ui = std::make_unique<ScriptedUi>();
-    AtualizaTBMembros();
-    tf->exec(QStringLiteral("INSERT INTO TBCongregacoes (Congregacao) VALUES ('JARDIM')"));
+    novoCadastro();
 }
 
 void TestCadMembros::cleanup()
 {
-    ui.reset();
-    tf.reset();
+    fimAmbiente();
 }
 
 void TestCadMembros::abertura()
 {
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ZULMIRA")}, {QStringLiteral("CIDADE"), QStringLiteral("VILA VELHA")}});
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ANA")}});
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("INATIVO")}, {QStringLiteral("Ativo"), QStringLiteral("NÃO")}});
-    tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 1234"));
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("ZULMIRA")}, {QStringLiteral("CIDADE"), QStringLiteral("VILA VELHA")}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("ANA")}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("INATIVO")}, {QStringLiteral("Ativo"), QStringLiteral("NÃO")}});
+    pasta->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 1234"));
     const int antes = aberturasDB();
     auto w = abre();
     // The schema step, the counter, the lookups, the name combo and the list.
@@ -105,7 +95,7 @@ void TestCadMembros::abertura()
     QCOMPARE(combo(w.get(), "Cbdia1")->count(), 31);
     QCOMPARE(combo(w.get(), "CBMes2")->count(), 12);
     QCOMPARE(combo(w.get(), "CBMes1")->itemText(2), QStringLiteral("MARÇO"));
-    QCOMPARE(combo(w.get(), "CBAno1")->count(), tf->query(QStringLiteral("SELECT count(*) FROM TBAnos")).toInt());
+    QCOMPARE(combo(w.get(), "CBAno1")->count(), pasta->query(QStringLiteral("SELECT count(*) FROM TBAnos")).toInt());
     QCOMPARE(combo(w.get(), "CBCongregacao")->count(), 1);
     QCOMPARE(combo(w.get(), "CbMembro")->count(), 2);
     QCOMPARE(combo(w.get(), "CbMembro")->itemText(0), QStringLiteral("ANA"));
@@ -127,8 +117,8 @@ void TestCadMembros::abertura()
     QCOMPARE(l->texto(1, 10), QStringLiteral("VILA VELHA"));
     // The first row read is the selected one.
     QCOMPARE(l->linhaSelecionada()->text(1), QStringLiteral("ZULMIRA"));
-    QCOMPARE(ui->eventsPumped, 1);
-    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(tela->eventsPumped, 1);
+    QVERIFY(tela->messages.isEmpty());
     QVERIFY(!cn().isOpen());
 }
 
@@ -162,7 +152,7 @@ void TestCadMembros::checagens()
     QFETCH(QString, mensagem);
     QFETCH(int, aberturas);
     QFETCH(bool, focoNome);
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ANTONIO")}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("ANTONIO")}});
     auto w = abre();
     QWidget *j = w.get();
     combo(j, "CbMembro")->setFocus();
@@ -173,16 +163,16 @@ void TestCadMembros::checagens()
         nascimento(j, QDate(1980, 3, 5));
     caixa(j, "txtmae")->setText(QStringLiteral("MARIA"));
     caixa(j, "txtpai")->setFocus();
-    ui->clear();
+    tela->clear();
     const int antes = aberturasDB();
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(textos(*ui).join(QLatin1Char('\n')), mensagem);
-    QCOMPARE(ui->messages.last().icon, MsgIcon::Exclamation);
-    QCOMPARE(ui->messages.last().title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+    QCOMPARE(textos(*tela).join(QLatin1Char('\n')), mensagem);
+    QCOMPARE(tela->messages.last().icon, MsgIcon::Exclamation);
+    QCOMPARE(tela->messages.last().title, QStringLiteral("GARVENHOLT RIVEZEVU"));
     QCOMPARE(aberturasDB() - antes, aberturas);
     QCOMPARE(combo(j, "CbMembro")->hasFocus(), focoNome);
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
     QCOMPARE(botoes(j), QStringLiteral("C--"));
 }
 
@@ -214,15 +204,15 @@ void TestCadMembros::duplicado()
     QFETCH(QString, mae);
     QFETCH(bool, recusado);
     for (const Colunas &c : armazenados)
-        semeia(*tf, c);
+        semeia(*pasta, c);
     auto w = abre();
     preencheMinimo(w.get(), QStringLiteral("antonio"));
     caixa(w.get(), "txtmae")->setText(mae);
-    ui->clear();
+    tela->clear();
     clica(botao(w.get(), "cmdCadMembro"));
     const int guardados = armazenados.size() + (recusado ? 0 : 1);
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QString::number(guardados));
-    QCOMPARE(ui->lastText(), recusado ? kDuplicado
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QString::number(guardados));
+    QCOMPARE(tela->lastText(), recusado ? kDuplicado
                                       : QStringLiteral("Cadastro de ANTONIO efetuado com sucesso"));
     if (recusado) {
         // The list shows the stored members of the name, each whole.
@@ -233,7 +223,7 @@ void TestCadMembros::duplicado()
 
 void TestCadMembros::cadastraLinhaExata()
 {
-    tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 1234"));
+    pasta->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 1234"));
     auto w = abre();
     QWidget *j = w.get();
     preencheMinimo(j, QStringLiteral("josé d'ávila "), QDate(1975, 10, 23));
@@ -252,12 +242,12 @@ void TestCadMembros::cadastraLinhaExata()
     clica(opcao(j, "Option1"));
     digita(caixa(j, "txtconjuge"), QStringLiteral("maria"));
     data(j, "DTPicker2")->setDate(QDate(2001, 2, 9));
-    ui->clear();
+    tela->clear();
     const int antes = aberturasDB();
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->lastText(), QStringLiteral("Cadastro de JOSÉ D'ÁVILA 🙂 efetuado com sucesso"));
-    QCOMPARE(ui->messages.last().icon, MsgIcon::Exclamation);
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de JOSÉ D'ÁVILA 🙂 efetuado com sucesso"));
+    QCOMPARE(tela->messages.last().icon, MsgIcon::Exclamation);
     // Lookup, month, save, list, counter, names and the list of the name.
     QCOMPARE(aberturasDB() - antes, 7);
     const QString colunas = QStringLiteral(
@@ -265,12 +255,12 @@ void TestCadMembros::cadastraLinhaExata()
         "alfabetizacao, Nacionalidade, Professo, OndeCongrega, dataCadastro, registro, Transferido, excluido, Ativo, "
         "contagem, Sexo, Naturalidade, AtaArrolamento, nd, nd2, falecido, disciplina, Conjuge, Dia2, Mes2, Ano2, "
         "typeof(Dia1), RolSeparado IS NULL, NumeroMes IS NULL");
-    QCOMPARE(tf->rows(QStringLiteral("SELECT %1 FROM TBMembros").arg(colunas)),
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT %1 FROM TBMembros").arg(colunas)),
              QStringList{QStringLiteral(
                  "JOSÉ D'ÁVILA 🙂|23|OUTUBRO|1975|PEDRO|ANA|CASADO|RUA A, 10|CENTRO|SERRA|(__)____-____|"
                  "(__)_____-____|jose@exemplo.com|PEDREIRO|ALFABETIZADO|BRASILEIRA|SIM|SEDE|15/12/2026|1.235|NÃO|"
                  "NÃO|SIM|1|M|VITÓRIA|ata 7b|X||0|0|MARIA|9|FEVEREIRO|2001|integer|1|1")});
-    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("1235"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("1235"));
 
     // Ready for the next member.
     QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("1.236"));
@@ -299,8 +289,8 @@ void TestCadMembros::contadorDigitado()
     preencheMinimo(w.get(), QStringLiteral("bruno"));
     caixa(w.get(), "txtregistro")->setText(QStringLiteral("50"));
     clica(botao(w.get(), "cmdCadMembro"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT registro FROM TBMembros")), QStringLiteral("50"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("50"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT registro FROM TBMembros")), QStringLiteral("50"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("50"));
     QCOMPARE(caixa(w.get(), "txtregistro")->text(), QStringLiteral("51"));
 }
 
@@ -313,7 +303,7 @@ void TestCadMembros::congregacaoVazia()
     QVERIFY(combo(j, "CBCongregacao")->isVisible());
     QVERIFY(combo(j, "CBCongregacao")->hasFocus());
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT OndeCongrega, OndeCongrega IS NULL FROM TBMembros")),
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT OndeCongrega, OndeCongrega IS NULL FROM TBMembros")),
              QStringList{QStringLiteral("|0")});
 }
 
@@ -391,7 +381,7 @@ void TestCadMembros::pickerNascimento()
     QCOMPARE(combo(j, "CBDia2")->currentText(), QStringLiteral("1"));
     QCOMPARE(combo(j, "CBMes2")->currentText(), QStringLiteral("JULHO"));
     QCOMPARE(combo(j, "CBAno2")->currentText(), QStringLiteral("2010"));
-    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(tela->messages.isEmpty());
 }
 
 void TestCadMembros::opcoesCivil()
@@ -433,10 +423,7 @@ void TestCadMembros::opcaoCongregacao()
 void TestCadMembros::lancamento()
 {
     // "Cadastro de Membros" opens this window.
-    const FabricaJanela f = fabricaJanela(QStringLiteral("ChameleonBtn2"));
-    QVERIFY(f);
-    std::unique_ptr<QDialog> d(f(nullptr));
-    QVERIFY(qobject_cast<UsrCadMembros *>(d.get()));
+    confereLancamento<UsrCadMembros>(QStringLiteral("ChameleonBtn2"));
     bool achou = false;
     for (const BotaoLancamento &b : tabelaLancamento()) {
         if (b.objeto == QLatin1String("ChameleonBtn2")) {

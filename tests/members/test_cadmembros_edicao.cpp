@@ -12,25 +12,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <functional>
 #include <memory>
 
 using namespace tessavar;
 using namespace tessavar::test;
 
 namespace {
-
-// A seam whose pending-events pass can run a step of the test.
-class UiComEventos : public ScriptedUi {
-public:
-    std::function<void()> duranteEventos;
-    void processEvents() override
-    {
-        ScriptedUi::processEvents();
-        if (duranteEventos)
-            duranteEventos();
-    }
-};
 
 const QString kMovimento = QStringLiteral(
     "DataProfesso, AtaProfesso, DataTransferecia, AtaTransferencia, Destino, DataExclusão, AtaExclusão, "
@@ -78,7 +65,7 @@ Colunas completo(const QString &nome)
 
 } // namespace
 
-class TestCadMembrosEdicao : public QObject {
+class TestCadMembrosEdicao : public QObject, public AmbienteMembros {
     Q_OBJECT
 private slots:
     void init();
@@ -105,37 +92,27 @@ private slots:
     void textosExtremos();
     void anoForaDaTabela();
     void fechamento();
-
-private:
-    std::unique_ptr<UsrCadMembros> abre() { return abreJanela<UsrCadMembros>(); }
-
-    std::unique_ptr<TestFolder> tf;
-    std::unique_ptr<UiComEventos> ui;
 };
 
 void TestCadMembrosEdicao::init()
 {
-    tf = std::make_unique<TestFolder>();
-    ui = std::make_unique<UiComEventos>();
-    AtualizaTBMembros();
-    tf->exec(QStringLiteral("INSERT INTO TBCongregacoes (Congregacao) VALUES ('JARDIM')"));
+    novoCadastro();
 }
 
 void TestCadMembrosEdicao::cleanup()
 {
-    ui.reset();
-    tf.reset();
+    fimAmbiente();
 }
 
 void TestCadMembrosEdicao::mostraPorNome()
 {
-    const QString a = semeia(*tf, completo(QStringLiteral("RUTE")));
-    const QString b = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("RUTE")}, {QStringLiteral("Ecivil"), QStringLiteral("SOLTEIRO")}});
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ABEL")}});
+    const QString a = semeia(*pasta, completo(QStringLiteral("RUTE")));
+    const QString b = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("RUTE")}, {QStringLiteral("Ecivil"), QStringLiteral("SOLTEIRO")}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("ABEL")}});
     auto w = abre();
     QWidget *j = w.get();
     const int antes = aberturasDB();
-    escolheNome(j, QStringLiteral("RUTE"));
+    escolheNaLista(combo(j, "CbMembro"), QStringLiteral("RUTE"));
     // The narrowed list, the birth month and the marriage month.
     QCOMPARE(aberturasDB() - antes, 3);
     QCOMPARE(lista(j)->linhas(), 2);
@@ -165,7 +142,7 @@ void TestCadMembrosEdicao::mostraPorNome()
     QCOMPARE(combo(j, "CBcodmembro")->currentText(), b);
     QVERIFY(opcao(j, "Option2")->isChecked());
     QVERIFY(!caixa(j, "txtconjuge")->isVisible());
-    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(tela->messages.isEmpty());
 }
 
 void TestCadMembrosEdicao::estadoCivilMostrado_data()
@@ -186,7 +163,7 @@ void TestCadMembrosEdicao::estadoCivilMostrado()
     QFETCH(QString, opcaoEscolhida);
     QFETCH(bool, texto2);
     QFETCH(bool, conjuge);
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("LIA")}, {QStringLiteral("Ecivil"), armazenado}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("LIA")}, {QStringLiteral("Ecivil"), armazenado}});
     auto w = abre();
     escolheLinha(lista(w.get()), 0);
     QVERIFY(opcao(w.get(), opcaoEscolhida.toUtf8().constData())->isChecked());
@@ -198,31 +175,31 @@ void TestCadMembrosEdicao::estadoCivilMostrado()
 
 void TestCadMembrosEdicao::alteraSemTocarMovimento()
 {
-    const QString codigo = semeia(*tf, completo(QStringLiteral("RUTE")));
-    const QString outro = semeia(*tf, completo(QStringLiteral("OUTRA")));
-    const QStringList movimento = tf->rows(QStringLiteral("SELECT %1 FROM TBMembros WHERE codigo = %2").arg(kMovimento, codigo));
-    const QStringList antesOutro = tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(outro));
-    tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 7"));
+    const QString codigo = semeia(*pasta, completo(QStringLiteral("RUTE")));
+    const QString outro = semeia(*pasta, completo(QStringLiteral("OUTRA")));
+    const QStringList movimento = pasta->rows(QStringLiteral("SELECT %1 FROM TBMembros WHERE codigo = %2").arg(kMovimento, codigo));
+    const QStringList antesOutro = pasta->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(outro));
+    pasta->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 7"));
     auto w = abre();
     QWidget *j = w.get();
     escolheLinha(lista(j), linhaDe(j, codigo));
     caixa(j, "txtcidade")->setText(QStringLiteral("cariacica"));
     nascimento(j, QDate(1980, 3, 6));
     clica(opcao(j, "Opt2professo"));
-    ui->clear();
+    tela->clear();
     clica(botao(j, "cmdAlterarMembro"));
-    QCOMPARE(textos(*ui).join(QLatin1Char('\n')), QStringLiteral("Alteração cadastral de RUTE efetuada com sucesso"));
-    QCOMPARE(ui->messages.last().icon, MsgIcon::Exclamation);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT Membro, CIDADE, Dia1, Mes1, Ano1, Professo, Telefone, Dia2, Mes2, Ano2, "
+    QCOMPARE(textos(*tela).join(QLatin1Char('\n')), QStringLiteral("Alteração cadastral de RUTE efetuada com sucesso"));
+    QCOMPARE(tela->messages.last().icon, MsgIcon::Exclamation);
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, CIDADE, Dia1, Mes1, Ano1, Professo, Telefone, Dia2, Mes2, Ano2, "
                                      "dataCadastro, registro, nd, OndeCongrega, alfabetizacao, Sexo FROM TBMembros "
                                      "WHERE codigo = %1")
                           .arg(codigo)),
              QStringList{QStringLiteral("RUTE|CARIACICA|6|MARÇO|1980|NÃO|(27)3333-4444|9|FEVEREIRO|2001|10/01/2000|"
                                         "1.001|F|JARDIM|ALFABETIZADO|F")});
-    QCOMPARE(tf->rows(QStringLiteral("SELECT %1 FROM TBMembros WHERE codigo = %2").arg(kMovimento, codigo)), movimento);
-    QCOMPARE(tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(outro)), antesOutro);
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT %1 FROM TBMembros WHERE codigo = %2").arg(kMovimento, codigo)), movimento);
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(outro)), antesOutro);
     // The counter is not the alteration's.
-    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("7"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("7"));
     QCOMPARE(botoes(j), QStringLiteral("C--"));
     QCOMPARE(combo(j, "CBcodmembro")->currentText(), QString());
     QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("8"));
@@ -234,21 +211,21 @@ void TestCadMembrosEdicao::alteraSemTocarMovimento()
 void TestCadMembrosEdicao::alteraSemTestes()
 {
     // No check on alteration: an emptied name is saved as it stands.
-    const QString codigo = semeia(*tf, completo(QStringLiteral("RUTE")));
+    const QString codigo = semeia(*pasta, completo(QStringLiteral("RUTE")));
     auto w = abre();
     escolheLinha(lista(w.get()), 0);
     combo(w.get(), "CbMembro")->setEditText(QString());
     clica(botao(w.get(), "cmdAlterarMembro"));
-    QCOMPARE(ui->lastText(), QStringLiteral("Alteração cadastral de  efetuada com sucesso"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT Membro IS NULL OR Membro = '' FROM TBMembros WHERE codigo = %1").arg(codigo)),
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração cadastral de  efetuada com sucesso"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Membro IS NULL OR Membro = '' FROM TBMembros WHERE codigo = %1").arg(codigo)),
              QStringLiteral("1"));
 }
 
 void TestCadMembrosEdicao::opcoesVaziasNaoSobram()
 {
     // The member shown before leaves no literacy, professing or sex behind.
-    semeia(*tf, completo(QStringLiteral("ANA")));
-    const QString vazio = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
+    semeia(*pasta, completo(QStringLiteral("ANA")));
+    const QString vazio = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
     auto w = abre();
     QWidget *j = w.get();
     escolheLinha(lista(j), 0);
@@ -257,7 +234,7 @@ void TestCadMembrosEdicao::opcoesVaziasNaoSobram()
     for (const char *n : {"Option5", "Option4", "Opt1professo", "Opt2professo", "OptionM", "OptionF"})
         QVERIFY2(!opcao(j, n)->isChecked(), n);
     clica(botao(j, "cmdAlterarMembro"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT alfabetizacao IS NULL, Professo IS NULL, Sexo IS NULL FROM TBMembros "
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT alfabetizacao IS NULL, Professo IS NULL, Sexo IS NULL FROM TBMembros "
                                      "WHERE codigo = %1")
                           .arg(vazio)),
              QStringList{QStringLiteral("1|1|1")});
@@ -265,8 +242,8 @@ void TestCadMembrosEdicao::opcoesVaziasNaoSobram()
 
 void TestCadMembrosEdicao::casamentoNaoPassaAdiante()
 {
-    semeia(*tf, completo(QStringLiteral("ANA")));
-    const QString solteira = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}, {QStringLiteral("Ecivil"), QStringLiteral("SOLTEIRO")}});
+    semeia(*pasta, completo(QStringLiteral("ANA")));
+    const QString solteira = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("BIA")}, {QStringLiteral("Ecivil"), QStringLiteral("SOLTEIRO")}});
     auto w = abre();
     QWidget *j = w.get();
     // A married member shown, then a row without a marriage day altered.
@@ -274,19 +251,19 @@ void TestCadMembrosEdicao::casamentoNaoPassaAdiante()
     QCOMPARE(data(j, "DTPicker2")->date(), QDate(2001, 2, 9));
     escolheLinha(lista(j), linhaDe(j, solteira));
     clica(botao(j, "cmdAlterarMembro"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') FROM TBMembros "
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') FROM TBMembros "
                                      "WHERE codigo = %1")
                           .arg(solteira)),
              QStringList{QStringLiteral("||")});
 
     // The married member shown, then the form cleared and a new one registered.
-    escolheNome(j, QStringLiteral("ANA"));
+    escolheNaLista(combo(j, "CbMembro"), QStringLiteral("ANA"));
     clica(botao(j, "Cmdlimpar"));
     preencheMinimo(j, QStringLiteral("dora"), QDate(1985, 6, 7));
     clica(opcao(j, "Option1"));
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(ui->lastText(), QStringLiteral("Cadastro de DORA efetuado com sucesso"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') FROM TBMembros "
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de DORA efetuado com sucesso"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') FROM TBMembros "
                                      "WHERE Membro = 'DORA'")),
              QStringList{QStringLiteral("||")});
 }
@@ -303,7 +280,7 @@ void TestCadMembrosEdicao::casamentoDoPickerIntocado()
     clica(opcao(j, "Option1"));
     data(j, "DTPicker2")->setDate(QDate(1999, 12, 31));
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT Membro, coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,''), Mes1 "
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,''), Mes1 "
                                      "FROM TBMembros ORDER BY codigo")),
              (QStringList{QStringLiteral("EVA||||MARÇO"), QStringLiteral("FABIO|31|DEZEMBRO|1999|JANEIRO")}));
 }
@@ -315,11 +292,11 @@ void TestCadMembrosEdicao::diaCodigoGravado()
     QWidget *j = w.get();
     preencheMinimo(j, QStringLiteral("gil"), QDate(1980, 3, 26));
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT nd FROM TBMembros WHERE Membro = 'GIL'")), QStringLiteral("ZA"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT nd FROM TBMembros WHERE Membro = 'GIL'")), QStringLiteral("ZA"));
     escolheLinha(lista(j), 0);
     nascimento(j, QDate(1980, 3, 23));
     clica(botao(j, "cmdAlterarMembro"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT nd, Dia1 FROM TBMembros WHERE Membro = 'GIL'")),
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT nd, Dia1 FROM TBMembros WHERE Membro = 'GIL'")),
              QStringList{QStringLiteral("X|23")});
 }
 
@@ -327,20 +304,20 @@ void TestCadMembrosEdicao::falhaDoContador()
 {
     // The counter write fails: neither the member nor the counter is written,
     // the error report is shown and the form keeps its input.
-    tf->exec(QStringLiteral("CREATE TRIGGER trava BEFORE UPDATE ON TBNumeracao BEGIN SELECT RAISE(ABORT, "
+    pasta->exec(QStringLiteral("CREATE TRIGGER trava BEFORE UPDATE ON TBNumeracao BEGIN SELECT RAISE(ABORT, "
                             "'contador travado'); END"));
     auto w = abre();
     QWidget *j = w.get();
     preencheMinimo(j, QStringLiteral("heitor"));
-    ui->clear();
+    tela->clear();
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->messages.first().title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
-    QCOMPARE(ui->messages.first().icon, MsgIcon::Critical);
-    QVERIFY(textos(*ui).first().startsWith(QStringLiteral("erro cmdCadMembro_Click: ")));
-    QVERIFY(textos(*ui).first().contains(QStringLiteral("contador travado")));
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->messages.first().title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+    QCOMPARE(tela->messages.first().icon, MsgIcon::Critical);
+    QVERIFY(textos(*tela).first().startsWith(QStringLiteral("erro cmdCadMembro_Click: ")));
+    QVERIFY(textos(*tela).first().contains(QStringLiteral("contador travado")));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
     QCOMPARE(combo(j, "CbMembro")->currentText(), QStringLiteral("HEITOR"));
     QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("1"));
     QVERIFY(opcao(j, "OptionM")->isChecked());
@@ -353,12 +330,12 @@ void TestCadMembrosEdicao::registroEmLetras()
     QWidget *j = w.get();
     preencheMinimo(j, QStringLiteral("ivo"));
     caixa(j, "txtregistro")->setText(QStringLiteral("doze"));
-    ui->clear();
+    tela->clear();
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(ui->messages.size(), 1);
-    QVERIFY(textos(*ui).first().startsWith(QStringLiteral("erro cmdCadMembro_Click: ")));
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
+    QCOMPARE(tela->messages.size(), 1);
+    QVERIFY(textos(*tela).first().startsWith(QStringLiteral("erro cmdCadMembro_Click: ")));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT Numeracao FROM TBNumeracao")), QStringLiteral("0"));
     QCOMPARE(caixa(j, "txtregistro")->text(), QStringLiteral("doze"));
 }
 
@@ -366,13 +343,13 @@ void TestCadMembrosEdicao::listaAposChecagemCompleta()
 {
     // After a failed check the list shows the members of the name whole:
     // picking one and altering it keeps its other columns.
-    const QString codigo = semeia(*tf, completo(QStringLiteral("RUTE")));
-    const QStringList antes = tf->rows(QStringLiteral("SELECT * FROM TBMembros"));
+    const QString codigo = semeia(*pasta, completo(QStringLiteral("RUTE")));
+    const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
     auto w = abre();
     QWidget *j = w.get();
     combo(j, "CbMembro")->setEditText(QStringLiteral("RUTE"));
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(ui->lastText(), QStringLiteral("Você deve informar se o Membro é professo ou não!"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Você deve informar se o Membro é professo ou não!"));
     QCOMPARE(lista(j)->linhas(), 1);
     QCOMPARE(lista(j)->texto(0, 10), QStringLiteral("SERRA"));
     QCOMPARE(lista(j)->texto(0, 26), QStringLiteral("PAULO"));
@@ -381,9 +358,9 @@ void TestCadMembrosEdicao::listaAposChecagemCompleta()
     clica(botao(j, "cmdAlterarMembro"));
     // Only the phone takes the list's pattern and the day code is worked
     // out; every other column stays.
-    QCOMPARE(tf->query(QStringLiteral("SELECT nd FROM TBMembros")), QStringLiteral("E"));
-    tf->exec(QStringLiteral("UPDATE TBMembros SET nd = NULL"));
-    QStringList depois = tf->rows(QStringLiteral("SELECT * FROM TBMembros"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT nd FROM TBMembros")), QStringLiteral("E"));
+    pasta->exec(QStringLiteral("UPDATE TBMembros SET nd = NULL"));
+    QStringList depois = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
     QCOMPARE(depois.size(), 1);
     QCOMPARE(depois.first().replace(QStringLiteral("(27)3333-4444"), QStringLiteral("2733334444")), antes.first());
 }
@@ -392,44 +369,44 @@ void TestCadMembrosEdicao::nomeSemMembroAtivo()
 {
     // A name whose member is gone by the time it is picked: nothing is shown
     // and neither "Alterar" nor "Excluir" can act on a code left behind.
-    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
-    const QString b = semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
+    const QString a = semeia(*pasta, completo(QStringLiteral("ANA")));
+    const QString b = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("BIA")}});
     auto w = abre();
     QWidget *j = w.get();
     escolheLinha(lista(j), linhaDe(j, a));
     QCOMPARE(botoes(j), QStringLiteral("-AE"));
-    tf->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(b));
-    escolheNome(j, QStringLiteral("BIA"));
+    pasta->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(b));
+    escolheNaLista(combo(j, "CbMembro"), QStringLiteral("BIA"));
     QCOMPARE(lista(j)->linhas(), 0);
     QCOMPARE(botoes(j), QStringLiteral("C--"));
     QCOMPARE(combo(j, "CBcodmembro")->currentText(), QString());
-    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(tela->messages.isEmpty());
 }
 
 void TestCadMembrosEdicao::excluidoPorFora()
 {
     // Deleted behind the window's back: "Alterar" reports it and writes nothing.
-    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
-    const QString b = semeia(*tf, completo(QStringLiteral("BIA")));
-    const QStringList antes = tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(b));
+    const QString a = semeia(*pasta, completo(QStringLiteral("ANA")));
+    const QString b = semeia(*pasta, completo(QStringLiteral("BIA")));
+    const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(b));
     auto w = abre();
     QWidget *j = w.get();
     escolheLinha(lista(j), linhaDe(j, a));
-    tf->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(a));
-    ui->clear();
+    pasta->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = %1").arg(a));
+    tela->clear();
     clica(botao(j, "cmdAlterarMembro"));
-    QCOMPARE(ui->messages.size(), 1);
-    QVERIFY(textos(*ui).first().startsWith(QStringLiteral("erro cmdAlterarMembro_Click: ")));
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(b)), antes);
+    QCOMPARE(tela->messages.size(), 1);
+    QVERIFY(textos(*tela).first().startsWith(QStringLiteral("erro cmdAlterarMembro_Click: ")));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(b)), antes);
     // "Excluir" on it: reported, not confirmed; the form is cleared.
-    ui->clear();
-    ui->answers = {MsgAnswer::Yes};
+    tela->clear();
+    tela->answers = {MsgAnswer::Yes};
     clica(botao(j, "Excluir"));
-    QCOMPARE(textos(*ui).size(), 2);
-    QCOMPARE(textos(*ui).first(), QStringLiteral("Tem certeza que deseja excluir este Membro?"));
-    QVERIFY(textos(*ui).at(1).startsWith(QStringLiteral("erro Excluir_Click: ")));
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
+    QCOMPARE(textos(*tela).size(), 2);
+    QCOMPARE(textos(*tela).first(), QStringLiteral("Tem certeza que deseja excluir este Membro?"));
+    QVERIFY(textos(*tela).at(1).startsWith(QStringLiteral("erro Excluir_Click: ")));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
     QCOMPARE(botoes(j), QStringLiteral("C--"));
 }
 
@@ -443,24 +420,24 @@ void TestCadMembrosEdicao::exclui_data()
 void TestCadMembrosEdicao::exclui()
 {
     QFETCH(MsgAnswer, resposta);
-    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
-    semeia(*tf, completo(QStringLiteral("BIA")));
-    tf->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 41"));
+    const QString a = semeia(*pasta, completo(QStringLiteral("ANA")));
+    semeia(*pasta, completo(QStringLiteral("BIA")));
+    pasta->exec(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 41"));
     auto w = abre();
     QWidget *j = w.get();
     escolheLinha(lista(j), linhaDe(j, a));
     caixa(j, "txtregistro")->setText(QStringLiteral("999"));
-    ui->clear();
-    ui->answers = {resposta};
+    tela->clear();
+    tela->answers = {resposta};
     clica(botao(j, "Excluir"));
     const bool sim = resposta == MsgAnswer::Yes;
-    QCOMPARE(ui->messages.first().text, QStringLiteral("Tem certeza que deseja excluir este Membro?"));
-    QCOMPARE(ui->messages.first().icon, MsgIcon::None);
-    QCOMPARE(ui->messages.first().buttons, MsgButtons::YesNo);
-    QCOMPARE(ui->messages.size(), sim ? 2 : 1);
+    QCOMPARE(tela->messages.first().text, QStringLiteral("Tem certeza que deseja excluir este Membro?"));
+    QCOMPARE(tela->messages.first().icon, MsgIcon::None);
+    QCOMPARE(tela->messages.first().buttons, MsgButtons::YesNo);
+    QCOMPARE(tela->messages.size(), sim ? 2 : 1);
     if (sim)
-        QCOMPARE(ui->lastText(), QStringLiteral("Exclusão efetuada com sucesso"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), sim ? QStringLiteral("1") : QStringLiteral("2"));
+        QCOMPARE(tela->lastText(), QStringLiteral("Exclusão efetuada com sucesso"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), sim ? QStringLiteral("1") : QStringLiteral("2"));
     QCOMPARE(combo(j, "CbMembro")->count(), sim ? 1 : 2);
     QCOMPARE(lista(j)->linhas(), sim ? 1 : 2);
     QCOMPARE(botoes(j), QStringLiteral("C--"));
@@ -474,11 +451,11 @@ void TestCadMembrosEdicao::exclui()
 
 void TestCadMembrosEdicao::limpar()
 {
-    const QString a = semeia(*tf, completo(QStringLiteral("ANA")));
-    semeia(*tf, completo(QStringLiteral("BIA")));
+    const QString a = semeia(*pasta, completo(QStringLiteral("ANA")));
+    semeia(*pasta, completo(QStringLiteral("BIA")));
     auto w = abre();
     QWidget *j = w.get();
-    escolheNome(j, QStringLiteral("ANA"));
+    escolheNaLista(combo(j, "CbMembro"), QStringLiteral("ANA"));
     caixa(j, "txtregistro")->setText(QStringLiteral("77"));
     caixa(j, "txtNacionalidade")->setText(QStringLiteral("PORTUGUESA"));
     clica(botao(j, "Cmdlimpar"));
@@ -508,8 +485,8 @@ void TestCadMembrosEdicao::limpar()
 
 void TestCadMembrosEdicao::ordemMantida()
 {
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("BETO")}, {QStringLiteral("CIDADE"), QStringLiteral("ARACRUZ")}});
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ALDO")}, {QStringLiteral("CIDADE"), QStringLiteral("SERRA")}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("BETO")}, {QStringLiteral("CIDADE"), QStringLiteral("ARACRUZ")}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("ALDO")}, {QStringLiteral("CIDADE"), QStringLiteral("SERRA")}});
     auto w = abre();
     QWidget *j = w.get();
     ListaRegistros *l = lista(j);
@@ -526,7 +503,7 @@ void TestCadMembrosEdicao::ordemMantida()
     // Reloaded after an alteration, the list keeps the user's order.
     escolheLinha(l, 0);
     clica(botao(j, "cmdAlterarMembro"));
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("CAIO")}});
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("CAIO")}});
     escolheLinha(l, 0);
     clica(botao(j, "cmdAlterarMembro"));
     QCOMPARE(nomes(), (QStringList{QStringLiteral("CAIO"), QStringLiteral("BETO"), QStringLiteral("ALDO")}));
@@ -540,22 +517,19 @@ void TestCadMembrosEdicao::fechaDuranteCarga()
 {
     // The window closed while the list's pending events run: the fill stops
     // cleanly, and the main window's buttons come back once.
-    semeia(*tf, {{QStringLiteral("Membro"), QStringLiteral("ALDO")}});
-    int mostrou = 0;
-    defineMostraFramePrincipal([&] { ++mostrou; });
+    semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("ALDO")}});
     auto w = abre();
     QCOMPARE(lista(w.get())->linhas(), 1);
     UsrCadMembros *janela = w.get();
-    ui->duranteEventos = [janela] { janela->close(); };
+    tela->onEvents = [janela] { janela->close(); };
     escolheLinha(lista(janela), 0);
     clica(botao(janela, "cmdAlterarMembro"));
-    ui->duranteEventos = {};
-    QCOMPARE(mostrou, 1);
+    tela->onEvents = {};
+    QCOMPARE(framesMostrados, 1);
     QVERIFY(!janela->isVisible());
     QCOMPARE(lista(janela)->linhas(), 0);
-    QCOMPARE(ui->lastText(), QStringLiteral("Alteração cadastral de ALDO efetuada com sucesso"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração cadastral de ALDO efetuada com sucesso"));
     QVERIFY(!cn().isOpen());
-    defineMostraFramePrincipal({});
 }
 
 void TestCadMembrosEdicao::textosExtremos()
@@ -570,7 +544,7 @@ void TestCadMembrosEdicao::textosExtremos()
     caixa(j, "txtmae")->setText(aspas);
     caixa(j, "txtcidade")->setText(QStringLiteral("são 🙂 paulo"));
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT length(Membro), Mae, CIDADE FROM TBMembros")),
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT length(Membro), Mae, CIDADE FROM TBMembros")),
              QStringList{QStringLiteral("500|%1|SÃO 🙂 PAULO").arg(aspas.toUpper())});
     escolheLinha(lista(j), 0);
     QCOMPARE(combo(j, "CbMembro")->currentText(), longo);
@@ -583,8 +557,8 @@ void TestCadMembrosEdicao::textosExtremos()
     combo(j, "CbMembro")->setEditText(longo);
     caixa(j, "txtmae")->setText(aspas);
     clica(botao(j, "cmdCadMembro"));
-    QCOMPARE(ui->lastText(), QStringLiteral("Já existe um membro cadastrado com este nome!"));
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Já existe um membro cadastrado com este nome!"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("1"));
 }
 
 void TestCadMembrosEdicao::anoForaDaTabela()
@@ -593,7 +567,7 @@ void TestCadMembrosEdicao::anoForaDaTabela()
     auto w = abre();
     preencheMinimo(w.get(), QStringLiteral("jair"), QDate(1850, 7, 4));
     clica(botao(w.get(), "cmdCadMembro"));
-    QCOMPARE(tf->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1, nd FROM TBMembros")),
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1, nd FROM TBMembros")),
              QStringList{QStringLiteral("4|JULHO|1850|D")});
     escolheLinha(lista(w.get()), 0);
     QCOMPARE(data(w.get(), "DTPicker")->date(), QDate(1850, 7, 4));
@@ -601,21 +575,18 @@ void TestCadMembrosEdicao::anoForaDaTabela()
 
 void TestCadMembrosEdicao::fechamento()
 {
-    int mostrou = 0;
-    defineMostraFramePrincipal([&] { ++mostrou; });
     auto w = abre();
     combo(w.get(), "CbMembro")->setEditText(QStringLiteral("NÃO SALVO"));
     QTest::keyClick(w.get(), Qt::Key_Escape);
-    QCOMPARE(mostrou, 1);
+    QCOMPARE(framesMostrados, 1);
     QVERIFY(!w->isVisible());
     // A second opening starts afresh.
     w = abre();
     QCOMPARE(combo(w.get(), "CbMembro")->currentText(), QString());
     QCOMPARE(botoes(w.get()), QStringLiteral("C--"));
     w->close();
-    QCOMPARE(mostrou, 2);
-    QCOMPARE(tf->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
-    defineMostraFramePrincipal({});
+    QCOMPARE(framesMostrados, 2);
+    QCOMPARE(pasta->query(QStringLiteral("SELECT count(*) FROM TBMembros")), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestCadMembrosEdicao)

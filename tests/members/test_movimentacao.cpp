@@ -117,14 +117,6 @@ private:
         return pasta->rows(QStringLiteral("SELECT Membro, CargoOficial, Ativo, ano FROM TBOficiais ORDER BY codigo"));
     }
 
-    void abreJanela(std::unique_ptr<UsrMovimentacao> &w)
-    {
-        w = std::make_unique<UsrMovimentacao>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-
     // The dates and boxes of every panel, each picker in its own year.
     static void preenchePaineis(UsrMovimentacao &w)
     {
@@ -179,8 +171,7 @@ private slots:
 
     void abreSoComTiposEBotoes()
     {
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         QCOMPARE(w->windowTitle(), QStringLiteral("Movimentação de Corvandel"));
         estadoInicial(*w);
         const QStringList legendas = {QStringLiteral("Profissão de Fé e Batismo"), QStringLiteral("Transferências"),
@@ -257,8 +248,7 @@ private slots:
         membro(QStringLiteral("CARLA"), valores(QStringLiteral("Ativo=NÃO;Professo=NÃO;RolSeparado=SIM")));
         membro(QStringLiteral("BRUNO"), valores(QStringLiteral("Professo=NÃO")));
         membro(QStringLiteral("ANA"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         // Whatever was chosen before.
         clicaOpcao(opcao(*w, tipo == QLatin1String("Option4") ? QStringLiteral("Option1") : QStringLiteral("Option4")));
         clicaOpcao(opcao(*w, tipo));
@@ -298,8 +288,7 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(QString, visiveis);
         QFETCH(QString, legenda);
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         // From each of the other kinds of the shared panel.
         for (const QString &antes : {QStringLiteral("Option3"), QStringLiteral("Option7"), QStringLiteral("Option8"),
                                      QStringLiteral("Option10"), QStringLiteral("Option12")}) {
@@ -321,8 +310,7 @@ private slots:
 
     void opcoesDoPainelGuardamSeuEstado()
     {
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         QRadioButton *exclusao = opcao(*w, QStringLiteral("Option5"));
         QRadioButton *rol = opcao(*w, QStringLiteral("Option6"));
         QRadioButton *falecimento = opcao(*w, QStringLiteral("Option9"));
@@ -419,8 +407,7 @@ private slots:
         const Valores antes = linha(codigo);
         const Valores antesOutro = linha(outro);
 
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         preenchePaineis(*w);
         clicaOpcao(opcao(*w, tipo));
         if (!opcaoPainel.isEmpty())
@@ -456,8 +443,7 @@ private slots:
         // A file the upgrade has not reached yet.
         pasta->writeDatabase(pasta->dbPath());
         pasta->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         Connection c;
         c.open(pasta->dbPath(), senhaTeste());
         QVERIFY(!c.columns(QStringLiteral("TBMembros")).contains(QStringLiteral("falecido")));
@@ -474,8 +460,7 @@ private slots:
     {
         const QString codigo = membro(QStringLiteral("ANA"));
         const Valores antes = linha(codigo);
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         // Neither "Exclusão" nor "Rol em Separado": said before the name is asked, then the reset.
         clicaOpcao(opcao(*w, QStringLiteral("Option3")));
         registra(*w);
@@ -514,8 +499,7 @@ private slots:
         QFETCH(QString, digitado);
         QFETCH(bool, acha);
         const QString codigo = membro(guardado, valores(QStringLiteral("Professo=NÃO")));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option1")));
         digitaNoCombo(caixa(*w, QStringLiteral("CBMembroProfesso")), digitado);
         registra(*w);
@@ -567,8 +551,7 @@ private slots:
         }
         QCOMPARE(oficiais(), antes);
         const QString codigo = membro(nome);
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         preenchePaineis(*w);
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
         digitaNoCombo(caixa(*w, QStringLiteral("CBMembroTransferência")), nome);
@@ -587,8 +570,7 @@ private slots:
                 QStringLiteral("SEDE"));
         membro(QStringLiteral("JOSE"));
         const QString outro = membro(QStringLiteral("PEDRO"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
         escolheNaLista(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("JOSE"));
         registra(*w);
@@ -607,8 +589,7 @@ private slots:
         oficial(QStringLiteral("JOSE"), QStringLiteral("PRESBÍTERO"), QString(), QStringLiteral("SIM"),
                 QStringLiteral("SEDE"));
         const QString codigo = membro(QStringLiteral("JOSE"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option3")));
         clicaOpcao(opcao(*w, QStringLiteral("Option5")));
         digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("jose"));
@@ -642,8 +623,7 @@ private slots:
         const QString primeiro = membro(QStringLiteral("JOSE"));
         const QString segundo = membro(QStringLiteral("JOSE"));
         const Valores antes = linha(primeiro);
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
 
         // The second of the two entries picked: that member alone.
         clicaOpcao(opcao(*w, tipo));
@@ -679,8 +659,7 @@ private slots:
         QFETCH(QString, tipo);
         membro(QStringLiteral("ANA"), valores(QStringLiteral("disciplina=1")));
         const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, tipo));
         digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), QStringLiteral("ninguém"));
         registra(*w);
@@ -699,8 +678,7 @@ private slots:
         // The database fails at the member's own write, after the officer's.
         pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE ON TBMembros BEGIN "
                                    "SELECT RAISE(ABORT, 'disco cheio'); END"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
         digitaNoCombo(caixa(*w, QStringLiteral("CBMembroTransferência")), QStringLiteral("JOSE"));
         registra(*w);
@@ -722,8 +700,7 @@ private slots:
         oficial(QStringLiteral("JOSE"), QStringLiteral("PRESBÍTERO"), QString(), QStringLiteral("SIM"),
                 QStringLiteral("SEDE"));
         const QString codigo = membro(QStringLiteral("JOSE"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
         escolheEntrada(caixa(*w, QStringLiteral("CBMembroTransferência")), 0);
         pasta->exec(QStringLiteral("DELETE FROM TBMembros WHERE codigo = ") + codigo);
@@ -756,8 +733,7 @@ private slots:
         QFETCH(bool, grava);
         const QString codigo = membro(QStringLiteral("ANA"));
         const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option10")));
         texto(*w, QStringLiteral("Text2"))->setText(ata);
         digitaNoCombo(caixa(*w, QStringLiteral("CbMembroExclusão")), nome);
@@ -777,8 +753,7 @@ private slots:
     void anoTomadoAoEscolherOTipo()
     {
         const QString codigo = membro(QStringLiteral("ANA"));
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         QLineEdit *ano = texto(*w, QStringLiteral("ano"));
         // The reactivation writes no year into the box.
         clicaOpcao(opcao(*w, QStringLiteral("Option4")));
@@ -799,8 +774,7 @@ private slots:
 
     void caixasDeTexto()
     {
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option2")));
         QLineEdit *destino = texto(*w, QStringLiteral("Text3"));
         digita(destino, QStringLiteral("são paulo"));
@@ -828,30 +802,17 @@ private slots:
     {
         // A file the upgrade has not reached: no discipline column to list by.
         pasta->writeDatabase(pasta->dbPath());
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
+        auto w = abreJanela<UsrMovimentacao>();
         clicaOpcao(opcao(*w, QStringLiteral("Option12")));
         relatorioDeErro(QStringLiteral("UsrMovimentacao"), QStringLiteral("Option12_Click"));
         QVERIFY(!visivel(*w, QStringLiteral("Frame3")));
     }
 
-    void fechaEDevolveOsBotoes()
-    {
-        std::unique_ptr<UsrMovimentacao> w;
-        abreJanela(w);
-        QTest::keyClick(w.get(), Qt::Key_Escape);
-        QCOMPARE(framesMostrados, 1);
-        abreJanela(w);
-        w->close();
-        QCOMPARE(framesMostrados, 2);
-    }
+    void fechaEDevolveOsBotoes() { confereFechamento<UsrMovimentacao>(); }
 
     void abertaPelaJanelaPrincipal()
     {
-        const FabricaJanela fabrica = fabricaJanela(QStringLiteral("ChameleonBtn5"));
-        QVERIFY(fabrica);
-        std::unique_ptr<QDialog> w(fabrica(nullptr));
-        QVERIFY(qobject_cast<UsrMovimentacao *>(w.get()));
+        confereLancamento<UsrMovimentacao>(QStringLiteral("ChameleonBtn5"));
     }
 };
 

@@ -4,9 +4,9 @@
 
 namespace tessavar::test {
 
-void AmbienteJanelas::novoAmbiente()
+void AmbienteJanelas::novoAmbiente(const QDateTime &agora)
 {
-    pasta = std::make_unique<TestFolder>();
+    pasta = agora.isValid() ? std::make_unique<TestFolder>(true, agora) : std::make_unique<TestFolder>();
     tela = std::make_unique<ScriptedUi>();
     framesMostrados = 0;
     defineMostraFramePrincipal([this] { ++framesMostrados; });

@@ -36,10 +36,15 @@ void escolheNaLista(QComboBox *combo, const QString &texto)
 {
     const int i = combo->findText(texto);
     QVERIFY2(i >= 0, qPrintable(texto));
+    escolheIndice(combo, i);
+}
+
+void escolheIndice(QComboBox *combo, int indice)
+{
     combo->showPopup();
     QAbstractItemView *v = combo->view();
     QTRY_VERIFY(v->isVisible());
-    v->setCurrentIndex(v->model()->index(i, 0));
+    v->setCurrentIndex(v->model()->index(indice, 0));
     QTest::keyClick(v, Qt::Key_Return);
     QTRY_VERIFY(!v->isVisible());
 }

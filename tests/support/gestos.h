@@ -29,6 +29,16 @@ T *filho(const QObject &janela, const char *nome)
 {
     return filho<T>(janela, QString::fromUtf8(nome));
 }
+template <typename T>
+T *filho(const QObject *janela, const QString &nome)
+{
+    return filho<T>(*janela, nome);
+}
+template <typename T>
+T *filho(const QObject *janela, const char *nome)
+{
+    return filho<T>(*janela, QString::fromUtf8(nome));
+}
 
 // Types text key by key (each key with its code and its text, accented
 // letters included); a text over 100 characters is pasted into a line edit
@@ -37,8 +47,10 @@ void digita(QWidget *caixa, const QString &texto);
 // Empties a combo's text, then types into it.
 void digitaNoCombo(QComboBox *combo, const QString &texto);
 void clica(QWidget *botao);
-// A pick in a combo's drop-down list, as the user makes it.
+// A pick in a combo's drop-down list, as the user makes it: of an entry by
+// its text, or of the entry at a position.
 void escolheNaLista(QComboBox *combo, const QString &texto);
+void escolheIndice(QComboBox *combo, int indice);
 // Clicks a row of a record list, as the user picks it.
 void escolheLinha(QTreeWidget *lista, int linha);
 

@@ -61,6 +61,8 @@ void ScriptedUi::endProgram(int)
 void ScriptedUi::processEvents()
 {
     ++eventsPumped;
+    if (onEvents)
+        onEvents();
 }
 
 QString ScriptedUi::lastText() const
@@ -78,6 +80,27 @@ void ScriptedUi::clear()
     urls.clear();
     ended = 0;
     eventsPumped = 0;
+}
+
+QString linhaDoRelatorio(const MessageShown &m, const QString &rotulo)
+{
+    if (m.title != QStringLiteral("GARVENHOLT RIVEZEVU!") || m.icon != MsgIcon::Critical)
+        return QString();
+    const QString inicio = rotulo + QLatin1Char(':');
+    for (const QString &linha : m.text.split(QStringLiteral("\r\n"))) {
+        if (!linha.startsWith(inicio))
+            continue;
+        QString valor = linha.mid(inicio.size());
+        while (valor.startsWith(QLatin1Char('\t')))
+            valor.remove(0, 1);
+        return valor;
+    }
+    return QString();
+}
+
+QString procedimentoDoRelatorio(const MessageShown &m)
+{
+    return linhaDoRelatorio(m, QStringLiteral("Procedimento"));
 }
 
 } // namespace tessavar::test

@@ -33,6 +33,8 @@ public:
     std::function<void(const MessageShown &)> onMessage;
     // Runs inside each report preview (optional), before the report's close step.
     std::function<void(const ReportRequest &)> onReport;
+    // Runs each time the program lets pending events run (optional).
+    std::function<void()> onEvents;
 
     QList<MessageShown> messages;
     QList<OpenFileRequest> fileDialogs;
@@ -56,5 +58,11 @@ public:
     QString lastText() const;
     void clear();
 };
+
+// A line of an error report ("Procedimento", "Descrição"…), its value after
+// the label's tabs; "" when the box is no error report or has no such line.
+QString linhaDoRelatorio(const MessageShown &m, const QString &rotulo);
+// The procedure an error report names ("" when the box is no report).
+QString procedimentoDoRelatorio(const MessageShown &m);
 
 } // namespace tessavar::test
