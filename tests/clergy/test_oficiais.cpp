@@ -3,14 +3,9 @@
 // display only, the chosen member's own congregation, the state table, rows
 // gone behind the window's back and hostile text.
 
-#include "clergy/oficiais.h"
+#include "ambienteclero.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "data/database.h"
 #include "shell/conventions.h"
-#include "support/ambiente.h"
-#include "support/gestos.h"
 #include "support/scriptedui.h"
 
 #include <QAbstractItemView>
@@ -21,20 +16,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <memory>
-
 using namespace tessavar;
 using namespace tessavar::test;
 
-namespace {
-
-const QString sqlOficiais = QStringLiteral(
-    "SELECT codigo, Membro, CargoOficial, DataInvestidura, DataInicial, DataFinal, ata, Ativo, OndeCongrega, "
-    "ano FROM TBOficiais ORDER BY codigo");
-
-} // namespace
-
-class TestOficiais : public QObject, public AmbienteJanelas {
+class TestOficiais : public QObject, public AmbienteOficiais {
     Q_OBJECT
 
 private slots:
@@ -66,89 +51,16 @@ private slots:
     void ordena();
     void fecha();
     void lancamento();
-
-private:
-    std::unique_ptr<UsrCadOficiais> abre();
-    void membro(const QString &nome, const QString &sexo, const QString &ativo, const QString &congrega);
-    QString oficial(const QString &nome, const QString &cargo, const QString &investidura,
-                    const QString &ativo = QStringLiteral("SIM"), const QString &congrega = QStringLiteral("SEDE"),
-                    const QString &codigo = QString());
-    // "C", "A", "E" for the enabled buttons, "-" for a disabled one, then
-    // "s" when the serving options are shown, "h" when hidden.
-    QString estado(const UsrCadOficiais *w) const;
-    // Clicks the list row whose code is given.
-    void escolheOficial(UsrCadOficiais *w, const QString &codigo);
-    QStringList linhas() const { return pasta->rows(sqlOficiais); }
 };
 
 void TestOficiais::init()
 {
-    // Opened on 14/12/2026.
-    novoAmbiente(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-    pasta->exec(QStringLiteral("INSERT INTO TbIgrejas (Igreja) VALUES ('IGREJA TESTE')"));
+    novoAmbienteOficiais();
 }
 
 void TestOficiais::cleanup()
 {
     fimAmbiente();
-}
-
-std::unique_ptr<UsrCadOficiais> TestOficiais::abre()
-{
-    return abreJanela<UsrCadOficiais>();
-}
-
-void TestOficiais::membro(const QString &nome, const QString &sexo, const QString &ativo, const QString &congrega)
-{
-    Connection c;
-    c.open(pasta->dbPath(), senhaTeste());
-    c.execute(QStringLiteral("INSERT INTO TBMembros (Membro, Sexo, Ativo, OndeCongrega) VALUES (?, ?, ?, ?)"),
-              {nome, sexo, ativo, congrega});
-    c.close();
-}
-
-QString TestOficiais::oficial(const QString &nome, const QString &cargo, const QString &investidura,
-                              const QString &ativo, const QString &congrega, const QString &codigo)
-{
-    Connection c;
-    c.open(pasta->dbPath(), senhaTeste());
-    QVariantList v{nome, cargo, investidura, QStringLiteral("01/01/2025"), QStringLiteral("31/12/2029"),
-                   QStringLiteral("12"), ativo, congrega};
-    QString colunas = QStringLiteral("Membro, CargoOficial, DataInvestidura, DataInicial, DataFinal, ata, Ativo, "
-                                     "OndeCongrega");
-    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?");
-    if (!codigo.isEmpty()) {
-        colunas += QStringLiteral(", codigo");
-        marcas += QStringLiteral(", ?");
-        v << codigo.toLongLong();
-    }
-    c.execute(QStringLiteral("INSERT INTO TBOficiais (%1) VALUES (%2)").arg(colunas, marcas), v);
-    const QString chave = c.scalar(QStringLiteral("SELECT MAX(codigo) FROM TBOficiais")).toString();
-    c.close();
-    return codigo.isEmpty() ? chave : codigo;
-}
-
-QString TestOficiais::estado(const UsrCadOficiais *w) const
-{
-    return QStringLiteral("%1%2%3%4")
-        .arg(filho<QPushButton>(w, "Cadastrar")->isEnabled() ? QLatin1Char('C') : QLatin1Char('-'))
-        .arg(filho<QPushButton>(w, "Alterar")->isEnabled() ? QLatin1Char('A') : QLatin1Char('-'))
-        .arg(filho<QPushButton>(w, "Excluir")->isEnabled() ? QLatin1Char('E') : QLatin1Char('-'))
-        .arg(filho<QRadioButton>(w, "OptionAtivo")->isVisible() ? QLatin1Char('s') : QLatin1Char('h'));
-}
-
-void TestOficiais::escolheOficial(UsrCadOficiais *w, const QString &codigo)
-{
-    auto *l = filho<ListaRegistros>(w, "LstOficiais");
-    for (int i = 0; i < l->linhas(); ++i) {
-        QTreeWidgetItem *item = l->linha(i);
-        if (item->text(0) != codigo)
-            continue;
-        // Near the left edge: the first visible column is the name.
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(10, l->visualItemRect(item).center().y()));
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("no listed officer ") + codigo));
 }
 
 void TestOficiais::abre_()
