@@ -22,15 +22,11 @@ QStringList linhaRegrada(const QString &membro)
 
 void carrega(UsrRelAniversarioSede &w, const QString &condicao, const QVariantList &parametros)
 {
-    ListaRegistros *lista = w.lista(ListaRel::LstDizimistas);
-    lista->limpa();
-    QList<QStringList> linhas;
-    leLinhas(QStringLiteral("SELECT codigo, Membro, OndeCongrega FROM TBMembros "
-                            "WHERE Ativo = ? AND Professo = ?%1 ORDER BY rowid")
-                 .arg(condicao),
-             QVariantList{QStringLiteral("SIM"), QStringLiteral("SIM")} + parametros,
-             [&linhas](Recordset &r) { linhas << QStringList{r.field(0), r.field(1), r.field(2)}; });
-    lista->adicionaLinhas(linhas);
+    carregaLista(*w.lista(ListaRel::LstDizimistas),
+                 QStringLiteral("SELECT codigo, Membro, OndeCongrega FROM TBMembros "
+                                "WHERE Ativo = ? AND Professo = ?%1 ORDER BY rowid")
+                     .arg(condicao),
+                 QVariantList{QStringLiteral("SIM"), QStringLiteral("SIM")} + parametros);
 }
 
 void ChameleonBtn1_Click(UsrRelAniversarioSede &w)

@@ -91,23 +91,6 @@ const FormaOficiais &todosCargos()
 
 } // namespace
 
-void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariantList &parametros)
-{
-    lista.limpa();
-    QList<QStringList> linhas;
-    leLinhas(consulta, parametros, [&linhas](Recordset &r) {
-        QStringList valores;
-        valores.reserve(r.fieldCount());
-        for (int i = 0; i < r.fieldCount(); ++i) {
-            const QString v = r.field(i);
-            valores << (v.isNull() ? QStringLiteral("") : v);
-        }
-        linhas << valores;
-    });
-    // Added at once: the sorted list places them as one by one.
-    lista.adicionaLinhas(linhas);
-}
-
 // ---------------------------------------------------------------- pastors
 
 void LoadPastores(UsrRelAniversarioSede &w)

@@ -5,20 +5,9 @@
 // active elders and deacons, all or of one office, in LstOficiais printed
 // into TBRelOficiais with DROficiais.
 
-#include <QString>
-#include <QVariantList>
-
 namespace tessavar {
 
-class ListaRegistros;
 class UsrRelAniversarioSede;
-
-// A list load: empties the list and adds one row per row of the select (its
-// first column the key, then the list's columns 1, 2, ...), each value as
-// text and a null as the empty text, in the order the query returns them
-// (the list keeps its own sort). Failures are DbError; the list is then left
-// empty.
-void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariantList &parametros = {});
 
 // The icon "Pastores" (its field emptied, every active pastor), a pick in
 // CBCampo (the active pastors of that field) and "Imprimir".

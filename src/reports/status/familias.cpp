@@ -64,18 +64,12 @@ void instalaInativos(UsrRelAniversarioSede &janela)
 
 void carregaDadosMembro(const QString &nome, ListaRegistros &lista)
 {
-    lista.limpa();
-    QList<QStringList> linhas;
-    leLinhas(QStringLiteral("SELECT codigo, %1 FROM TBMembros WHERE Ativo = ? AND Membro = ?").arg(colunasDados()),
-             {QStringLiteral("SIM"), nome}, [&linhas](Recordset &r) {
-                 QStringList valores;
-                 for (int i = 0; i < r.fieldCount(); ++i)
-                     valores << r.field(i);
-                 for (int i : {subTelefone, subCelular})
-                     valores[i] = FormataNumero(valores.at(i), padraoTelefone());
-                 linhas << valores;
-             });
-    lista.adicionaLinhas(linhas);
+    carregaLista(lista,
+                 QStringLiteral("SELECT codigo, %1 FROM TBMembros WHERE Ativo = ? AND Membro = ?").arg(colunasDados()),
+                 {QStringLiteral("SIM"), nome}, [](QStringList &valores) {
+                     for (int i : {subTelefone, subCelular})
+                         valores[i] = FormataNumero(valores.at(i), padraoTelefone());
+                 });
 }
 
 void ChameleonBtn8_Click(UsrRelAniversarioSede &janela)

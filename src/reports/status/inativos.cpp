@@ -105,30 +105,7 @@ const TipoInativo &tipoInativo(Inativo tipo)
 
 void carregaInativos(const TipoInativo &tipo, ListaRegistros &lista)
 {
-    lista.limpa();
-    QList<QStringList> linhas;
-    leLinhas(tipo.consulta, tipo.parametros, [&linhas](Recordset &r) {
-        QStringList valores;
-        for (int i = 0; i < r.fieldCount(); ++i)
-            valores << r.field(i);
-        linhas << valores;
-    });
-    // Added at once: the list sorts them by the name in one pass.
-    lista.adicionaLinhas(linhas);
-}
-
-LinhasLista linhasDe(const ListaRegistros &lista)
-{
-    LinhasLista linhas;
-    linhas.reserve(lista.linhas());
-    const int colunas = lista.columnCount();
-    for (int i = 0; i < lista.linhas(); ++i) {
-        QStringList sub;
-        for (int c = 1; c < colunas; ++c)
-            sub << lista.texto(i, c);
-        linhas << sub;
-    }
-    return linhas;
+    carregaLista(lista, tipo.consulta, tipo.parametros);
 }
 
 bool imprimeInativos(const TipoInativo &tipo, ListaRegistros &lista, const Igreja &igreja)

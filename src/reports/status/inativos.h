@@ -51,10 +51,6 @@ const TipoInativo &tipoInativo(Inativo tipo);
 // Every value is copied as text, a null as "". Failures are DbError.
 void carregaInativos(const TipoInativo &tipo, ListaRegistros &lista);
 
-// The rows of a hidden list as the print step takes them: per row, its
-// sub-items 1, 2, ... (the key left out).
-LinhasLista linhasDe(const ListaRegistros &lista);
-
 // The print of one kind: its list filled from the database first (it may
 // hold what another report sharing it put there, or records since changed),
 // then the guard, the staging rows and the preview. False when the guard
