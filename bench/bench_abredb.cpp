@@ -6,6 +6,8 @@
 #include "data/schema.h"
 #include "data/settings.h"
 
+#include "coletor.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -75,17 +77,6 @@ void BM_Plain(benchmark::State &state)
 BENCHMARK(BM_Encrypted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plain)->Unit(benchmark::kMicrosecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.iterations > 0)
-                perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,10 +84,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     prepare();
-    Collector reporter;
+    Coletor reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double enc = reporter.perIteration["BM_Encrypted"];
-    const double plain = reporter.perIteration["BM_Plain"];
+    const double enc = reporter.porIteracao["BM_Encrypted"];
+    const double plain = reporter.porIteracao["BM_Plain"];
     if (enc > 0 && plain > 0)
         std::printf("\nAbreDB + one row + FechaDB: encrypted %.1f us, plain %.1f us, ratio %.2f (goal <= 3)\n", enc, plain,
                     enc / plain);

@@ -14,6 +14,8 @@
 #include "data/settings.h"
 #include "members/cadmembros.h"
 
+#include "coletor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -167,18 +169,6 @@ void BM_MesmoSqlUmaConexao(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MesmoSqlUmaConexao)->Unit(benchmark::kMillisecond);
-
-class Coletor : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> porIteracao;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.iterations > 0)
-                porIteracao[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 

@@ -13,6 +13,8 @@
 #include "reports/relatorios.h"
 #include "reports/rolmembros.h"
 
+#include "coletor.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -147,18 +149,6 @@ BENCHMARK(BM_AbreJanela)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_AbreJanela_Piso)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CliqueOpcao)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CliqueOpcao_Piso)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-class Coletor : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> porIteracao;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.iterations > 0)
-                porIteracao[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void imprime(const char *nome, double t, double piso)
 {
