@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 
 #include <vector>
@@ -59,20 +60,89 @@ QRectF emPixels(const Item &item, int topo, double escala)
     return QRectF(item.left * escala, (topo + item.top) * escala, item.largura * escala, item.altura * escala);
 }
 
-// A value wider than its box is cut at the box's edge: the characters that
-// begin past the edge are dropped and the one crossing it is clipped.
-int caracteresVisiveis(const QString &texto, const QFontMetricsF &fm, double largura)
+// Below this stretch a condensed text no longer reads back from the PDF: the
+// extractor drops its spaces and doubled letters.
+constexpr double leituraMinima = 0.30;
+
+bool soSublinhados(const QString &texto)
 {
+    for (const QChar c : texto)
+        if (c != QLatin1Char('_'))
+            return false;
+    return true;
+}
+
+// The longest beginning of `texto` that, followed by "…", is at most `cabe`
+// wide; it ends on a whole character and drops the spaces before the "…".
+QString comecoQueCabe(const QString &texto, const QFontMetricsF &fm, double cabe)
+{
+    const double resta = cabe - fm.horizontalAdvance(reticencias());
     int menos = 0;
     int mais = texto.size();
     while (menos < mais) {
-        const int meio = (menos + mais) / 2;
-        if (fm.horizontalAdvance(texto.left(meio)) < largura)
-            menos = meio + 1;
+        const int meio = (menos + mais + 1) / 2;
+        if (fm.horizontalAdvance(texto.left(meio)) <= resta)
+            menos = meio;
         else
-            mais = meio;
+            mais = meio - 1;
     }
-    return menos;
+    int n = menos;
+    while (n > 0 && n < texto.size() && (texto.at(n).isLowSurrogate() || texto.at(n).isMark()))
+        --n;
+    while (n > 0 && texto.at(n - 1).isSpace())
+        --n;
+    return texto.left(n);
+}
+
+// Where a text `largura` wide begins in its box.
+double inicioAlinhado(const QRectF &caixa, double largura, Alinhamento alinhamento)
+{
+    if (alinhamento == Alinhamento::Centro)
+        return caixa.left() + (caixa.width() - largura) / 2;
+    if (alinhamento == Alinhamento::Direita)
+        return caixa.left() + caixa.width() - largura;
+    return caixa.left();
+}
+
+// Draws `texto` with its left end and baseline at `origem`, stretched by `escala`.
+void desenhaCondensado(QPainter &painter, const QPointF &origem, double escala, const QString &texto)
+{
+    painter.save();
+    painter.translate(origem);
+    painter.scale(escala, 1);
+    painter.drawText(QPointF(0, 0), texto);
+    painter.restore();
+}
+
+// A text wider than its box, set as encaixa() says. Cut, its ink is drawn as
+// outlines and the whole value lies under them as invisible text condensed
+// into the box, so that the PDF still reads it whole; a value so long that
+// even that would not read back is written as it shows, ending in "…".
+void desenhaEncaixado(QPainter &painter, const QRectF &caixa, double baseline, Alinhamento alinhamento,
+                      const QString &valor, double largura, const QFontMetricsF &fm)
+{
+    const Encaixe e = encaixa(valor, largura, fm, caixa.width());
+    const double x = inicioAlinhado(caixa, e.largura, alinhamento);
+    painter.save();
+    // An italic's last letter leans past its advance: the box still bounds the ink.
+    painter.setClipRect(caixa, Qt::IntersectClip);
+    const double escalaInteira = caixa.width() / largura;
+    if (!e.cortado) {
+        desenhaCondensado(painter, QPointF(x, baseline), e.escala, valor);
+    } else if (escalaInteira >= leituraMinima) {
+        QPainterPath contorno;
+        contorno.addText(QPointF(0, 0), painter.font(), e.visivel);
+        painter.save();
+        painter.translate(x, baseline);
+        painter.scale(e.escala, 1);
+        painter.fillPath(contorno, painter.pen().brush());
+        painter.restore();
+        painter.setPen(QPen(Qt::transparent));
+        desenhaCondensado(painter, QPointF(caixa.left(), baseline), escalaInteira, valor);
+    } else {
+        desenhaCondensado(painter, QPointF(x, baseline), e.escala, e.visivel);
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -139,6 +209,24 @@ private:
     std::vector<Uma> fontes_;
     std::size_t atual_ = static_cast<std::size_t>(-1);
 };
+
+const QString &reticencias()
+{
+    static const QString r = QStringLiteral("…");
+    return r;
+}
+
+Encaixe encaixa(const QString &texto, double largura, const QFontMetricsF &fm, double caixa)
+{
+    if (largura <= caixa)
+        return {texto, 1.0, largura, false};
+    const double escala = caixa / largura;
+    // A rule of underscores is a line, not words: it always fills its box.
+    if (escala >= condensacaoMinima || soSublinhados(texto))
+        return {texto, escala, caixa, false};
+    const QString visivel = comecoQueCabe(texto, fm, caixa / condensacaoMinima) + reticencias();
+    return {visivel, condensacaoMinima, fm.horizontalAdvance(visivel) * condensacaoMinima, true};
+}
 
 QPageLayout paginaRelatorio()
 {
@@ -301,19 +389,10 @@ void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, do
         fontes.exigeMedida(item.alinhamento != Alinhamento::Esquerda);
         const double largura = fontes.largura(valor, caixa.width());
         const double baseline = caixa.top() + fm.ascent();
-        if (largura <= caixa.width()) {
-            double x = caixa.left();
-            if (item.alinhamento == Alinhamento::Centro)
-                x += (caixa.width() - largura) / 2;
-            else if (item.alinhamento == Alinhamento::Direita)
-                x += caixa.width() - largura;
-            painter.drawText(QPointF(x, baseline), valor);
-        } else {
-            painter.save();
-            painter.setClipRect(caixa, Qt::IntersectClip);
-            painter.drawText(QPointF(caixa.left(), baseline), valor.left(caracteresVisiveis(valor, fm, caixa.width())));
-            painter.restore();
-        }
+        if (largura <= caixa.width())
+            painter.drawText(QPointF(inicioAlinhado(caixa, largura, item.alinhamento), baseline), valor);
+        else
+            desenhaEncaixado(painter, caixa, baseline, item.alinhamento, valor, largura, fm);
     }
 }
 

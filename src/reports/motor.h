@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -23,6 +24,22 @@ QPageLayout paginaRelatorio();
 // Loads the report fonts once (the metric twin of Tahoma lies outside
 // fontconfig's folders).
 void carregaFontesRelatorio();
+
+// How a text is set in its box: whole, condensed to fit down to a stretch
+// that still reads at a glance; past that, its beginning at that stretch
+// ending in "…". A rule of underscores always fills its box whole.
+constexpr double condensacaoMinima = 0.70;
+const QString &reticencias();
+
+struct Encaixe {
+    QString visivel;      // what the paper shows
+    double escala = 1.0;  // the horizontal stretch it is drawn with
+    double largura = 0.0; // its drawn width
+    bool cortado = false; // only its beginning shows
+};
+
+// `largura` is the text's natural width in the font of `fm`; `caixa` the box's.
+Encaixe encaixa(const QString &texto, double largura, const QFontMetricsF &fm, double caixa);
 
 class FontesPintura;
 

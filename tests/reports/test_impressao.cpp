@@ -295,10 +295,9 @@ void TestImpressao::pdfDoRol()
         if (esperado.contains(l))
             vistos << l;
     QCOMPARE(vistos, esperado);
-    // The captions follow the total; "PROFESSO?" is wider than its box and cut at its edge.
+    // The captions follow the total; "PROFESSO?", wider than its box, still reads whole.
     const int nomes = p1.indexOf(QStringLiteral("Total de Membros: 62")) + 1;
-    QVERIFY(p1.at(nomes).startsWith(QStringLiteral("NOME DO MEMBRO ONDE MORA CELULAR PROF")));
-    QVERIFY(!p1.at(nomes).contains(QStringLiteral("PROFESSO?")));
+    QCOMPARE(p1.at(nomes), QStringLiteral("NOME DO MEMBRO ONDE MORA CELULAR PROFESSO?"));
     QVERIFY(p1.at(nomes + 1).startsWith(QStringLiteral("_____")));
     QCOMPARE(p1.at(nomes + 2), QStringLiteral("ANA MARIA VITÓRIA SEDE (27)99999-0001 SIM"));
     QCOMPARE(p1.at(nomes + 3), QStringLiteral("JOÃO DA CONCEIÇÃO SERRA SEDE NÃO"));

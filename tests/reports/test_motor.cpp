@@ -1,5 +1,6 @@
 // The report engine on its own: the eight layouts, pagination per layout
-// family, binding by column name, cutting at a box's edge, and the PDF's text.
+// family, binding by column name, setting a long text in its box, and the
+// PDF's text.
 
 #include "data/database.h"
 #include "reports/layouts.h"
@@ -7,6 +8,7 @@
 
 #include "pdftexto.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -76,7 +78,10 @@ private slots:
     void rodapeDeRelatorioNaUltimaPagina();
     void ligaColunasSemCaixa();
     void colunaInexistente();
-    void cortaNaBorda();
+    void encaixe_data();
+    void encaixe();
+    void longoFicaNaCaixa_data();
+    void longoFicaNaCaixa();
     void pdfComAcentosEPaginas();
 
 private:
@@ -308,47 +313,142 @@ void TestMotor::colunaInexistente()
     QVERIFY_THROWS_EXCEPTION(DbError, Documento(l, {QStringLiteral("Membro")}, {}, kHoje));
 }
 
-// A value wider than its box is cut at the box's edge, on one line: no ink
-// past the edge, and the PDF carries only the characters that show.
-void TestMotor::cortaNaBorda()
+// How a text is set in a box: whole, condensed down to the readable stretch,
+// and past that its beginning at that stretch ending in "…"; a rule of
+// underscores always whole.
+void TestMotor::encaixe_data()
 {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<double>("proporcao"); // the box's width against the text's
+    QTest::addColumn<bool>("inteiro");
+
+    QTest::newRow("cabe") << QStringLiteral("JOÃO D'ÁVILA") << 1.2 << true;
+    QTest::newRow("justo") << QStringLiteral("JOÃO D'ÁVILA") << 1.0 << true;
+    QTest::newRow("condensado") << QStringLiteral("CONGREGAÇÃO VILA SÃO JOSÉ") << 0.8 << true;
+    QTest::newRow("no limite") << QStringLiteral("SÍNODO ESPÍRITO SANTO") << 0.71 << true;
+    QTest::newRow("cortado") << QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ D'ÁGUA") << 0.5 << false;
+    QTest::newRow("espaço antes do corte") << QStringLiteral("AB CDEFGHIJKLMNOP") << 0.3 << false;
+    QTest::newRow("500 caracteres") << QStringLiteral("ÇÃO D'ÉÍ ").repeated(50) << 0.1 << false;
+    QTest::newRow("sublinhados") << QString(88, QLatin1Char('_')) << 0.5 << true;
+}
+
+void TestMotor::encaixe()
+{
+    QFETCH(QString, texto);
+    QFETCH(double, proporcao);
+    QFETCH(bool, inteiro);
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setPointSizeF(8.25);
+    fonte.setBold(true);
+    const QFontMetricsF fm(fonte);
+    const double largura = fm.horizontalAdvance(texto);
+    const double caixa = largura * proporcao;
+    const Encaixe e = encaixa(texto, largura, fm, caixa);
+    QVERIFY(e.largura <= caixa + 1e-6);
+    QCOMPARE(e.cortado, !inteiro);
+    if (inteiro) {
+        QCOMPARE(e.visivel, texto);
+        QCOMPARE(e.escala, qMin(1.0, proporcao));
+        return;
+    }
+    QCOMPARE(e.escala, condensacaoMinima);
+    QVERIFY(e.visivel.endsWith(QStringLiteral("…")));
+    const QString comeco = e.visivel.chopped(1);
+    QVERIFY(!comeco.isEmpty());
+    QVERIFY(texto.startsWith(comeco));
+    QVERIFY(!comeco.endsWith(QLatin1Char(' ')));
+    // As much as fits: one more character would not.
+    const QString maisUm = texto.left(comeco.size() + 1).trimmed() + QStringLiteral("…");
+    QVERIFY(maisUm == e.visivel || fm.horizontalAdvance(maisUm) * condensacaoMinima > caixa);
+}
+
+// A value wider than its box stays on one line inside it, condensed to fit or
+// past that ending in "…", and the PDF still reads it whole; only a value too
+// long to read back even condensed into its box reads as it shows.
+void TestMotor::longoFicaNaCaixa_data()
+{
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("alinhamento");
+    QTest::addColumn<bool>("cortado");
+    QTest::addColumn<QString>("lidoNoPdf"); // "" the whole value
+
+    QTest::newRow("condensado") << QStringLiteral("MARIA DA CONCEIÇÃO") << int(Alinhamento::Esquerda) << false
+                                << QString();
+    QTest::newRow("centrado") << QStringLiteral("CAPELA SÃO JOSÉ") << int(Alinhamento::Centro) << false
+                              << QString();
+    QTest::newRow("cortado") << QStringLiteral("MARIA DA CONCEIÇÃO DE JESUS D'ÁVILA") << int(Alinhamento::Centro)
+                             << true << QString();
+    QTest::newRow("500 caracteres") << QStringLiteral("JOSÉ D'ÁVILA ").repeated(39).left(500)
+                                    << int(Alinhamento::Direita) << true << QStringLiteral("JOSÉ D'ÁV");
+}
+
+void TestMotor::longoFicaNaCaixa()
+{
+    QFETCH(QString, valor);
+    QFETCH(int, alinhamento);
+    QFETCH(bool, cortado);
+    QFETCH(QString, lidoNoPdf);
     Layout l;
     l.nome = QStringLiteral("Teste");
     l.legenda = QStringLiteral("Teste");
     l.largura = 10200;
     l.detalhe.altura = 400;
     l.detalhe.itens << Item{Peca::Campo, 1440, 0, 1440, 255, QStringLiteral("Membro"),
-                            Fonte{QStringLiteral("Tahoma"), 8.25, true, true}, Alinhamento::Centro};
-    const QString longo = QStringLiteral("MARIA DA CONCEIÇÃO DE JESUS ALBUQUERQUE");
-    const Documento d(l, {QStringLiteral("Membro")}, {{longo}}, kHoje);
+                            Fonte{QStringLiteral("Tahoma"), 8.25, true, true}, Alinhamento(alinhamento)};
+    l.detalhe.itens << Item{Peca::Campo, 3600, 0, 1440, 255, QStringLiteral("CIDADE"),
+                            Fonte{QStringLiteral("Tahoma"), 8.25, true, true}, Alinhamento::Esquerda};
+    const QString vizinho = QStringLiteral("SERRA");
+    const Documento d(l, {QStringLiteral("Membro"), QStringLiteral("CIDADE")}, {{valor, vizinho}}, kHoje);
 
-    QImage pagina(1200, 400, QImage::Format_RGB32);
-    pagina.setDotsPerMeterX(qRound(144 / 0.0254));
-    pagina.setDotsPerMeterY(qRound(144 / 0.0254));
+    // At 288 dpi the box spans pixels 288 to 576 and the line 0 to 76; its
+    // neighbour begins at 720.
+    QImage pagina(1200, 200, QImage::Format_RGB32);
+    pagina.setDotsPerMeterX(qRound(288 / 0.0254));
+    pagina.setDotsPerMeterY(qRound(288 / 0.0254));
     pagina.fill(Qt::white);
     {
         QPainter p(&pagina);
         d.pintaPagina(p, 1);
     }
-    // At 144 dpi the box spans pixels 144 to 288 and the line 0 to 38.
-    int dentro = 0;
-    int fora = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < pagina.width(); ++x)
+    int esquerda = pagina.width();
+    int direita = -1;
+    int cima = pagina.height();
+    int baixo = -1;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < 700; ++x)
+            if (qGray(pagina.pixel(x, y)) < 128) {
+                esquerda = qMin(esquerda, x);
+                direita = qMax(direita, x);
+                cima = qMin(cima, y);
+                baixo = qMax(baixo, y);
+            }
+    QVERIFY(esquerda >= 288);
+    QVERIFY(direita < 577);
+    QVERIFY(baixo < 80); // one line
+    // It fills its box: condensed or cut, not left short.
+    QVERIFY(esquerda < 288 + 40);
+    QVERIFY(direita > 576 - 40);
+    // Cut, it ends in "…": the last pixels carry only the dots on the baseline.
+    int cimaNoFim = pagina.height();
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = direita - 12; x <= direita; ++x)
             if (qGray(pagina.pixel(x, y)) < 128)
-                ++((x >= 144 && x < 289) ? dentro : fora);
-    QVERIFY(dentro > 50);
-    QCOMPARE(fora, 0);
-    for (int y = 60; y < pagina.height(); ++y)
-        for (int x = 0; x < pagina.width(); ++x)
-            QVERIFY(qGray(pagina.pixel(x, y)) >= 128); // no second line
+                cimaNoFim = qMin(cimaNoFim, y);
+    QCOMPARE(cimaNoFim > cima + (baixo - cima) / 2, cortado);
 
-    const QString pdf = dir.filePath(QStringLiteral("corte.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("caixa.pdf"));
     QVERIFY(d.gravaPdf(pdf));
-    const QString texto = textoPdf(pdf).trimmed();
-    QVERIFY(!texto.isEmpty());
-    QVERIFY(longo.startsWith(texto));
-    QVERIFY(texto.size() < longo.size() / 2);
+    // The neighbour reads whole beside it.
+    const QStringList linhasLidas = linhasPdf(textoPdf(pdf));
+    QCOMPARE(linhasLidas.size(), 1);
+    QVERIFY2(linhasLidas.constFirst().endsWith(QLatin1Char(' ') + vizinho), qPrintable(linhasLidas.constFirst()));
+    const QString texto = linhasLidas.constFirst().chopped(vizinho.size() + 1);
+    if (lidoNoPdf.isEmpty()) {
+        QCOMPARE(texto, valor);
+    } else {
+        QVERIFY2(texto.startsWith(lidoNoPdf) && texto.endsWith(QStringLiteral("…")), qPrintable(texto));
+        QVERIFY(valor.startsWith(texto.chopped(1)));
+    }
 }
 
 void TestMotor::pdfComAcentosEPaginas()
