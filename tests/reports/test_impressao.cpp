@@ -49,6 +49,7 @@ private slots:
     void cabecalhoComIgrejaVazia();
     void conexaoAbertaSoDuranteAPrevia();
     void pdfDoRol();
+    void textosLongosNoPapel();
 
 private:
     QStringList linhasRol() const
@@ -308,6 +309,48 @@ void TestImpressao::pdfDoRol()
     QVERIFY(p2.constFirst().startsWith(QStringLiteral("MEMBRO ")));
     QVERIFY(p2.contains(QStringLiteral("MEMBRO 060 CARIACICA SEDE (27)98888-7777 SIM")));
     QCOMPARE(p2.constLast(), QStringLiteral("terça-feira, 15 de dezembro de 2026 Pág. 2"));
+}
+
+// Long header lines, congregation and names read whole from the roll's PDF
+// though wider than their boxes; a 500-character name ends in "…" on its own
+// line and leaves its neighbours whole.
+void TestImpressao::textosLongosNoPapel()
+{
+    RolMembros r;
+    r.igreja = {QStringLiteral("IGREJA PRESBITERIANA DO BRASIL - SUPREMO CONCÍLIO"),
+                QStringLiteral("SÍNODO SETENTRIONAL DO ESPÍRITO SANTO"),
+                QStringLiteral("PRESBITÉRIO DE VITÓRIA E CARIACICA"),
+                QStringLiteral("IGREJA PRESBITERIANA D'ÁGUA DE SÃO JOSÉ")};
+    const QString congregacao = QStringLiteral("CONGREGAÇÃO VILA SÃO JOSÉ");
+    r.congregacao = congregacao;
+    r.total = QStringLiteral("03");
+    const QString longo = QStringLiteral("ÂNGELA D'ÁVILA ").repeated(34).left(500);
+    r.membros = {{QStringLiteral("ANA MARIA DA CONCEIÇÃO D'ÁVILA ALBUQUERQUE"), QStringLiteral("SÃO JOSÉ DO CALÇADO"),
+                  congregacao, QStringLiteral("(27)99999-0001"), QStringLiteral("SIM")},
+                 {longo, QStringLiteral("SERRA"), QStringLiteral("SEDE"), QStringLiteral("(27)99999-0002"),
+                  QStringLiteral("NÃO")}};
+    imprimeRolMembros(r);
+    QCOMPARE(ui->previews.size(), 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rol.pdf"));
+    {
+        QPdfWriter w(pdf);
+        QVERIFY(ui->previews.at(0).paint(&w));
+    }
+    const QStringList linhas = linhasPdf(paginasPdf(pdf).value(0));
+    const QString todas = linhas.join(QLatin1Char('\n'));
+    for (const QString &l : {r.igreja.nacional, r.igreja.sinodo, r.igreja.presbiterio, r.igreja.igreja,
+                             QStringLiteral("CONGREGAÇÃO: ") + congregacao})
+        QVERIFY2(linhas.contains(l), qPrintable(l + QStringLiteral(" in\n") + todas));
+    QVERIFY2(linhas.contains(QStringLiteral("ANA MARIA DA CONCEIÇÃO D'ÁVILA ALBUQUERQUE SÃO JOSÉ DO CALÇADO ") +
+                             congregacao + QStringLiteral(" (27)99999-0001 SIM")),
+             qPrintable(todas));
+    const QStringList comLongo = linhas.filter(QStringLiteral("ÂNGELA"));
+    QCOMPARE(comLongo.size(), 1);
+    const QString fim = QStringLiteral("… SERRA SEDE (27)99999-0002 NÃO");
+    QVERIFY2(comLongo.constFirst().endsWith(fim), qPrintable(comLongo.constFirst()));
+    QVERIFY(longo.startsWith(comLongo.constFirst().chopped(fim.size())));
+    QVERIFY(comLongo.constFirst().count(QStringLiteral("ÂNGELA")) < 5);
 }
 
 QTEST_MAIN(TestImpressao)

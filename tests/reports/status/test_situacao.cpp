@@ -41,6 +41,7 @@ private slots:
     void disciplinaVaziaNaHora();
     void segundaImpressao();
     void valoresDificeis();
+    void destinoLongoInteiro();
     void fichaVazia();
     void fichaDificil();
 
@@ -221,6 +222,29 @@ void TestSituacao::valoresDificeis()
     const QStringList comNome = texto.split(QLatin1Char('\n')).filter(QStringLiteral("JOSÉ"));
     QCOMPARE(comNome.size(), 1);
     QVERIFY(comNome.constFirst().count(QStringLiteral("JOSÉ")) < 20);
+    // Not cut silently: it ends in "…", its date and minutes beside it.
+    QVERIFY2(comNome.constFirst().contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ ?)+[JOSÉ]*…\\s+31/12/2025\\s"))),
+             qPrintable(comNome.constFirst()));
+}
+
+// A transfer's destination, a name with an apostrophe and an accented
+// minutes number, each wider than its box, read whole from the PDF.
+void TestSituacao::destinoLongoInteiro()
+{
+    pasta->exec(QStringLiteral("DELETE FROM TBMembros"));
+    const QString nome = QStringLiteral("MARIA DA CONCEIÇÃO D'ÁVILA ALBUQUERQUE DE JESUS");
+    const QString destino = QStringLiteral("IGREJA PRESBITERIANA DE VILA VELHA");
+    insere(*pasta, QStringLiteral("TBMembros"),
+           {{QStringLiteral("Membro"), nome}, {QStringLiteral("Ativo"), QStringLiteral("NÃO")},
+            {QStringLiteral("Transferido"), QStringLiteral("SIM")},
+            {QStringLiteral("DataTransferecia"), QStringLiteral("01/02/2020")},
+            {QStringLiteral("AtaTransferencia"), QStringLiteral("Nº 12/CONCEIÇÃO")},
+            {QStringLiteral("Destino"), destino}});
+    auto l = novaLista(7);
+    QVERIFY(imprimeInativos(tipoInativo(Inativo::Transferidos), *l, igreja()));
+    const QStringList linhas = linhasPdf(textoDaPrevia(tela->previews.constFirst()));
+    const QString esperada = nome + QStringLiteral(" 01/02/2020 Nº 12/CONCEIÇÃO ") + destino;
+    QVERIFY2(linhas.contains(esperada), qPrintable(linhas.join(QLatin1Char('\n'))));
 }
 
 void TestSituacao::fichaVazia()
