@@ -70,6 +70,22 @@ private:
         return r;
     }
 
+    // Prints the roll and reads its one preview's pages back from a PDF.
+    QStringList paginasDoRol(const RolMembros &r) const
+    {
+        imprimeRolMembros(r);
+        if (ui->previews.size() != 1)
+            return {};
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("rol.pdf"));
+        {
+            QPdfWriter w(pdf);
+            if (!ui->previews.at(0).paint(&w))
+                return {};
+        }
+        return paginasPdf(pdf);
+    }
+
     std::unique_ptr<TestFolder> tf;
     std::unique_ptr<ScriptedUi> ui;
 };
@@ -272,15 +288,7 @@ void TestImpressao::pdfDoRol()
         r.membros << QStringList{QStringLiteral("MEMBRO %1").arg(i + 1, 3, 10, QLatin1Char('0')), QStringLiteral("CARIACICA"),
                                  QStringLiteral("SEDE"), QStringLiteral("(27)98888-7777"), QStringLiteral("SIM")};
     r.total = QStringLiteral("62");
-    imprimeRolMembros(r);
-    QCOMPARE(ui->previews.size(), 1);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("rol.pdf"));
-    {
-        QPdfWriter w(pdf);
-        QVERIFY(ui->previews.at(0).paint(&w));
-    }
-    const QStringList paginas = paginasPdf(pdf);
+    const QStringList paginas = paginasDoRol(r);
     QCOMPARE(paginas.size(), 2);
     QCOMPARE(ui->previews.at(0).pageCount, 2);
     const QStringList p1 = linhasPdf(paginas.at(0));
@@ -329,15 +337,7 @@ void TestImpressao::textosLongosNoPapel()
                   congregacao, QStringLiteral("(27)99999-0001"), QStringLiteral("SIM")},
                  {longo, QStringLiteral("SERRA"), QStringLiteral("SEDE"), QStringLiteral("(27)99999-0002"),
                   QStringLiteral("NÃO")}};
-    imprimeRolMembros(r);
-    QCOMPARE(ui->previews.size(), 1);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("rol.pdf"));
-    {
-        QPdfWriter w(pdf);
-        QVERIFY(ui->previews.at(0).paint(&w));
-    }
-    const QStringList linhas = linhasPdf(paginasPdf(pdf).value(0));
+    const QStringList linhas = linhasPdf(paginasDoRol(r).value(0));
     const QString todas = linhas.join(QLatin1Char('\n'));
     for (const QString &l : {r.igreja.nacional, r.igreja.sinodo, r.igreja.presbiterio, r.igreja.igreja,
                              QStringLiteral("CONGREGAÇÃO: ") + congregacao})
