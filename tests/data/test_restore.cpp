@@ -187,7 +187,7 @@ private slots:
         // the copy takes the database file's place.
         ui.clear();
         QDir(folder.path()).mkdir(QStringLiteral("BKP_Dados"));
-        const QString good = folder.file(QStringLiteral("BKP_Dados/boa.mdb"));
+        const QString good = folder.file(QStringLiteral("BKP_Dados/cópia d'Ávila.mdb"));
         TestFolder::writeDatabase(good);
         ui.files << picked << good;
         AbreDB();
