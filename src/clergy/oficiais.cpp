@@ -213,11 +213,16 @@ void UsrCadOficiais::Excluir_Click()
             return;
         if (ConfirmaExclusao(QStringLiteral("este"), QStringLiteral("Oficial"))) {
             // A row deleted since the pick fails into the report, and nothing
-            // else is removed.
+            // else is removed. The message names the row deleted, whatever
+            // the name box was changed to since the pick.
+            const QVariant chave = chaveRegistro(CBCodigo);
+            QString nome;
             AbreDB();
-            apagaLinha(tabela, QStringLiteral("codigo"), chaveRegistro(CBCodigo));
+            percorreLinhas(QStringLiteral("SELECT Membro FROM TBOficiais WHERE codigo = ?"), {chave},
+                           [&nome](Recordset &r) { nome = r.field(QStringLiteral("Membro")); });
+            apagaLinha(tabela, QStringLiteral("codigo"), chave);
             FechaDB();
-            MsgPadrao(QStringLiteral("Exclusão do Cadastro do Oficial ") + CBMembro->currentText()
+            MsgPadrao(QStringLiteral("Exclusão do Cadastro do Oficial ") + nome
                           + QStringLiteral(" efetuada com sucesso"),
                       MsgIcon::Exclamation);
             LoadOficiais();

@@ -375,6 +375,9 @@ void UsrCadPastores::Cmdlimpar_Click()
 void UsrCadPastores::Limpar()
 {
     comTratamento(rotulo(), QStringLiteral("Limpar"), [this] {
+        // The form no longer shows the picked pastor: "Alterar" must not
+        // rewrite his row with whatever is typed next.
+        CBcodmembro.clear();
         CbMembro->setEditText(QString());
         for (GrupoOpcoes *g : {civil_, titularidade_, ativo_})
             g->limpa();
@@ -399,7 +402,6 @@ void UsrCadPastores::depoisDeGravar()
     numeracao();
     CbMembro->clear();
     CbMembro->setEditText(QString());
-    CBcodmembro.clear();
     carregaNomes();
 }
 

@@ -103,6 +103,25 @@ bool arquivoPresente(const QString &path)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
+// The picked file opened and checked, then copied into the database file's
+// place; raises when it is no sound database of this program.
+void abreEscolhido(const QString &picked, const QString &target)
+{
+    CaminhoDB() = picked;
+    abreBanco(picked);
+    // A copy with a damaged page opens and lists its tables all the same, and
+    // would fail later in the middle of work: every page is read first.
+    if (cn().scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
+        cn().close();
+        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo do banco de dados está danificado."));
+    }
+    // The picked file takes the database file's place only as a whole copy.
+    if (!copiaSegura(picked, target, QStringLiteral(".restaurando"))) {
+        cn().close();
+        throw DbError(erro::BaseMotor + SQLITE_CANTOPEN, QStringLiteral("A cópia do banco de dados não pôde ser feita."));
+    }
+}
+
 void restaura()
 {
     ui().messageBox(tituloAplicacao(),
@@ -116,32 +135,27 @@ void restaura()
     request.selectedFilter = 0;
     request.fileMustExist = true;
     request.hideReadOnly = true;
-    const QString picked = ui().openFileName(request);
-    if (picked.isEmpty()) {
-        ui().messageBox(tituloAplicacao(),
-                        QStringLiteral("O banco de dados não foi localizado!") + QLatin1Char('\n') +
-                            QStringLiteral("Para maiores informações contate o nosso suporte:") + QLatin1Char('\n') +
-                            configuracao().contatoSuporte,
-                        MsgIcon::Exclamation, MsgButtons::Ok);
-        ui().endProgram(0);
-        return;
-    }
-    // Only a file that opens as this program's database is put in place; any
-    // other pick leaves the database missing, so the next open offers the
-    // restore again.
     const QString target = CaminhoDB();
-    CaminhoDB() = picked;
-    abreBanco(picked);
-    // A copy with a damaged page opens and lists its tables all the same, and
-    // would fail later in the middle of work: every page is read first.
-    if (cn().scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
-        cn().close();
-        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo do banco de dados está danificado."));
-    }
-    // The picked file takes the database file's place only as a whole copy.
-    if (!copiaSegura(picked, target, QStringLiteral(".restaurando"))) {
-        cn().close();
-        throw DbError(erro::BaseMotor + SQLITE_CANTOPEN, QStringLiteral("A cópia do banco de dados não pôde ser feita."));
+    // Only a file that opens as this program's database is put in place. A
+    // refused pick is said so and the pick offered again, until a good file
+    // or a cancel: going on without a database would only fail further on.
+    for (;;) {
+        const QString picked = ui().openFileName(request);
+        if (picked.isEmpty()) {
+            ui().messageBox(tituloAplicacao(),
+                            QStringLiteral("O banco de dados não foi localizado!") + QLatin1Char('\n') +
+                                QStringLiteral("Para maiores informações contate o nosso suporte:") + QLatin1Char('\n') +
+                                configuracao().contatoSuporte,
+                            MsgIcon::Exclamation, MsgButtons::Ok);
+            ui().endProgram(0);
+            return;
+        }
+        try {
+            abreEscolhido(picked, target);
+            return;
+        } catch (...) {
+            falhaAoAbrir();
+        }
     }
 }
 

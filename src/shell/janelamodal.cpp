@@ -1,6 +1,7 @@
 #include "shell/janelamodal.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace tessavar {
@@ -12,8 +13,8 @@ JanelaModal::JanelaModal(QWidget *parent) : QDialog(parent)
 
 void JanelaModal::fechamento()
 {
-    // Esc reaches done() without a closeEvent, the close box closeEvent then
-    // done(): run the step on the first of them only.
+    // reject() reaches done() without a closeEvent, the close box closeEvent
+    // then done(): run the step on the first of them only.
     if (fechando_)
         return;
     fechando_ = true;
@@ -30,6 +31,17 @@ void JanelaModal::showEvent(QShowEvent *event)
 {
     fechando_ = false;
     QDialog::showEvent(event);
+}
+
+void JanelaModal::keyPressEvent(QKeyEvent *event)
+{
+    // The dialog's own handling would reject() on Esc; Enter still presses
+    // the default button, as before.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void JanelaModal::closeEvent(QCloseEvent *event)

@@ -1,6 +1,8 @@
 #pragma once
 // A modal window whose closing step runs exactly once however it is closed:
-// its close box, Esc, or code (close(), accept(), reject(), done()).
+// its close box or code (close(), accept(), reject(), done()). Esc does not
+// close it: a record half typed is not thrown away by a stray key, and the
+// close box is the way back.
 
 #include <QDialog>
 
@@ -18,6 +20,7 @@ protected:
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fechamento();

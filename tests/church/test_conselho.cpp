@@ -464,6 +464,9 @@ private slots:
         UsrCargosConselho w;
         w.show();
         QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QCOMPARE(framesMostrados, 1);
+        w.close();
         QCOMPARE(framesMostrados, 2);
     }
 };

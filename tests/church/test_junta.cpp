@@ -398,6 +398,9 @@ private slots:
         UsrJunta w;
         w.show();
         QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QCOMPARE(framesMostrados, 0);
+        w.close();
         QCOMPARE(framesMostrados, 1);
         QVERIFY(!w.isVisible());
     }

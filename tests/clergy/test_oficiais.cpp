@@ -41,6 +41,8 @@ private slots:
     void alteraInativo();
     void alteraNaoGravaCongregacao();
     void excluiSim();
+    void excluiNomeiaALinhaExcluida_data();
+    void excluiNomeiaALinhaExcluida();
     void excluiNao();
     void limparDesligaExcluir();
     void estados_data();
@@ -341,6 +343,38 @@ void TestOficiais::excluiSim()
     QCOMPARE(filho<ListaRegistros>(w.get(), "LstOficiais")->linhas(), 1);
     QCOMPARE(estado(w.get()), QStringLiteral("C--h"));
     QCOMPARE(filho<QComboBox>(w.get(), "CBMembro")->currentText(), QString());
+}
+
+void TestOficiais::excluiNomeiaALinhaExcluida_data()
+{
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("digitado");
+    QTest::newRow("name box changed") << QStringLiteral("JONAS") << QStringLiteral("OUTRO NOME");
+    QTest::newRow("name box emptied") << QStringLiteral("JONAS") << QString();
+    QTest::newRow("500 characters, apostrophe, accents")
+        << QString(500, QChar(0x00C7)) + QStringLiteral(" D'ÁVILA") << QStringLiteral("x'y");
+}
+
+void TestOficiais::excluiNomeiaALinhaExcluida()
+{
+    // The message names the officer whose row went, whatever the name box
+    // was changed to after the pick.
+    QFETCH(QString, guardado);
+    QFETCH(QString, digitado);
+    oficial(QStringLiteral("ABEL"), QStringLiteral("DIÁCONO"), QStringLiteral("05/06/2021"));
+    const QString codigo = oficial(guardado, QStringLiteral("PRESBÍTERO"), QStringLiteral("07/08/2022"));
+    auto w = abre();
+    escolheOficial(w.get(), codigo);
+    auto *nome = filho<QComboBox>(w.get(), "CBMembro");
+    nome->lineEdit()->clear();
+    digita(nome->lineEdit(), digitado);
+    tela->answers = {MsgAnswer::Yes};
+    clica(filho<QPushButton>(w.get(), "Excluir"));
+    QCOMPARE(tela->messages.size(), 2);
+    QCOMPARE(tela->messages[1].text,
+             QStringLiteral("Exclusão do Cadastro do Oficial ") + guardado + QStringLiteral(" efetuada com sucesso"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT group_concat(Membro) FROM TBOficiais")), QStringLiteral("ABEL"));
+    QVERIFY(!cn().isOpen());
 }
 
 void TestOficiais::excluiNao()

@@ -25,6 +25,7 @@ private slots:
 
     void regrasAlteracao_data();
     void regrasAlteracao();
+    void semOpcaoGuardaColunas();
     void caixasTrocadas();
     void escolheOPastorEscolhido();
     void escolheMostraTudo_data();
@@ -37,6 +38,8 @@ private slots:
     void alteraInativo();
     void sumiuPorTras();
     void limpar();
+    void limparEsqueceOPastor_data();
+    void limparEsqueceOPastor();
     void textoHostil();
 };
 
@@ -73,11 +76,6 @@ void TestPastoresAlteracao::regrasAlteracao_data()
     QTest::newRow("other status") << QStringList{QStringLiteral("Option3")} << QString() << QStringLiteral("viúvo")
                                   << QStringList{QStringLiteral("SIM"), QStringLiteral("AUXILIAR"),
                                                  QStringLiteral("CENTRO"), QStringLiteral("VIÚVO")};
-    // With every option unset the columns keep what they held.
-    QTest::newRow("nothing chosen") << QStringList{QStringLiteral("nenhuma")} << QStringLiteral("VILA NOVA")
-                                    << QString()
-                                    << QStringList{QStringLiteral("SIM"), QStringLiteral("AUXILIAR"),
-                                                   QStringLiteral("CENTRO"), QStringLiteral("SOLTEIRO")};
 }
 
 void TestPastoresAlteracao::regrasAlteracao()
@@ -96,12 +94,6 @@ void TestPastoresAlteracao::regrasAlteracao()
     QVERIFY(filho<QRadioButton>(w.get(), "Option5")->isChecked());
     QVERIFY(filho<QRadioButton>(w.get(), "Option4")->isChecked());
     QVERIFY(filho<QRadioButton>(w.get(), "Option2")->isChecked());
-    if (opcoes == QStringList{QStringLiteral("nenhuma")}) {
-        // "Limpar" unsets every option; the name is typed again.
-        clica(filho<QPushButton>(w.get(), "Cmdlimpar"));
-        filho<QComboBox>(w.get(), "CbMembro")->setEditText(QStringLiteral("PASTOR"));
-        opcoes.clear();
-    }
     if (!campo.isEmpty())
         filho<QComboBox>(w.get(), "CBCampo")->setEditText(campo);
     for (const QString &o : opcoes)
@@ -117,6 +109,28 @@ void TestPastoresAlteracao::regrasAlteracao()
     QCOMPARE(pastores(), 1);
     // The alteration leaves the counter alone.
     QCOMPARE(contador(), QStringLiteral("0"));
+}
+
+void TestPastoresAlteracao::semOpcaoGuardaColunas()
+{
+    // Stored words no option stands for exactly: the pick leaves the serving
+    // and titularity options unset, and the alteration keeps those columns.
+    const QString codigo = pastor({{QStringLiteral("Pastor"), QStringLiteral("PASTOR")},
+                                   {QStringLiteral("Ativo"), QStringLiteral("sim")},
+                                   {QStringLiteral("Titularidade"), QStringLiteral("auxiliar")},
+                                   {QStringLiteral("Campo"), QStringLiteral("CENTRO")},
+                                   {QStringLiteral("Ecivil"), QStringLiteral("SOLTEIRO")}});
+    auto w = abre();
+    escolhe(w.get(), codigo);
+    for (const char *o : {"Option4", "Option5", "Option6", "Option7"})
+        QVERIFY2(!filho<QRadioButton>(w.get(), o)->isChecked(), o);
+    filho<QComboBox>(w.get(), "CBCampo")->setEditText(QStringLiteral("VILA NOVA"));
+    clica(filho<QPushButton>(w.get(), "cmdAlterarMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Pastor PASTOR efetuada com sucesso"));
+    QCOMPARE(linha(codigo, {QStringLiteral("Ativo"), QStringLiteral("Titularidade"), QStringLiteral("Campo"),
+                            QStringLiteral("Ecivil")}),
+             (QStringList{QStringLiteral("sim"), QStringLiteral("auxiliar"), QStringLiteral("CENTRO"),
+                          QStringLiteral("SOLTEIRO")}));
 }
 
 void TestPastoresAlteracao::caixasTrocadas()
@@ -390,12 +404,52 @@ void TestPastoresAlteracao::limpar()
     QVERIFY(!filho<QWidget>(w.get(), "Frame2")->isVisible());
     QVERIFY(!filho<QWidget>(w.get(), "Text2")->isVisible());
     QCOMPARE(estado(w.get()), QStringLiteral("-AL"));
+    QVERIFY(tela->messages.isEmpty());
+
     // A phone emptied by Limpar and never focused stores an empty text.
-    filho<QComboBox>(w.get(), "CbMembro")->setEditText(QStringLiteral("PASTOR"));
+    w = abre();
+    filho<QLineEdit>(w.get(), "txttelefone")->setText(QStringLiteral("(27)3333-4444"));
+    filho<QLineEdit>(w.get(), "txtrua")->setText(QStringLiteral("RUA"));
+    clica(filho<QPushButton>(w.get(), "Cmdlimpar"));
+    filho<QComboBox>(w.get(), "CbMembro")->setEditText(QStringLiteral("NOVO"));
+    clica(filho<QPushButton>(w.get(), "cmdCadMembro"));
+    const QString novo = pasta->query(QStringLiteral("SELECT codigo FROM TBPastores WHERE Pastor = 'NOVO'"));
+    QCOMPARE(linha(novo, {QStringLiteral("Telefone"), QStringLiteral("Rua")}), (QStringList{QString(), QString()}));
+}
+
+void TestPastoresAlteracao::limparEsqueceOPastor_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("another pastor") << QStringLiteral("OUTRO PASTOR");
+    QTest::newRow("the same name") << QStringLiteral("PASTOR");
+    QTest::newRow("500 characters, apostrophe, accents")
+        << QString(500, QChar(0x00C9)) + QStringLiteral("O'HARA JOÃO");
+}
+
+void TestPastoresAlteracao::limparEsqueceOPastor()
+{
+    // After "Limpar" the form shows no pastor: what is typed next never
+    // overwrites the pastor picked before.
+    QFETCH(QString, nome);
+    const QString codigo = pastor({{QStringLiteral("Pastor"), QStringLiteral("PASTOR")},
+                                   {QStringLiteral("Ativo"), QStringLiteral("SIM")},
+                                   {QStringLiteral("Pai"), QStringLiteral("PAI")},
+                                   {QStringLiteral("registro"), QStringLiteral("9")}});
+    const QStringList antes = linha(codigo);
+    auto w = abre();
+    escolhe(w.get(), codigo);
+    clica(filho<QPushButton>(w.get(), "Cmdlimpar"));
+    digita(filho<QComboBox>(w.get(), "CbMembro")->lineEdit(), nome);
+    digita(filho<QLineEdit>(w.get(), "txtpai"), QStringLiteral("d'Ávila"));
     clica(filho<QPushButton>(w.get(), "cmdAlterarMembro"));
-    QCOMPARE(linha(codigo, {QStringLiteral("Telefone"), QStringLiteral("Rua")}),
-             (QStringList{QString(), QString()}));
-    QVERIFY(tela->messages.size() == 1);
+    QCOMPARE(linha(codigo), antes);
+    QCOMPARE(pastores(), 1);
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(procedimentoDoRelatorio(tela->messages[0]), QStringLiteral("cmdAlterarMembro_Click"));
+    // What was typed is still on screen, for the user to keep.
+    QCOMPARE(filho<QComboBox>(w.get(), "CbMembro")->currentText(), nome.toUpper());
+    QCOMPARE(filho<QLineEdit>(w.get(), "txtpai")->text(), QStringLiteral("D'ÁVILA"));
+    QVERIFY(!cn().isOpen());
 }
 
 void TestPastoresAlteracao::textoHostil()

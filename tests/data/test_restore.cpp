@@ -109,8 +109,8 @@ private slots:
         QCOMPARE(ui.messages.size(), 1);
     }
 
-    // A pick that is no database of this program is not put in place: the
-    // database stays missing and the next open offers the restore again.
+    // A pick that is no sound database of this program is not put in place:
+    // the database stays missing and the pick is offered again at once.
     void badPickLeavesTheDatabaseMissing_data()
     {
         QTest::addColumn<QString>("kind");
@@ -169,20 +169,37 @@ private slots:
                 QSKIP("running with rights that read any file");
         }
         ScriptedUi ui;
+        // Refused, said so, and the pick offered again; cancelled this time,
+        // which ends the program as a first cancel does.
         ui.files << picked;
         AbreDB();
-        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.fileDialogs.size(), 2);
+        QCOMPARE(ui.messages.size(), 3);
+        QCOMPARE(ui.messages[0].text, kNotice);
         QCOMPARE(ui.messages[1].text, failureText());
         QCOMPARE(ui.messages[1].icon, MsgIcon::Exclamation);
-        QCOMPARE(ui.ended, 0);
+        QCOMPARE(ui.messages[2].text, cancelledText());
+        QCOMPARE(ui.ended, 1);
         QVERIFY(!cn().isOpen());
         QVERIFY(!QFileInfo::exists(folder.dbPath()));
 
+        // Refused, then a good copy picked: the action goes on with it, and
+        // the copy takes the database file's place.
         ui.clear();
-        AbreDB(); // offered again, and cancelled this time
-        QCOMPARE(ui.messages.value(0).text, kNotice);
-        QCOMPARE(ui.fileDialogs.size(), 1);
-        QCOMPARE(ui.ended, 1);
+        QDir(folder.path()).mkdir(QStringLiteral("BKP_Dados"));
+        const QString good = folder.file(QStringLiteral("BKP_Dados/cópia d'Ávila.mdb"));
+        TestFolder::writeDatabase(good);
+        ui.files << picked << good;
+        AbreDB();
+        QCOMPARE(ui.fileDialogs.size(), 2);
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[0].text, kNotice);
+        QCOMPARE(ui.messages[1].text, failureText());
+        QCOMPARE(ui.ended, 0);
+        QVERIFY(cn().isOpen());
+        QCOMPARE(cn().path(), good);
+        QCOMPARE(bytes(folder.dbPath()), bytes(good));
+        FechaDB();
         QFile::setPermissions(picked, QFile::ReadOwner | QFile::WriteOwner);
     }
 

@@ -577,7 +577,13 @@ void TestCadMembrosEdicao::fechamento()
 {
     auto w = abre();
     combo(w.get(), "CbMembro")->setEditText(QStringLiteral("NÃO SALVO"));
+    // Esc throws nothing away: the window stays with what was typed.
+    QTest::keyClick(combo(w.get(), "CbMembro")->lineEdit(), Qt::Key_Escape);
     QTest::keyClick(w.get(), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QCOMPARE(combo(w.get(), "CbMembro")->currentText(), QStringLiteral("NÃO SALVO"));
+    QCOMPARE(framesMostrados, 0);
+    w->close();
     QCOMPARE(framesMostrados, 1);
     QVERIFY(!w->isVisible());
     // A second opening starts afresh.

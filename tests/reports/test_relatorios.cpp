@@ -421,10 +421,11 @@ private slots:
                 QCOMPARE(agora, contagens);
             QTest::mouseClick(w->botao(BotaoRel::relcr), Qt::LeftButton);
             QCOMPARE(w->lista(ListaRel::LstMembros)->linhas(), 4);
-            if (vez == 0)
-                QTest::keyClick(w.get(), Qt::Key_Escape);
-            else
-                w->close();
+            // Esc keeps the window; the close box closes it.
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+            QVERIFY(w->isVisible());
+            QCOMPARE(mostrou, vez);
+            w->close();
             QCOMPARE(mostrou, vez + 1);
             QVERIFY(!w->isVisible());
         }

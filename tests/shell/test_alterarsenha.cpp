@@ -384,9 +384,17 @@ private slots:
             QCOMPARE(mostrado, 1);
         }
         {
+            // Esc keeps the window and what was typed; the close box closes it.
             UsrAlterarSenha w;
             QVERIFY(mostraAtiva(&w));
+            QLineEdit *usuario = caixa(w, "txtnovousuario");
+            QTest::keyClicks(usuario, QStringLiteral("maria"));
+            QTest::keyClick(usuario, Qt::Key_Escape);
             QTest::keyClick(&w, Qt::Key_Escape);
+            QVERIFY(w.isVisible());
+            QCOMPARE(usuario->text(), QStringLiteral("maria"));
+            QCOMPARE(mostrado, 1);
+            w.close();
             QCOMPARE(mostrado, 2);
         }
         defineMostraFramePrincipal({});

@@ -127,24 +127,19 @@ private slots:
         QVERIFY(escreve(copiaParcial(), inteira.left(inteira.size() / 2)));
         QVERIFY(QFile::remove(pasta->dbPath()));
 
+        // Refused, and the pick offered again at once: the whole copy restores.
         tela->clear();
-        tela->files << copiaParcial();
+        tela->files << copiaParcial() << caminhoBackup();
         AbreDB();
-        QCOMPARE(tela->fileDialogs.size(), 1);
+        QCOMPARE(tela->fileDialogs.size(), 2);
         const OpenFileRequest pedido = tela->fileDialogs.at(0);
         QCOMPARE(pedido.filters.value(0).patterns, QStringLiteral("*.mdb"));
         QCOMPARE(QDir(pastaBackup()).entryList({pedido.filters.at(0).patterns}, QDir::Files),
                  QStringList{QStringLiteral("BDACORVANDEL.mdb")});
-        QCOMPARE(tela->messages.size(), 2);
+        QCOMPARE(tela->messages.size(), 2); // the notice, then the refusal
         QVERIFY(tela->messages.at(1).text.startsWith(QStringLiteral("Ocorreu um erro ao acessar o banco de dados")));
         QCOMPARE(tela->messages.at(1).icon, MsgIcon::Exclamation);
-        QVERIFY(!cn().isOpen());
-        QVERIFY(!QFileInfo::exists(pasta->dbPath()));
-
-        tela->clear();
-        tela->files << caminhoBackup();
-        AbreDB();
-        QCOMPARE(tela->messages.size(), 1); // the notice only
+        QCOMPARE(tela->ended, 0);
         QVERIFY(cn().isOpen());
         FechaDB();
         QCOMPARE(conteudo(pasta->dbPath()), inteira);

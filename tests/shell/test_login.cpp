@@ -93,34 +93,51 @@ private slots:
         QCOMPARE(barra.trimmed(), QString());
     }
 
-    // A bad pick at start-up: the open's own message, then the load step's
-    // report, and the file dialog only once.
+    // A bad pick at start-up is refused with the open's own message and the
+    // pick is offered again: a cancel then ends the program, a good copy
+    // lets the load step go on with it; never the load step's report.
+    void badRestorePickAtStartUp_data()
+    {
+        QTest::addColumn<bool>("depoisBoa");
+        QTest::newRow("then cancelled") << false;
+        QTest::newRow("then a good copy") << true;
+    }
     void badRestorePickAtStartUp()
     {
-        QVERIFY(QFile::remove(pasta->dbPath()));
+        QFETCH(bool, depoisBoa);
+        insereIgreja();
+        const QString boa = pasta->file(QStringLiteral("boa.mdb"));
+        QVERIFY(QFile::rename(pasta->dbPath(), boa));
         const QString escolhido = pasta->file(QStringLiteral("lista.mdb"));
         QFile f(escolhido);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("uma lista de compras\n");
         f.close();
         tela->files << escolhido;
+        if (depoisBoa)
+            tela->files << boa;
         UsrLogin w;
-        QCOMPARE(tela->fileDialogs.size(), 1);
-        QCOMPARE(tela->messages.size(), 3);
+        QCOMPARE(tela->fileDialogs.size(), 2);
+        QVERIFY(tela->messages.size() >= 2);
         QCOMPARE(tela->messages[0].text,
                  QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última linha de backup."));
         QVERIFY(tela->messages[1].text.startsWith(QStringLiteral("Ocorreu um erro ao acessar o banco de dados\n")));
         QCOMPARE(tela->messages[1].icon, MsgIcon::Exclamation);
-        const MessageShown &relatorio = tela->messages[2];
-        QCOMPARE(relatorio.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
-        QCOMPARE(relatorio.icon, MsgIcon::Critical);
-        QVERIFY(relatorio.text.contains(QStringLiteral("Usuário:\t\r\n")));
-        QVERIFY(relatorio.text.contains(QStringLiteral("Módulo:\t\tFormulário UsrLogin\r\n")));
-        QVERIFY(relatorio.text.contains(QStringLiteral("Procedimento:\tform_load\r\n")));
+        if (!depoisBoa) {
+            // The seam returns from the end of the program; the real one does not.
+            QVERIFY(tela->messages.size() >= 3);
+            QVERIFY(tela->messages[2].text.startsWith(QStringLiteral("O banco de dados não foi localizado!\n")));
+            QCOMPARE(tela->ended, 1);
+            QVERIFY(!QFileInfo::exists(pasta->dbPath()));
+            return;
+        }
+        QCOMPARE(tela->messages.size(), 2);
         QCOMPARE(tela->ended, 0);
-        QVERIFY(!QFileInfo::exists(pasta->dbPath()));
+        QVERIFY(QFileInfo::exists(pasta->dbPath()));
         QVERIFY(!cn().isOpen());
-        QCOMPARE(usuario(w)->count(), 0);
+        QCOMPARE(usuario(w)->count(), 1);
+        QCOMPARE(usuario(w)->currentText(), QStringLiteral("secretaria"));
+        QCOMPARE(w.textoIgreja(), QStringLiteral("IGREJA TESTE"));
     }
 
     void versionTextAndStatusBar()

@@ -12,12 +12,15 @@
 #include "shell/picturebutton.h"
 #include "shell/principal.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -317,12 +320,68 @@ private slots:
             aberta = w ? w->objectName() : QString();
             escondidoDurante = !filho<QFrame>(p, "FramePrincipal")->isVisible();
             if (w)
-                QTest::keyClick(w, Qt::Key_Escape);
+                w->close();
         });
         QTest::mouseClick(filho<ChameleonBtn>(p, QStringLiteral("ChameleonBtn7")), Qt::LeftButton);
         QCOMPARE(aberta, QStringLiteral("UsrAlterarSenha"));
         QVERIFY(escondidoDurante);
         QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
+    }
+
+    void escapeLeavesEveryLaunchedWindowOpen_data()
+    {
+        QTest::addColumn<QString>("objeto");
+        for (const char *o : {"CadIgreja", "ChameleonBtn1", "ChameleonBtn2", "ChameleonBtn3", "ChameleonBtn4",
+                              "ChameleonBtn5", "ChameleonBtn6", "ChameleonBtn7", "conselho", "ChameleonBtn9"})
+            QTest::newRow(o) << QString::fromLatin1(o);
+    }
+    // Esc, in a box being typed in or on the window itself, keeps the window
+    // and what was typed; only the close box gives the buttons back.
+    void escapeLeavesEveryLaunchedWindowOpen()
+    {
+        QFETCH(QString, objeto);
+        insereIgreja();
+        UsrPrincipal p;
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QString digitado, depois;
+        bool abertaDepois = false, escondidoDepois = false;
+        const QString aberta = abertaPor(filho<ChameleonBtn>(p, objeto), [&](QWidget *w) {
+            const auto primeiraCaixa = [w]() -> QLineEdit * {
+                for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
+                    if (e->isVisible() && e->isEnabled() && !e->isReadOnly()
+                        && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+                        return e;
+                }
+                return nullptr;
+            };
+            QLineEdit *caixa = primeiraCaixa();
+            // The accounts window shows its boxes once a mode is chosen.
+            if (!caixa) {
+                if (auto *modo = w->findChild<QRadioButton *>())
+                    QTest::mouseClick(modo, Qt::LeftButton, {}, QPoint(5, modo->height() / 2));
+                caixa = primeiraCaixa();
+            }
+            if (caixa) {
+                caixa->setFocus();
+                QTest::keyClicks(caixa, QStringLiteral("Ana d'Ávila 12"));
+                digitado = caixa->text();
+                QTest::keyClick(caixa, Qt::Key_Escape);
+            }
+            QTest::keyClick(w, Qt::Key_Escape);
+            abertaDepois = w->isVisible();
+            escondidoDepois = !filho<QFrame>(p, "FramePrincipal")->isVisible();
+            if (caixa)
+                depois = caixa->text();
+        });
+        QVERIFY(!aberta.isEmpty());
+        QVERIFY(abertaDepois);
+        QVERIFY(escondidoDepois);
+        QVERIFY(!digitado.isEmpty());
+        QCOMPARE(depois, digitado);
+        // The close box, by abertaPor, closed it.
+        QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void theChurchWindowsOpenThroughTheLaunchProtocol()

@@ -23,14 +23,18 @@ public:
     void novoAmbiente(const QDateTime &agora = QDateTime());
     void fimAmbiente();
 
-    // Esc and a close from code both run the closing step, which gives the
-    // main window's launch buttons back, and ask nothing.
+    // Esc leaves the window open and runs no closing step; the close box
+    // runs it, which gives the main window's launch buttons back, and asks
+    // nothing.
     template <typename Janela>
     void confereFechamento() const
     {
         const int antes = framesMostrados;
         auto w = abreJanela<Janela>();
         QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCOMPARE(framesMostrados, antes);
+        QVERIFY(w->isVisible());
+        w->close();
         QCOMPARE(framesMostrados, antes + 1);
         QVERIFY(!w->isVisible());
         w = abreJanela<Janela>();
