@@ -13,7 +13,6 @@
 #include "members/regrasmembro.h"
 #include "shell/conventions.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -271,8 +270,8 @@ void UsrCadMembros::ligaRegras()
     txtcelular->setProximo(txtemail);
 
     connect(DTPicker, &QDateEdit::dateChanged, this, [this] { DTPicker_Change(); });
+    connect(DTPicker, &SeletorData::clicada, this, [this] { DTPicker_Click(); });
     connect(DTPicker2, &QDateEdit::dateChanged, this, [this] { DTPicker2_Change(); });
-    DTPicker->installEventFilter(this);
 
     connect(civil_, &GrupoOpcoes::clicada, this, [this](QRadioButton *o) {
         if (o == Option1)
@@ -300,14 +299,6 @@ void UsrCadMembros::ligaRegras()
     connect(Cmdlimpar, &QPushButton::clicked, this, [this] { Cmdlimpar_Click(); });
 }
 
-bool UsrCadMembros::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // DTPicker_Click: a click on the birth picker takes the date it shows.
-    if (objeto == DTPicker && evento->type() == QEvent::MouseButtonPress)
-        copiaData(DTPicker, Cbdia1, CBMes1, CBAno1, QStringLiteral("DTPicker_Click"));
-    return JanelaModal::eventFilter(objeto, evento);
-}
-
 // ---------------------------------------------------------------------------
 // Opening and closing
 
@@ -318,7 +309,8 @@ void UsrCadMembros::Form_Load()
     cmdCadMembro->setEnabled(true);
     defineData(DTPCadastro, hoje());
     defineData(DTPicker, hoje());
-    defineData(DTPicker2, hoje());
+    // No marriage date is given yet: the picker shows none.
+    defineData(DTPicker2, QDate());
     proximoNumero();
     if (!comTratamento(rotulo(), QStringLiteral("form_load"), [this] { carregaCombos(); }))
         return;
@@ -368,14 +360,21 @@ void UsrCadMembros::DefineND()
 void UsrCadMembros::defineData(SeletorData *p, const QDate &dia)
 {
     // A date the window sets is no change by the user: the picker rules do
-    // not run, and the hidden combos keep what they hold.
+    // not run, and the hidden combos keep what they hold. An invalid date
+    // shows no date.
     const QSignalBlocker bloqueio(p);
-    p->setDate(dia);
+    p->defineData(dia);
 }
 
 void UsrCadMembros::copiaData(SeletorData *p, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra)
 {
     comTratamento(rotulo(), regra, [&] {
+        if (p->vazia()) {
+            // A picker showing no date gives none.
+            for (QComboBox *c : {dia, mes, ano})
+                c->setEditText(QString());
+            return;
+        }
         const QDate d = p->date();
         dia->setEditText(QString::number(d.day()));
         ano->setEditText(QString::number(d.year()));
@@ -389,9 +388,14 @@ void UsrCadMembros::DTPicker_Change()
     copiaData(DTPicker, Cbdia1, CBMes1, CBAno1, QStringLiteral("DTPicker_Change"));
 }
 
+void UsrCadMembros::DTPicker_Click()
+{
+    // A click on the birth picker, on its text or its arrow, takes the date it shows.
+    copiaData(DTPicker, Cbdia1, CBMes1, CBAno1, QStringLiteral("DTPicker_Click"));
+}
+
 void UsrCadMembros::DTPicker2_Change()
 {
-    casamentoEscolhido_ = true;
     copiaData(DTPicker2, CBDia2, CBMes2, CBAno2, QStringLiteral("DTPicker2_Change"));
 }
 

@@ -36,7 +36,6 @@ public:
 protected:
     // Form_QueryUnload: the main window's buttons come back; the input is dropped.
     void aoFechar() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     // Layout and wiring (cadmembros.cpp).
@@ -86,6 +85,7 @@ private:
     // Input rules (cadmembros.cpp).
     void copiaData(SeletorData *picker, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra);
     void DTPicker_Change();
+    void DTPicker_Click();
     void DTPicker2_Change();
     void Option1_Click();
     void Option2_Click();
@@ -172,9 +172,6 @@ private:
     // The code in CBcodmembro is the member the form shows: set when a row
     // is copied into the form, cleared by Limpar.
     bool membroNaTela_ = false;
-    // The marriage picker holds a date of this member's: the stored one, or
-    // one the user chose. Only then is it copied into the marriage columns.
-    bool casamentoEscolhido_ = false;
     // The window closed (the fill of the list stops).
     bool fechada_ = false;
 };

@@ -97,6 +97,29 @@ void UsrCadMembros::montaCampos()
         },
         Optsede);
 
+    // A part of the birth or marriage date, or the birth day's code: while a
+    // member is shown whose picker shows no date (none stored, or a stored
+    // text that makes no date), "Alterar" leaves the column as stored.
+    const auto daData = [this](const CaixaFormulario &caixa, SeletorData *picker) {
+        return CaixaFormulario(
+            [this, caixa, picker]() -> std::optional<QString> {
+                if (membroNaTela_ && picker->vazia())
+                    return std::nullopt;
+                return caixa.gravado();
+            },
+            [caixa](const QString &v) { caixa.mostra(v); }, caixa.widget());
+    };
+
+    // The registration date: one stored in a form the picker cannot show
+    // (or none) shows no date, and a save then leaves it as stored.
+    const CaixaFormulario cadastro(
+        [this]() -> std::optional<QString> {
+            if (DTPCadastro->vazia())
+                return std::nullopt;
+            return DTPCadastro->texto();
+        },
+        [this](const QString &v) { DTPCadastro->defineTexto(v); }, DTPCadastro);
+
     CampoFormulario telefone{QStringLiteral("Telefone"), CaixaFormulario(txttelefone),
                              ColunaLista{QStringLiteral("FONE"), 2000}, QVariant()};
     telefone.mostraNaLista = mostraTelefone;
@@ -106,9 +129,9 @@ void UsrCadMembros::montaCampos()
 
     // Column 0 of the list is the key; then, in list order:
     formulario_.adiciona(QStringLiteral("Membro"), CbMembro, {QStringLiteral("NOME DO MEMBRO"), 4500})
-        .adiciona(QStringLiteral("Dia1"), Cbdia1, oculta(QStringLiteral("DIA1")))
-        .adiciona(QStringLiteral("Mes1"), CBMes1, oculta(QStringLiteral("MES1")))
-        .adiciona(QStringLiteral("Ano1"), CBAno1, oculta(QStringLiteral("ANO1")))
+        .adiciona(QStringLiteral("Dia1"), daData(Cbdia1, DTPicker), oculta(QStringLiteral("DIA1")))
+        .adiciona(QStringLiteral("Mes1"), daData(CBMes1, DTPicker), oculta(QStringLiteral("MES1")))
+        .adiciona(QStringLiteral("Ano1"), daData(CBAno1, DTPicker), oculta(QStringLiteral("ANO1")))
         .adiciona(QStringLiteral("Pai"), txtpai, oculta(QStringLiteral("PAI")))
         .adiciona(QStringLiteral("Mae"), txtmae, oculta(QStringLiteral("MAE")))
         .adiciona(QStringLiteral("Ecivil"), civil, oculta(QStringLiteral("EST. CIVIL")))
@@ -123,7 +146,7 @@ void UsrCadMembros::montaCampos()
         .adiciona(QStringLiteral("Nacionalidade"), txtNacionalidade, oculta(QStringLiteral("NACION")))
         .adiciona(QStringLiteral("Professo"), porCaixa(txtprofesso, professo_), oculta(QStringLiteral("PROFESSO")))
         .adiciona(QStringLiteral("OndeCongrega"), congrega, oculta(QStringLiteral("CONGREGAÇÃO")))
-        .adiciona(QStringLiteral("dataCadastro"), DTPCadastro, oculta(QStringLiteral("DATACAD")))
+        .adiciona(QStringLiteral("dataCadastro"), cadastro, oculta(QStringLiteral("DATACAD")))
         .adiciona(QStringLiteral("registro"), txtregistro, oculta(QStringLiteral("REGISTRO")))
         .adiciona(QStringLiteral("Naturalidade"), txtnaturalidade, oculta(QStringLiteral("NATURALIDADE")))
         .adiciona(QStringLiteral("AtaArrolamento"), txtataarrolamento, oculta(QStringLiteral("ATA")))
@@ -131,14 +154,14 @@ void UsrCadMembros::montaCampos()
         .colunaVazia()
         .colunaVazia()
         .adiciona(QStringLiteral("Conjuge"), txtconjuge, oculta())
-        .adiciona(QStringLiteral("Dia2"), CBDia2, oculta())
-        .adiciona(QStringLiteral("Mes2"), CBMes2, oculta())
-        .adiciona(QStringLiteral("Ano2"), CBAno2, oculta())
+        .adiciona(QStringLiteral("Dia2"), daData(CBDia2, DTPicker2), oculta())
+        .adiciona(QStringLiteral("Mes2"), daData(CBMes2, DTPicker2), oculta())
+        .adiciona(QStringLiteral("Ano2"), daData(CBAno2, DTPicker2), oculta())
         .colunaVazia()
         .colunaVazia()
         .colunaVazia()
         // Not listed.
-        .adiciona(QStringLiteral("nd"), TXTND)
+        .adiciona(QStringLiteral("nd"), daData(TXTND, DTPicker))
         .adiciona(QStringLiteral("nd2"), TXTND2)
         // A new member's life-cycle flags; the alteration leaves them.
         .fixoNaInclusao(QStringLiteral("Transferido"), QStringLiteral("NÃO"))

@@ -17,6 +17,23 @@
 
 namespace tessavar {
 
+namespace {
+
+// The date a picker shows into its day, month-name and year combos, without
+// leading zeros; a picker showing no date leaves them as they are (and the
+// alteration leaves those columns as stored).
+void escreveData(const SeletorData *p, QComboBox *dia, QComboBox *mes, QComboBox *ano)
+{
+    if (p->vazia())
+        return;
+    const QDate d = p->date();
+    dia->setEditText(QString::number(d.day()));
+    mes->setEditText(nomeMes(d.month()));
+    ano->setEditText(QString::number(d.year()));
+}
+
+} // namespace
+
 bool UsrCadMembros::passaChecagens()
 {
     if (!CampoObrigatorio(CbMembro->currentText(), QStringLiteral("Você deve informar o nome do Membro!"),
@@ -41,7 +58,9 @@ bool UsrCadMembros::passaChecagens()
         MsgPadrao(QStringLiteral("Você deve informar a Congregação do Membro!"), MsgIcon::Exclamation);
         return false;
     }
-    if (Cbdia1->currentText().isEmpty() || CBMes1->currentText().isEmpty() || CBAno1->currentText().isEmpty()) {
+    // The date is the one the picker shows: none shown, none taken.
+    if (Cbdia1->currentText().isEmpty() || CBMes1->currentText().isEmpty() || CBAno1->currentText().isEmpty()
+        || DTPicker->vazia()) {
         MsgPadrao(QStringLiteral("Você deve informar a data de nascimento do membro!"), MsgIcon::Exclamation);
         return false;
     }
@@ -78,6 +97,8 @@ void UsrCadMembros::cmdCadMembro_Click()
         if (!passaChecagens())
             return;
         dataNascimentoDoPicker();
+        // The marriage date saved is the one the picker shows.
+        escreveData(DTPicker2, CBDia2, CBMes2, CBAno2);
         DefineND();
         gravaNovoMembro();
         const QString nome = CbMembro->currentText();
@@ -100,18 +121,10 @@ void UsrCadMembros::cmdAlterarMembro_Click()
     comTratamento(rotulo(), QStringLiteral("cmdAlterarMembro_Click"), [this] {
         if (!membroNaTela_)
             return;
-        const QDate nascimento = DTPicker->date();
-        Cbdia1->setEditText(QString::number(nascimento.day()));
-        CBMes1->setEditText(nomeMes(nascimento.month()));
-        CBAno1->setEditText(QString::number(nascimento.year()));
-        // Only a marriage date of this member's: the stored one or one the
-        // user chose, never what the picker was left showing.
-        if (casamentoEscolhido_) {
-            const QDate casamento = DTPicker2->date();
-            CBDia2->setEditText(QString::number(casamento.day()));
-            CBMes2->setEditText(nomeMes(casamento.month()));
-            CBAno2->setEditText(QString::number(casamento.year()));
-        }
+        // The dates the pickers show; a picker showing none leaves this
+        // member's stored date as it is.
+        escreveData(DTPicker, Cbdia1, CBMes1, CBAno1);
+        escreveData(DTPicker2, CBDia2, CBMes2, CBAno2);
         DefineND();
         AbreDB();
         regravaLinha(QStringLiteral("TBMembros"), QStringLiteral("codigo"), chaveRegistro(CBcodmembro->currentText()),
@@ -190,7 +203,7 @@ void UsrCadMembros::Limpar()
         // The marriage date goes with the member: the next one starts without it.
         for (QComboBox *c : std::initializer_list<QComboBox *>{CBDia2, CBMes2, CBAno2})
             c->setEditText(QString());
-        casamentoEscolhido_ = false;
+        defineData(DTPicker2, QDate());
         for (QLineEdit *b : {static_cast<QLineEdit *>(txtrua), txtbairro, static_cast<QLineEdit *>(txttelefone),
                              static_cast<QLineEdit *>(txtcelular), txtemail, txtnaturalidade, txtataarrolamento})
             b->setText(QString());

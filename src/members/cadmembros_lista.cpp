@@ -132,10 +132,9 @@ bool UsrCadMembros::ehDuplicado()
 
 void UsrCadMembros::mostraData(SeletorData *p, const QString &dia, int mes, const QString &ano)
 {
-    // A stored date that makes no date leaves the picker as it was.
-    const QDate d(ano.toInt(), mes, dia.toInt());
-    if (d.isValid())
-        defineData(p, d);
+    // A stored date that makes no date (empty, malformed) shows no date:
+    // never the date of the member shown before.
+    defineData(p, QDate(ano.trimmed().toInt(), mes, dia.trimmed().toInt()));
 }
 
 void UsrCadMembros::VerMembro()
@@ -144,7 +143,9 @@ void UsrCadMembros::VerMembro()
         CBDia2->setEditText(QString());
         CBMes2->setEditText(QString());
         CBAno2->setEditText(QString());
-        casamentoEscolhido_ = false;
+        // The marriage picker goes with its combos: a member without a
+        // marriage date shows none.
+        defineData(DTPicker2, QDate());
         const QTreeWidgetItem *linha = LstMembros->linhaSelecionada();
         // No row, no member shown: the buttons stay as they are.
         if (LstMembros->linhas() == 0 || !linha)
@@ -163,11 +164,7 @@ void UsrCadMembros::VerMembro()
             int mes2 = 0;
             leLinhas(QStringLiteral("SELECT codigo FROM TBMeses WHERE meses LIKE ? ESCAPE '\\' ORDER BY codigo"),
                      {likePrefix(CBMes2->currentText())}, [&mes2](Recordset &r) { mes2 = r.field(0).toInt(); });
-            const QDate d(CBAno2->currentText().toInt(), mes2, CBDia2->currentText().toInt());
-            if (d.isValid()) {
-                defineData(DTPicker2, d);
-                casamentoEscolhido_ = true;
-            }
+            mostraData(DTPicker2, CBDia2->currentText(), mes2, CBAno2->currentText());
         }
     });
 }
@@ -175,7 +172,6 @@ void UsrCadMembros::VerMembro()
 void UsrCadMembros::CBMembro_Click()
 {
     comTratamento(rotulo(), QStringLiteral("CBMembro_Click"), [this] {
-        defineData(DTPicker2, hoje());
         membroNaTela_ = false;
         LoadMembrosClick(CbMembro->currentText());
         VerMembro();

@@ -2,6 +2,7 @@
 
 #include "church/combos.h"
 #include "church/listaregistros.h"
+#include "church/seletordata.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "shell/conventions.h"
@@ -374,10 +375,9 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
     }
 
     QWidget *frame2 = paiDe(this, QStringLiteral("Frame2"));
-    c_->DtpAssembleia = new QDateEdit(frame2);
+    // Edited part by part as every date box of the program.
+    c_->DtpAssembleia = new SeletorData(frame2);
     c_->DtpAssembleia->setObjectName(QStringLiteral("DtpAssembleia"));
-    c_->DtpAssembleia->setCalendarPopup(true);
-    c_->DtpAssembleia->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     posicionaTwips(c_->DtpAssembleia, 150, 285, 1575, 315);
 
     static const QList<QPair<CaixaRel, QString>> caixas = {

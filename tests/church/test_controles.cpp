@@ -1,14 +1,18 @@
-// The record list's header sort, the lookup and name combos and the option
-// groups.
+// The record list's header sort, the lookup and name combos, the option
+// groups and the date box edited part by part.
 
+#include "base/clock.h"
 #include "church/combos.h"
 #include "church/listaregistros.h"
 #include "church/mascaras.h"
+#include "church/seletordata.h"
 #include "data/database.h"
+#include "support/gestos.h"
 #include "support/scriptedui.h"
 #include "support/testfolder.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -75,6 +79,9 @@ private slots:
     void opcoesSemEscolha();
     void linhasDeUmaVez_data();
     void linhasDeUmaVez();
+    void dataPorPartes_data();
+    void dataPorPartes();
+    void dataVaziaAbreNoMesAtual();
 };
 
 void TestControles::cliquesNoCabecalho_data()
@@ -453,6 +460,75 @@ void TestControles::comboNomesMuitosDeUmaVez()
     QCOMPARE(c.itemData(3), QVariant(7)); // the entry that was there first keeps its value
     QCOMPARE(c.currentIndex(), -1);
     QCOMPARE(c.currentText(), QStringLiteral("JOSÉ"));
+}
+
+void TestControles::dataPorPartes_data()
+{
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<char>("parte");
+    QTest::addColumn<QString>("digitos");
+    QTest::addColumn<QString>("depois");
+    const QString data = QStringLiteral("15/12/2026");
+    QTest::newRow("day") << data << 'd' << QStringLiteral("03") << QStringLiteral("03/12/2026");
+    QTest::newRow("month") << data << 'M' << QStringLiteral("03") << QStringLiteral("15/03/2026");
+    QTest::newRow("month, one digit") << data << 'M' << QStringLiteral("7") << QStringLiteral("15/07/2026");
+    QTest::newRow("year") << data << 'y' << QStringLiteral("1980") << QStringLiteral("15/12/1980");
+    QTest::newRow("a whole date from the day") << data << 'd' << QStringLiteral("05031980")
+                                               << QStringLiteral("05/03/1980");
+    QTest::newRow("month, then the year") << data << 'M' << QStringLiteral("021999") << QStringLiteral("15/02/1999");
+    // An empty box starts from today, at the day.
+    QTest::newRow("empty, a whole date") << QString() << 'd' << QStringLiteral("09022001")
+                                         << QStringLiteral("09/02/2001");
+    QTest::newRow("empty, the day") << QString() << 'd' << QStringLiteral("7") << QStringLiteral("07/12/2026");
+    QTest::newRow("empty, a click alone") << QString() << 'd' << QString() << QString();
+}
+
+void TestControles::dataPorPartes()
+{
+    // A click into a part of the date and typed digits change that part.
+    QFETCH(QString, mostrada);
+    QFETCH(char, parte);
+    QFETCH(QString, digitos);
+    QFETCH(QString, depois);
+    fixaRelogio(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    QWidget janela;
+    janela.resize(300, 80);
+    auto *d = new SeletorData(&janela);
+    d->setGeometry(10, 10, 120, 24);
+    d->defineTexto(mostrada);
+    QVERIFY(test::mostraAtiva(&janela));
+    QSignalSpy clicada(d, &SeletorData::clicada);
+    QSignalSpy mudou(d, &QDateEdit::dateChanged);
+    test::clicaNaData(d, parte, digitos);
+    QCOMPARE(d->texto(), depois);
+    QCOMPARE(clicada.count(), 1);
+    QCOMPARE(mudou.isEmpty(), depois == mostrada);
+    fixaRelogio(QDateTime());
+}
+
+void TestControles::dataVaziaAbreNoMesAtual()
+{
+    // The calendar of an empty box opens on today's month, not on its blank
+    // date; a step key shows today.
+    fixaRelogio(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    QWidget janela;
+    janela.resize(300, 80);
+    auto *d = new SeletorData(&janela);
+    d->setGeometry(10, 10, 120, 24);
+    QVERIFY(test::mostraAtiva(&janela));
+    QSignalSpy clicada(d, &SeletorData::clicada);
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 6, d->height() / 2));
+    QCOMPARE(clicada.count(), 1);
+    QCalendarWidget *calendario = d->calendarWidget();
+    QTRY_VERIFY(calendario->isVisible());
+    QCOMPARE(calendario->monthShown(), 12);
+    QCOMPARE(calendario->yearShown(), 2026);
+    QVERIFY(d->vazia());
+    calendario->window()->hide();
+    d->setFocus();
+    QTest::keyClick(d, Qt::Key_Up);
+    QCOMPARE(d->texto(), QStringLiteral("15/12/2026"));
+    fixaRelogio(QDateTime());
 }
 
 QTEST_MAIN(TestControles)

@@ -84,6 +84,15 @@ private slots:
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("no date") << QStringLiteral("31/02/2024") << QString();
         QTest::newRow("other form") << QStringLiteral("2024-03-05") << QString();
+        // The same day-month-year written otherwise is the same date.
+        QTest::newRow("one-digit day and month") << QStringLiteral("1/2/2000") << QStringLiteral("01/02/2000");
+        QTest::newRow("hyphens") << QStringLiteral("01-02-2000") << QStringLiteral("01/02/2000");
+        QTest::newRow("dots") << QStringLiteral("1.2.2000") << QStringLiteral("01/02/2000");
+        QTest::newRow("with a time") << QStringLiteral(" 1/2/2000 00:00:00") << QStringLiteral("01/02/2000");
+        QTest::newRow("separators mixed") << QStringLiteral("1/2-2000") << QString();
+        QTest::newRow("two-digit year") << QStringLiteral("1/2/00") << QString();
+        QTest::newRow("before the box's range") << QStringLiteral("01/01/1700") << QString();
+        QTest::newRow("letters") << QStringLiteral("ab/cd/efgh") << QString();
     }
     void datePickerReadsAndShowsTheStoredText()
     {

@@ -43,6 +43,7 @@ inline QLineEdit *caixa(QWidget *j, const char *nome) { return filho<QLineEdit>(
 inline QComboBox *combo(QWidget *j, const char *nome) { return filho<QComboBox>(j, nome); }
 inline QRadioButton *opcao(QWidget *j, const char *nome) { return filho<QRadioButton>(j, nome); }
 inline QDateEdit *data(QWidget *j, const char *nome) { return filho<QDateEdit>(j, nome); }
+inline SeletorData *seletor(QWidget *j, const char *nome) { return filho<SeletorData>(j, nome); }
 inline QPushButton *botao(QWidget *j, const char *nome) { return filho<QPushButton>(j, nome); }
 inline ListaRegistros *lista(QWidget *j) { return filho<ListaRegistros>(j, "LstMembros"); }
 

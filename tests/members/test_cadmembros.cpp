@@ -78,7 +78,9 @@ void TestCadMembros::abertura()
     QCOMPARE(caixa(w.get(), "txtcelular")->text(), QStringLiteral("(__)_____-____"));
     QCOMPARE(data(w.get(), "DTPCadastro")->date(), QDate(2026, 12, 15));
     QCOMPARE(data(w.get(), "DTPicker")->date(), QDate(2026, 12, 15));
-    QCOMPARE(data(w.get(), "DTPicker2")->date(), QDate(2026, 12, 15));
+    // No marriage date before the user gives one: the picker shows none.
+    QVERIFY(filho<SeletorData>(w.get(), "DTPicker2")->vazia());
+    QCOMPARE(data(w.get(), "DTPicker2")->text(), QStringLiteral(" "));
     for (const char *n : {"OptionM", "OptionF", "Option1", "Option2", "Option3", "Option4", "Option5", "Opt1professo",
                           "Opt2professo", "Optsede", "Optcongregacao"})
         QVERIFY2(!opcao(w.get(), n)->isChecked(), n);

@@ -78,6 +78,14 @@ private slots:
     void opcoesVaziasNaoSobram();
     void casamentoNaoPassaAdiante();
     void casamentoDoPickerIntocado();
+    void casamentoAposCadastro();
+    void casamentoMostrado_data();
+    void casamentoMostrado();
+    void nascimentoSemData_data();
+    void nascimentoSemData();
+    void cliqueNoTextoDoNascimento();
+    void dataCadastroEmOutraForma_data();
+    void dataCadastroEmOutraForma();
     void diaCodigoGravado();
     void falhaDoContador();
     void registroEmLetras();
@@ -283,6 +291,234 @@ void TestCadMembrosEdicao::casamentoDoPickerIntocado()
     QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,''), Mes1 "
                                      "FROM TBMembros ORDER BY codigo")),
              (QStringList{QStringLiteral("EVA||||MARÇO"), QStringLiteral("FABIO|31|DEZEMBRO|1999|JANEIRO")}));
+}
+
+void TestCadMembrosEdicao::casamentoAposCadastro()
+{
+    // After a registration "Casado" stays chosen and the marriage picker
+    // shows no date: the spouse registered next is stored with none, and a
+    // date then typed into the picker is the one stored.
+    auto w = abre();
+    QWidget *j = w.get();
+    preencheMinimo(j, QStringLiteral("paulo d'ávila"));
+    clica(opcao(j, "Option1"));
+    clicaNaData(data(j, "DTPicker2"), 'd', QStringLiteral("09022001"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de PAULO D'ÁVILA efetuado com sucesso"));
+    QVERIFY(opcao(j, "Option1")->isChecked());
+    QVERIFY(data(j, "DTPicker2")->isVisible());
+    QVERIFY(seletor(j, "DTPicker2")->vazia());
+    preencheMinimo(j, QStringLiteral("rute d'ávila"), QDate(1982, 4, 1));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de RUTE D'ÁVILA efetuado com sucesso"));
+    preencheMinimo(j, QStringLiteral("joão"), QDate(1983, 5, 2));
+    clicaNaData(data(j, "DTPicker2"), 'd', QStringLiteral("10102010"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,'') "
+                                        "FROM TBMembros ORDER BY codigo")),
+             (QStringList{QStringLiteral("PAULO D'ÁVILA|9|FEVEREIRO|2001"), QStringLiteral("RUTE D'ÁVILA|||"),
+                          QStringLiteral("JOÃO|10|OUTUBRO|2010")}));
+}
+
+void TestCadMembrosEdicao::casamentoMostrado_data()
+{
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("gravada");
+    QTest::newRow("none") << QString() << QString() << QString() << QString() << QStringLiteral("||");
+    QTest::newRow("no such day") << QStringLiteral("31") << QStringLiteral("FEVEREIRO") << QStringLiteral("2001")
+                                 << QString() << QStringLiteral("31|FEVEREIRO|2001");
+    QTest::newRow("letters") << QStringLiteral("x") << QStringLiteral("MARÇO") << QStringLiteral("19a0") << QString()
+                             << QStringLiteral("x|MARÇO|19a0");
+    QTest::newRow("a date") << QStringLiteral("7") << QStringLiteral("MAIO") << QStringLiteral("1999")
+                            << QStringLiteral("07/05/1999") << QStringLiteral("7|MAIO|1999");
+}
+
+void TestCadMembrosEdicao::casamentoMostrado()
+{
+    // A member shown after a married one, by row or by name, shows the
+    // marriage date stored, or none; "Alterar" stores what was shown, and
+    // keeps a stored text that makes no date.
+    QFETCH(QString, dia);
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, gravada);
+    const QString ana = semeia(*pasta, completo(QStringLiteral("ANA")));
+    const QString nome = QString(480, QChar(0x00C9)) + QStringLiteral(" D'ÁVILA ÇÃO");
+    const QString outro = semeia(*pasta, {{QStringLiteral("Membro"), nome}, {QStringLiteral("Ecivil"), QStringLiteral("CASADO")},
+                                          {QStringLiteral("Dia2"), dia}, {QStringLiteral("Mes2"), mes},
+                                          {QStringLiteral("Ano2"), ano}});
+    const QStringList antesAna = pasta->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(ana));
+    auto w = abre();
+    QWidget *j = w.get();
+    escolheLinha(lista(j), linhaDe(j, ana));
+    QCOMPARE(seletor(j, "DTPicker2")->texto(), QStringLiteral("09/02/2001"));
+    escolheLinha(lista(j), linhaDe(j, outro));
+    QCOMPARE(seletor(j, "DTPicker2")->texto(), mostrada);
+    escolheNaLista(combo(j, "CbMembro"), QStringLiteral("ANA"));
+    escolheNaLista(combo(j, "CbMembro"), nome);
+    QCOMPARE(seletor(j, "DTPicker2")->texto(), mostrada);
+    QVERIFY(data(j, "DTPicker2")->isVisible());
+    tela->clear();
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(textos(*tela), QStringList{QStringLiteral("Alteração cadastral de %1 efetuada com sucesso").arg(nome)});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT coalesce(Dia2,''), coalesce(Mes2,''), coalesce(Ano2,''), Membro "
+                                        "FROM TBMembros WHERE codigo = %1")
+                             .arg(outro)),
+             QStringList{gravada + QLatin1Char('|') + nome});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros WHERE codigo = %1").arg(ana)), antesAna);
+    // Cleared, the form shows no marriage date either.
+    escolheLinha(lista(j), linhaDe(j, ana));
+    clica(botao(j, "Cmdlimpar"));
+    QVERIFY(seletor(j, "DTPicker2")->vazia());
+}
+
+void TestCadMembrosEdicao::nascimentoSemData_data()
+{
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::newRow("none") << QString() << QString() << QString();
+    QTest::newRow("empty texts") << QStringLiteral("") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("no such day") << QStringLiteral("31") << QStringLiteral("FEVEREIRO") << QStringLiteral("2000");
+    QTest::newRow("no such month") << QStringLiteral("5") << QStringLiteral("MARCO") << QStringLiteral("1980");
+    QTest::newRow("letters") << QStringLiteral("x") << QStringLiteral("MARÇO") << QStringLiteral("19a0");
+    QTest::newRow("year beyond the picker") << QStringLiteral("5") << QStringLiteral("MARÇO") << QStringLiteral("99999");
+}
+
+void TestCadMembrosEdicao::nascimentoSemData()
+{
+    // A member whose stored birth date is empty or no date shows no date,
+    // not the one of the member shown before, and "Alterar" keeps what is
+    // stored: no other member's date, nor its day code.
+    QFETCH(QString, dia);
+    QFETCH(QString, mes);
+    QFETCH(QString, ano);
+    const QString antes = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("ANA")},
+                                          {QStringLiteral("Dia1"), QStringLiteral("4")},
+                                          {QStringLiteral("Mes1"), QStringLiteral("JULHO")},
+                                          {QStringLiteral("Ano1"), QStringLiteral("1990")}});
+    const QString semData = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("O'HARA JOSÉ")},
+                                            {QStringLiteral("Dia1"), dia},
+                                            {QStringLiteral("Mes1"), mes},
+                                            {QStringLiteral("Ano1"), ano},
+                                            {QStringLiteral("nd"), QStringLiteral("Q")}});
+    auto w = abre();
+    QWidget *j = w.get();
+    escolheLinha(lista(j), linhaDe(j, antes));
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT nd FROM TBMembros WHERE codigo = %1").arg(antes)), QStringLiteral("D"));
+    escolheLinha(lista(j), linhaDe(j, antes));
+    QCOMPARE(seletor(j, "DTPicker")->texto(), QStringLiteral("04/07/1990"));
+    escolheLinha(lista(j), linhaDe(j, semData));
+    QVERIFY(seletor(j, "DTPicker")->vazia());
+    tela->clear();
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(textos(*tela), QStringList{QStringLiteral("Alteração cadastral de O'HARA JOSÉ efetuada com sucesso")});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT coalesce(Dia1,''), coalesce(Mes1,''), coalesce(Ano1,''), "
+                                        "coalesce(nd,'') FROM TBMembros WHERE codigo = %1")
+                             .arg(semData)),
+             QStringList{(QStringList{dia, mes, ano, QStringLiteral("Q")}).join(QLatin1Char('|'))});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros WHERE codigo = %1").arg(antes)),
+             QStringList{QStringLiteral("4|JULHO|1990")});
+}
+
+void TestCadMembrosEdicao::cliqueNoTextoDoNascimento()
+{
+    // A click on the birth picker's text takes the date it shows; a click
+    // into a part of it and typed digits change that part; an empty picker
+    // gives no date.
+    const QString semData = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("SEM DATA")},
+                                            {QStringLiteral("Dia1"), QString()}});
+    auto w = abre();
+    QWidget *j = w.get();
+    const auto formulario = [j](const QString &nome) {
+        QComboBox *n = combo(j, "CbMembro");
+        n->setFocus();
+        digita(n->lineEdit(), nome);
+        clica(opcao(j, "Opt1professo"));
+        clica(opcao(j, "OptionF"));
+        clica(opcao(j, "Optsede"));
+    };
+    nascimento(j, QDate(1990, 7, 4));
+    clica(botao(j, "Cmdlimpar"));
+    QCOMPARE(data(j, "DTPicker")->date(), QDate(1990, 7, 4));
+    formulario(QStringLiteral("lia"));
+    clicaNaData(data(j, "DTPicker"), 'y');
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de LIA efetuado com sucesso"));
+
+    // After the save the picker shows today: the month and the year typed over.
+    QCOMPARE(data(j, "DTPicker")->date(), QDate(2026, 12, 15));
+    formulario(QStringLiteral("mel"));
+    clicaNaData(data(j, "DTPicker"), 'M', QStringLiteral("03"));
+    clicaNaData(data(j, "DTPicker"), 'y', QStringLiteral("1985"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de MEL efetuado com sucesso"));
+
+    // A member without a date shown, then cleared: the picker shows none and
+    // its click gives none, until a date is typed into it.
+    escolheNaLista(combo(j, "CbMembro"), QStringLiteral("SEM DATA"));
+    clica(botao(j, "Cmdlimpar"));
+    QVERIFY(seletor(j, "DTPicker")->vazia());
+    formulario(QStringLiteral("noé"));
+    clicaNaData(data(j, "DTPicker"), 'd');
+    tela->clear();
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(textos(*tela), QStringList{QStringLiteral("Você deve informar a data de nascimento do membro!")});
+    clicaNaData(data(j, "DTPicker"), 'd', QStringLiteral("05031980"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de NOÉ efetuado com sucesso"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, Dia1, Mes1, Ano1, nd FROM TBMembros WHERE codigo <> %1 "
+                                        "ORDER BY codigo")
+                             .arg(semData)),
+             (QStringList{QStringLiteral("LIA|4|JULHO|1990|D"), QStringLiteral("MEL|15|MARÇO|1985|O"),
+                          QStringLiteral("NOÉ|5|MARÇO|1980|E")}));
+}
+
+void TestCadMembrosEdicao::dataCadastroEmOutraForma_data()
+{
+    QTest::addColumn<QString>("guardada");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("gravada");
+    QTest::newRow("one-digit day and month") << QStringLiteral("1/2/2000") << QStringLiteral("01/02/2000")
+                                             << QStringLiteral("01/02/2000");
+    QTest::newRow("with a time") << QStringLiteral("01-02-2000 00:00:00") << QStringLiteral("01/02/2000")
+                                 << QStringLiteral("01/02/2000");
+    QTest::newRow("short date") << QStringLiteral("03/04/2005") << QStringLiteral("03/04/2005")
+                                << QStringLiteral("03/04/2005");
+    // What the picker cannot show stays as stored.
+    QTest::newRow("no such day") << QStringLiteral("31/02/2000") << QString() << QStringLiteral("31/02/2000");
+    QTest::newRow("year first") << QStringLiteral("2000-02-01") << QString() << QStringLiteral("2000-02-01");
+    QTest::newRow("empty") << QStringLiteral("") << QString() << QString();
+    QTest::newRow("none") << QString() << QString() << QString();
+}
+
+void TestCadMembrosEdicao::dataCadastroEmOutraForma()
+{
+    // A registration date stored in another written form is shown and kept
+    // by "Alterar", not blanked; after a member with another date.
+    QFETCH(QString, guardada);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, gravada);
+    const QString ana = semeia(*pasta, completo(QStringLiteral("ANA")));
+    const QString outro = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("BIA")},
+                                          {QStringLiteral("dataCadastro"), guardada}});
+    auto w = abre();
+    QWidget *j = w.get();
+    escolheLinha(lista(j), linhaDe(j, ana));
+    escolheLinha(lista(j), linhaDe(j, outro));
+    QCOMPARE(seletor(j, "DTPCadastro")->texto(), mostrada);
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração cadastral de BIA efetuada com sucesso"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT coalesce(dataCadastro,''), dataCadastro IS NULL FROM TBMembros "
+                                        "WHERE codigo = %1")
+                             .arg(outro)),
+             QStringList{gravada + QLatin1Char('|') + (guardada.isNull() ? QLatin1Char('1') : QLatin1Char('0'))});
+    QCOMPARE(seletor(j, "DTPCadastro")->date(), QDate(2026, 12, 15));
 }
 
 void TestCadMembrosEdicao::diaCodigoGravado()

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -55,6 +56,24 @@ void escolheLinha(QTreeWidget *lista, int linha)
     QVERIFY(item);
     // Near the left edge: the row is wider than the viewport.
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(10, lista->visualItemRect(item).center().y()));
+}
+
+void clicaNaData(QDateEdit *data, char parte, const QString &digitos)
+{
+    auto *texto = data->findChild<QLineEdit *>();
+    QVERIFY(texto);
+    // The caret position just inside the part, and a point of the text that puts it there.
+    const int inicio = data->displayFormat().indexOf(QLatin1Char(parte));
+    QVERIFY(inicio >= 0);
+    const int alvo = qMin(inicio + 1, texto->text().size());
+    const int y = texto->height() / 2;
+    int x = 0;
+    while (x < texto->width() && texto->cursorPositionAt(QPoint(x, y)) < alvo)
+        ++x;
+    QVERIFY2(x < texto->width(), "no point of the date's text reaches that part");
+    QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(x, y));
+    if (!digitos.isEmpty())
+        QTest::keyClicks(data, digitos);
 }
 
 QStringList itens(const QComboBox *combo)

@@ -224,6 +224,23 @@ private slots:
         QCOMPARE(tela->reports.size(), 2);
     }
 
+    void dataDigitadaPorPartes()
+    {
+        // A click into a part of the assembly date and typed digits change
+        // that part; the list is headed by the date on screen.
+        membro(QStringLiteral("ANA"));
+        auto w = abreDoPrograma();
+        clica(w->botao(BotaoRel::ChameleonBtn10));
+        QTest::keyClicks(w->caixa(CaixaRel::txtata), QStringLiteral("3"));
+        clicaNaData(w->DtpAssembleia(), 'M', QStringLiteral("03"));
+        clicaNaData(w->DtpAssembleia(), 'y', QStringLiteral("2027"));
+        clicaNaData(w->DtpAssembleia(), 'd', QStringLiteral("20"));
+        QCOMPARE(w->DtpAssembleia()->text(), QStringLiteral("20/03/2027"));
+        clica(w->botao(BotaoRel::Imprimilista));
+        QCOMPARE(tela->reports, QStringList{QStringLiteral("DRLista")});
+        QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  20/03/2027|~")));
+    }
+
     void iconeEsvaziaAAta()
     {
         membro(QStringLiteral("ANA"));
