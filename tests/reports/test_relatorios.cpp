@@ -339,21 +339,45 @@ private slots:
         QVERIFY(tela->messages.isEmpty());
     }
 
-    void mesQueFalhaEhPassado()
+    void linhaRecusadaEhPassada_data()
     {
-        // A month whose rewrite fails keeps its numbers; the other months go on.
+        QTest::addColumn<QString>("quando");
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QStringList>("depois");
+        // M1 comes before B and C after it, all of March.
+        const QStringList umaRecusada{QStringLiteral("A|2"), QStringLiteral("B|9"), QStringLiteral("C|3"),
+                                      QStringLiteral("D|4"), QStringLiteral("M1|3")};
+        for (const char *como : {"ABORT", "FAIL", "ROLLBACK"})
+            QTest::newRow(como) << QStringLiteral("OLD.Membro = 'B'") << QString::fromLatin1(como) << umaRecusada;
+        // Every row of March refused: March keeps its numbers, the others go on.
+        QTest::newRow("a whole month") << QStringLiteral("NEW.NumeroMes = 3") << QStringLiteral("ABORT")
+                                       << QStringList{QStringLiteral("A|2"), QStringLiteral("B|9"),
+                                                      QStringLiteral("C|"), QStringLiteral("D|4"),
+                                                      QStringLiteral("M1|")};
+    }
+
+    void linhaRecusadaEhPassada()
+    {
+        // A row the database refuses to write keeps its old number; the rows
+        // after it, in its month and the next, are numbered all the same.
+        QFETCH(QString, quando);
+        QFETCH(QString, como);
+        QFETCH(QStringList, depois);
         insere(QStringLiteral("TBMembros"), {QStringLiteral("Membro"), QStringLiteral("Mes1"), QStringLiteral("NumeroMes")},
                {{QStringLiteral("A"), QStringLiteral("FEVEREIRO"), QVariant()},
+                {QStringLiteral("M1"), QStringLiteral("MARÇO"), QVariant()},
                 {QStringLiteral("B"), QStringLiteral("MARÇO"), 9},
                 {QStringLiteral("C"), QStringLiteral("março"), QVariant()},
                 {QStringLiteral("D"), QStringLiteral("ABRIL"), QVariant()}});
-        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF NumeroMes ON TBMembros "
-                                   "WHEN NEW.NumeroMes = 3 BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF NumeroMes ON TBMembros WHEN %1 "
+                                   "BEGIN SELECT RAISE(%2, 'recusado'); END")
+                        .arg(quando, como));
         auto w = abre();
-        QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, NumeroMes FROM TBMembros ORDER BY Membro")),
-                 (QStringList{QStringLiteral("A|2"), QStringLiteral("B|9"), QStringLiteral("C|"), QStringLiteral("D|4")}));
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, NumeroMes FROM TBMembros ORDER BY Membro")), depois);
         QVERIFY(tela->messages.isEmpty());
         QVERIFY(!cn().isOpen());
+        // The window opened whole after it.
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMes)), kMeses);
     }
 
     void semColunaNumeroMes()
