@@ -544,4 +544,13 @@ void UsrRelAniversarioSede::aoFechar()
     mostraFramePrincipal();
 }
 
+bool listaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
+                       const std::function<void()> &recarrega)
+{
+    if (!impressao.guarda(lista.linhas() > 0, texto))
+        return false;
+    recarrega();
+    return impressao.guarda(lista.linhas() > 0, texto);
+}
+
 } // namespace tessavar

@@ -176,4 +176,12 @@ void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariant
 // 1, 2, ... (the key left out).
 LinhasLista linhasDe(const ListaRegistros &lista);
 
+// A print's list filled by the texts its filters show, so that the rows match
+// the title those texts make. When the last load left the list empty the print
+// stops at its guard `texto` (the icon was never clicked); otherwise `recarrega`
+// loads the list again, and when that leaves it empty the print stops at the
+// same guard. False when the print stops.
+bool listaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
+                       const std::function<void()> &recarrega);
+
 } // namespace tessavar
