@@ -74,8 +74,7 @@ namespace tessavar {
 
 class UsrRelAniversarioSede;
 
-// Icons and print buttons, row by row; the last pair is the tithe row, which
-// stands beyond the window's right edge.
+// Icons and print buttons, row by row; the last pair is the tithe row.
 enum class BotaoRel {
     relcr, ImprimirMembros,                 // member roll
     cmdniversede, ImprimirAniversarios,     // birthdays

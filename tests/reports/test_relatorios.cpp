@@ -234,8 +234,8 @@ private slots:
         linha("ChameleonBtn10", QStringLiteral("Lista de Presença"), {480, 6705}, "Imprimilista", {5220, 6705});
         linha("ChameleonBtn12", QStringLiteral("Inativos e Movimentação"), {480, 7935}, "imprimirinativos",
               {5220, 7935});
-        linha("ChameleonBtn1", QStringLiteral("Relação de Dizimistas"), {25000, 7500}, "imprimirdizimistas",
-              {26500, 7500});
+        linha("ChameleonBtn1", QStringLiteral("Relação de Dizimistas"), {465, 9600}, "imprimirdizimistas",
+              {5220, 9600});
     }
 
     void linhasDaJanela()
@@ -255,12 +255,11 @@ private slots:
         QVERIFY(!i->icon().isNull() && !p->icon().isNull());
         QCOMPARE(i->geometry(), QRect(twips(posIcone.x()), twips(posIcone.y()), twips(1695), twips(615)));
         QCOMPARE(p->geometry(), QRect(twips(posImprimir.x()), twips(posImprimir.y()), twips(1815), twips(615)));
+        // Every row, the tithe sheet's too, stands within the window.
         const QRect cliente = w->rect();
-        // The tithe row stands beyond the right edge; the eight others fit.
-        const bool dizimos = icone == QStringLiteral("ChameleonBtn1");
-        QCOMPARE(cliente.contains(i->geometry()), !dizimos);
-        QCOMPARE(cliente.contains(p->geometry()), !dizimos);
-        QCOMPARE(cliente.intersects(p->geometry()), !dizimos);
+        QVERIFY(cliente.contains(i->geometry()));
+        QVERIFY(cliente.contains(p->geometry()));
+        QVERIFY(i->isVisibleTo(w.get()) && p->isVisibleTo(w.get()));
         const qreal pontos = icone == QStringLiteral("ChameleonBtn12") ? 6.75 : 8.25;
         QCOMPARE(i->font().pointSizeF(), pontos);
         QVERIFY(i->font().bold());
@@ -275,7 +274,7 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(w->size(), QSize(twips(7260), twips(9555)));
+        QCOMPARE(w->size(), QSize(twips(7260), twips(10455)));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         // Not centred: the client area stands at a fixed place.
         QCOMPARE(w->geometry().topLeft(), QPoint(twips(7125), twips(885)));
@@ -296,6 +295,55 @@ private slots:
         QCOMPARE(w->opcao(OpcaoRel::Option6)->text(), QStringLiteral("Membro Rol em Separado"));
         QCOMPARE(w->opcao(OpcaoRel::OptFichaEm)->text(), QStringLiteral("Ficha em branco"));
         QCOMPARE(w->DtpAssembleia()->parentWidget()->objectName(), QStringLiteral("Frame2"));
+    }
+
+    void linhaDosDizimos()
+    {
+        // The tithe row: a visible row of its own below the inactive members'
+        // options, its label and combo in the style of the rows above, and
+        // nothing of the window beyond its edges.
+        auto w = abre();
+        const QRect cliente = w->rect();
+        auto *rotulo = w->findChild<QLabel *>(QStringLiteral("Label10"));
+        ComboEditavel *combo = w->combo(ComboRel::CBDizimos);
+        QCOMPARE(rotulo->geometry(), QRect(twips(2325), twips(9915), twips(855), twips(255)));
+        QCOMPARE(combo->geometry(), QRect(twips(3120), twips(9840), twips(1815), twips(360)));
+        QCOMPARE(rotulo->font(), w->findChild<QLabel *>(QStringLiteral("Label4"))->font());
+        QCOMPARE(combo->font(), w->combo(ComboRel::CBTipo)->font());
+        const QRect frame4 = w->findChild<QWidget *>(QStringLiteral("Frame4"))->geometry();
+        const QList<QWidget *> linha = {w->botao(BotaoRel::ChameleonBtn1), rotulo, combo,
+                                        w->botao(BotaoRel::imprimirdizimistas)};
+        for (QWidget *c : linha) {
+            QVERIFY2(c->isVisibleTo(w.get()), qPrintable(c->objectName()));
+            QVERIFY2(c->geometry().top() >= frame4.bottom(), qPrintable(c->objectName()));
+        }
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (c->isVisibleTo(w.get()) && c->parentWidget() == w.get())
+                QVERIFY2(cliente.contains(c->geometry()), qPrintable(c->objectName()));
+        }
+        // The mouse reaches the row: a click on its icon is a click.
+        QSignalSpy clique(w->botao(BotaoRel::ChameleonBtn1), &QPushButton::clicked);
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        QCOMPARE(clique.count(), 1);
+        QCOMPARE(w->childAt(w->botao(BotaoRel::imprimirdizimistas)->geometry().center()),
+                 static_cast<QWidget *>(w->botao(BotaoRel::imprimirdizimistas)));
+
+        // Tab order: the row's buttons after the buttons of the rows above, its
+        // combo after their combos.
+        // The next control a Tab reaches, a combo's own line edit taken as the combo.
+        const auto seguinte = [&w](QWidget *de) {
+            QWidget *x = de->nextInFocusChain();
+            while (x != de && (de->isAncestorOf(x) || !x->isVisibleTo(w.get()) || !(x->focusPolicy() & Qt::TabFocus)))
+                x = x->nextInFocusChain();
+            if (auto *dono = qobject_cast<QComboBox *>(x->parentWidget()))
+                return static_cast<QWidget *>(dono);
+            return x;
+        };
+        QCOMPARE(seguinte(w->botao(BotaoRel::imprimirinativos)),
+                 static_cast<QWidget *>(w->botao(BotaoRel::ChameleonBtn1)));
+        QCOMPARE(seguinte(w->botao(BotaoRel::ChameleonBtn1)),
+                 static_cast<QWidget *>(w->botao(BotaoRel::imprimirdizimistas)));
+        QCOMPARE(seguinte(w->combo(ComboRel::CBMembro3)), static_cast<QWidget *>(combo));
     }
 
     void numeroMes_data()
