@@ -333,13 +333,16 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
 
     const QIcon impressora(figura(QStringLiteral("impressora")));
     for (const DesenhoLinha &l : linhas()) {
+        // Each picture at its 32 × 32, beside the caption.
         auto *icone = new ChameleonBtn(l.legenda, QIcon(figura(l.figura)), this);
         icone->setObjectName(l.nomeIcone);
+        icone->defineFigura(ChameleonBtn::Figura::AoLado);
         posicionaTwips(icone, l.x, l.y, 1695, 615);
         if (l.icone == BotaoRel::ChameleonBtn12)
             icone->setFont(fonteTahoma(6.75, true));
         auto *imprimir = new ChameleonBtn(QStringLiteral("Imprimir"), impressora, this);
         imprimir->setObjectName(l.nomeImprimir);
+        imprimir->defineFigura(ChameleonBtn::Figura::AoLado);
         posicionaTwips(imprimir, l.xi, l.yi, 1815, 615);
         c_->botoes[indice(l.icone)] = icone;
         c_->botoes[indice(l.imprimir)] = imprimir;

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 
 using namespace tessavar;
@@ -329,8 +330,8 @@ private slots:
                  static_cast<QWidget *>(w->botao(BotaoRel::imprimirdizimistas)));
 
         // Tab order: the row's buttons after the buttons of the rows above, its
-        // combo after their combos.
-        // The next control a Tab reaches, a combo's own line edit taken as the combo.
+        // combo after their combos. `seguinte` is the next control a Tab
+        // reaches, a combo's own line edit taken as the combo.
         const auto seguinte = [&w](QWidget *de) {
             QWidget *x = de->nextInFocusChain();
             while (x != de && (de->isAncestorOf(x) || !x->isVisibleTo(w.get()) || !(x->focusPolicy() & Qt::TabFocus)))
@@ -344,6 +345,55 @@ private slots:
         QCOMPARE(seguinte(w->botao(BotaoRel::ChameleonBtn1)),
                  static_cast<QWidget *>(w->botao(BotaoRel::imprimirdizimistas)));
         QCOMPARE(seguinte(w->combo(ComboRel::CBMembro3)), static_cast<QWidget *>(combo));
+    }
+
+    void figurasAoLadoDasLegendas()
+    {
+        // Every icon and print button shows its picture at 32 × 32 at the left,
+        // and its caption beside it, whole, in the room to the right.
+        auto w = abre();
+        const QList<ChameleonBtn *> botoes = w->findChildren<ChameleonBtn *>();
+        QCOMPARE(botoes.size(), 18);
+        for (ChameleonBtn *b : botoes) {
+            const QByteArray nomeB = b->objectName().toUtf8();
+            const char *nome = nomeB.constData();
+            const QRect figura = b->retanguloFigura();
+            const QRect legenda = b->retanguloLegenda();
+            QCOMPARE(figura.size(), QSize(32, 32));
+            QVERIFY2(b->rect().contains(figura) && b->rect().contains(legenda), nome);
+            QVERIFY2(figura.right() < legenda.left(), nome);
+            // The caption's lines, as the font the button uses wraps them.
+            const QFontMetrics fm(b->font());
+            const QRect texto = fm.boundingRect(legenda, Qt::AlignCenter | Qt::TextWordWrap, b->tx());
+            QVERIFY2(legenda.contains(texto), qPrintable(QStringLiteral("%1: %2 × %3 in %4 × %5")
+                                                             .arg(b->objectName())
+                                                             .arg(texto.width())
+                                                             .arg(texto.height())
+                                                             .arg(legenda.width())
+                                                             .arg(legenda.height())));
+            for (const QString &palavra : b->tx().split(QLatin1Char(' ')))
+                QVERIFY2(fm.horizontalAdvance(palavra) <= legenda.width(), nome);
+            QVERIFY2(texto.top() < figura.bottom() && texto.bottom() > figura.top(), nome);
+
+            // What is painted: the picture itself at 32 × 32 in its place, and
+            // every other mark of the caption right of it.
+            const QImage pintado = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage esperado(figura.size(), QImage::Format_RGB32);
+            esperado.fill(b->face());
+            {
+                QPainter p(&esperado);
+                b->icon().paint(&p, esperado.rect());
+            }
+            QCOMPARE(pintado.copy(figura), esperado);
+            int esquerdaDaLegenda = pintado.width();
+            for (int y = 3; y < pintado.height() - 3; ++y) {
+                for (int x = 3; x < pintado.width() - 3; ++x) {
+                    if (!figura.contains(x, y) && pintado.pixelColor(x, y) != b->face())
+                        esquerdaDaLegenda = std::min(esquerdaDaLegenda, x);
+                }
+            }
+            QVERIFY2(esquerdaDaLegenda > figura.right() && esquerdaDaLegenda < pintado.width(), nome);
+        }
     }
 
     void numeroMes_data()
