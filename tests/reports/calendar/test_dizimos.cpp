@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("blanks pass") << col("  ") << col("DÍZIMOS DA CONGREGAÇÃO   ") << QStringList{};
         QTest::newRow("apostrophe and accents")
             << col("SÃO JOÃO D'ÁGUA") << col("DÍZIMOS DA CONGREGAÇÃO SÃO JOÃO D'ÁGUA") << QStringList{col("OLGA D'ÁVILA")};
+        const QString longo = QString(500, QChar(0x00C7)); // Ç
+        QTest::newRow("500 characters") << longo << col("DÍZIMOS DA CONGREGAÇÃO ") + longo << QStringList{};
     }
 
     void tituloDaFolha()

@@ -364,6 +364,7 @@ private slots:
                                                    QStringLiteral("MARCOS|JARDIM|31/12/2027|~")};
         QTest::newRow("an office nobody holds") << QStringLiteral("BISPO") << true << QStringList{};
         QTest::newRow("apostrophe") << QStringLiteral("D'IÁCONO") << true << QStringList{};
+        QTest::newRow("500 characters") << QString(500, QChar(0x00C9)) << true << QStringList{};
     }
 
     void textoDigitado()
