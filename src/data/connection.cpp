@@ -162,6 +162,11 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params, int 
     return QVariant();
 }
 
+bool Connection::emTransacao() const
+{
+    return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
+}
+
 bool Connection::tableExists(const QString &table)
 {
     return db_ && !tableInfo(table).isEmpty();

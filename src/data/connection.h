@@ -65,6 +65,9 @@ public:
     // Closes the connection and every recordset open on it; nothing when closed.
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // True while a transaction is open: between BEGIN and its end, and not
+    // after a failure that rolled the whole transaction back.
+    bool emTransacao() const;
     QString path() const { return path_; }
 
     // Runs one statement that returns no rows; the number of rows it changed.

@@ -3,6 +3,9 @@
 #include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
+#include "data/recordset.h"
+
+#include <QSet>
 
 namespace tessavar {
 
@@ -17,30 +20,72 @@ const QList<QPair<QString, int>> &mesesDoAno()
     return meses;
 }
 
+namespace {
+
+// The members of a month that do not hold its number yet: "begins with"
+// compares the first characters, letter case folded as the database folds
+// it; a member that already holds its number is not written again.
+const QString kDoMes = QStringLiteral("substr(Mes1, 1, ?) = ? COLLATE NOCASE AND NumeroMes IS NOT ?");
+
+QVariantList doMes(const QPair<QString, int> &mes)
+{
+    return {mes.first.size(), mes.first, mes.second};
+}
+
+// Row by row, for a month whose one statement was refused: a row the
+// database refuses keeps its number and the next row follows. A refusal that
+// takes the whole transaction with it (a trigger or conflict clause that rolls
+// back) starts the month over without the rows refused so far, so the rows
+// written before it are not lost.
+void numeraLinhaALinha(const QPair<QString, int> &mes)
+{
+    QList<qint64> linhas;
+    percorreLinhas(QStringLiteral("SELECT rowid FROM TBMembros WHERE ") + kDoMes, doMes(mes),
+                   [&linhas](Recordset &r) { linhas << r.value(0).toLongLong(); });
+    QSet<qint64> recusadas;
+    for (;;) {
+        Transacao transacao;
+        bool perdida = false;
+        for (const qint64 linha : linhas) {
+            if (recusadas.contains(linha))
+                continue;
+            const bool gravada = ignorandoFalha([&mes, linha] {
+                cn().execute(QStringLiteral("UPDATE TBMembros SET NumeroMes = ? WHERE rowid = ?"), {mes.second, linha});
+            });
+            if (!gravada) {
+                recusadas.insert(linha);
+                if (!cn().emTransacao()) {
+                    perdida = true;
+                    break;
+                }
+            }
+        }
+        if (!perdida) {
+            transacao.commit();
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void AtualizaNumeroMes()
 {
-    // One opening and one transaction for the twelve months: each month is
-    // one statement that sets the number of all its members at once (row by
-    // row, in twelve openings, the refresh took seconds on a large roll), and
-    // a month that fails is rolled back to its savepoint and passed over on
-    // its own, as a failing row used to be. "Begins with" compares the first
-    // characters, letter case folded as the database folds it; a member that
-    // already holds its number is not written again.
+    // One opening for the twelve months, each month one statement that sets
+    // the number of all its members at once (row by row, in twelve openings,
+    // the refresh took seconds on a large roll). Only a month whose statement
+    // is refused is written row by row, so that one member the database
+    // refuses does not leave the rest of the month unnumbered.
     ignorandoFalha([] {
         AbreDB();
-        Transacao transacao;
         for (const auto &mes : mesesDoAno()) {
-            const bool ok = ignorandoFalha([&mes] {
-                cn().execute(QStringLiteral("SAVEPOINT mes"));
-                cn().execute(QStringLiteral("UPDATE TBMembros SET NumeroMes = ? "
-                                            "WHERE substr(Mes1, 1, ?) = ? COLLATE NOCASE AND NumeroMes IS NOT ?"),
-                             {mes.second, mes.first.size(), mes.first, mes.second});
+            const bool inteiro = ignorandoFalha([&mes] {
+                cn().execute(QStringLiteral("UPDATE TBMembros SET NumeroMes = ? WHERE ") + kDoMes,
+                             QVariantList{mes.second} + doMes(mes));
             });
-            if (!ok)
-                ignorandoFalha([] { cn().execute(QStringLiteral("ROLLBACK TO mes")); });
-            ignorandoFalha([] { cn().execute(QStringLiteral("RELEASE mes")); });
+            if (!inteiro)
+                ignorandoFalha([&mes] { numeraLinhaALinha(mes); });
         }
-        transacao.commit();
     });
     ignorandoFalha([] { FechaDB(); });
 }

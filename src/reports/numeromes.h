@@ -14,9 +14,10 @@ const QList<QPair<QString, int>> &mesesDoAno();
 
 // Gives every member whose `Mes1` begins with a month's name (letter case
 // ignored, accented letters included: "março" is March) that month's number;
-// a member whose `Mes1` begins with no month name keeps its number. One
-// statement per month; a month whose statement fails is passed over and the
-// next one runs. Shows nothing and never fails.
+// a member whose `Mes1` begins with no month name keeps its number. A member
+// whose row the database refuses to write keeps its number and the others
+// are numbered; a month that cannot be read is passed over and the next one
+// runs. Shows nothing and never fails.
 void AtualizaNumeroMes();
 
 } // namespace tessavar

@@ -39,9 +39,10 @@ constexpr int nOpcoes = indice(OpcaoRel::OptFichaEm) + 1;
 constexpr int nGrupos = indice(GrupoRel::Ficha) + 1;
 constexpr int nListas = indice(ListaRel::LstDados) + 1;
 
-// Client area and placement, in twips.
+// Client area and placement, in twips; the window is as tall as the tithe
+// row, the last, needs.
 constexpr int larguraJanela = 7260;
-constexpr int alturaJanela = 9555;
+constexpr int alturaJanela = 10455;
 constexpr int esquerdaTela = 7125;
 constexpr int topoTela = 885;
 
@@ -70,8 +71,8 @@ struct DesenhoLinha {
     int xi, yi;
 };
 
-// Icons 1695 × 615, print buttons 1815 × 615; the last row lies beyond the
-// right edge of the client area.
+// Icons 1695 × 615, print buttons 1815 × 615; the tithe row stands last, below
+// the inactive members' options, in the style of the rows above.
 const QList<DesenhoLinha> &linhas()
 {
     static const QList<DesenhoLinha> t = {
@@ -97,8 +98,8 @@ const QList<DesenhoLinha> &linhas()
          QStringLiteral("inativos"), 480, 7935, BotaoRel::imprimirinativos, QStringLiteral("imprimirinativos"), 5220,
          7935},
         {BotaoRel::ChameleonBtn1, QStringLiteral("ChameleonBtn1"), QStringLiteral("Relação de Dizimistas"),
-         QStringLiteral("dizimistas"), 25000, 7500, BotaoRel::imprimirdizimistas,
-         QStringLiteral("imprimirdizimistas"), 26500, 7500},
+         QStringLiteral("dizimistas"), 465, 9600, BotaoRel::imprimirdizimistas,
+         QStringLiteral("imprimirdizimistas"), 5220, 9600},
     };
     return t;
 }
@@ -144,7 +145,7 @@ const QList<DesenhoRotulo> &rotulos()
         {QStringLiteral("Label9"), QStringLiteral("Data da Assembléia"), QStringLiteral("Frame2"), 165, 45, 2070, 255},
         {QStringLiteral("Label8"), QStringLiteral("Nº. da Ata da Assembléia"), QStringLiteral("Frame2"), 135, 720, 2535,
          255},
-        {QStringLiteral("Label10"), QStringLiteral("Local..."), QString(), 25500, 7860, 855, 255},
+        {QStringLiteral("Label10"), QStringLiteral("Local..."), QString(), 2325, 9915, 855, 255},
     };
     return t;
 }
@@ -168,7 +169,7 @@ const QList<DesenhoCombo> &combos()
         {ComboRel::CBTipo, QStringLiteral("CBTipo"), true, 3120, 4605},
         {ComboRel::CBCampo, QStringLiteral("CBCampo"), true, 3120, 5280},
         {ComboRel::CBMembro3, QStringLiteral("CBMembro3"), true, 3120, 6120},
-        {ComboRel::CBDizimos, QStringLiteral("CBDizimos"), true, 26000, 7740},
+        {ComboRel::CBDizimos, QStringLiteral("CBDizimos"), true, 3120, 9840},
         {ComboRel::cbdia, QStringLiteral("cbdia"), false, 0, 0},
         {ComboRel::CBAno, QStringLiteral("CBAno"), false, 0, 0},
         {ComboRel::CBIPB, QStringLiteral("CBIPB"), false, 0, 0},
@@ -333,13 +334,16 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
 
     const QIcon impressora(figura(QStringLiteral("impressora")));
     for (const DesenhoLinha &l : linhas()) {
+        // Each picture at its 32 × 32, beside the caption.
         auto *icone = new ChameleonBtn(l.legenda, QIcon(figura(l.figura)), this);
         icone->setObjectName(l.nomeIcone);
+        icone->defineFigura(ChameleonBtn::Figura::AoLado);
         posicionaTwips(icone, l.x, l.y, 1695, 615);
         if (l.icone == BotaoRel::ChameleonBtn12)
             icone->setFont(fonteTahoma(6.75, true));
         auto *imprimir = new ChameleonBtn(QStringLiteral("Imprimir"), impressora, this);
         imprimir->setObjectName(l.nomeImprimir);
+        imprimir->defineFigura(ChameleonBtn::Figura::AoLado);
         posicionaTwips(imprimir, l.xi, l.yi, 1815, 615);
         c_->botoes[indice(l.icone)] = icone;
         c_->botoes[indice(l.imprimir)] = imprimir;
@@ -542,6 +546,15 @@ void UsrRelAniversarioSede::colocaLista(ListaRel l)
 void UsrRelAniversarioSede::aoFechar()
 {
     mostraFramePrincipal();
+}
+
+bool listaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
+                       const std::function<void()> &recarrega)
+{
+    if (!impressao.guarda(lista.linhas() > 0, texto))
+        return false;
+    recarrega();
+    return impressao.guarda(lista.linhas() > 0, texto);
 }
 
 } // namespace tessavar

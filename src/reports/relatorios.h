@@ -74,8 +74,7 @@ namespace tessavar {
 
 class UsrRelAniversarioSede;
 
-// Icons and print buttons, row by row; the last pair is the tithe row, which
-// stands beyond the window's right edge.
+// Icons and print buttons, row by row; the last pair is the tithe row.
 enum class BotaoRel {
     relcr, ImprimirMembros,                 // member roll
     cmdniversede, ImprimirAniversarios,     // birthdays
@@ -175,5 +174,13 @@ void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariant
 // The rows of a list as the print step takes them: per row, its sub-items
 // 1, 2, ... (the key left out).
 LinhasLista linhasDe(const ListaRegistros &lista);
+
+// A print's list filled by the texts its filters show, so that the rows match
+// the title those texts make. When the last load left the list empty the print
+// stops at its guard `texto` (the icon was never clicked); otherwise `recarrega`
+// loads the list again, and when that leaves it empty the print stops at the
+// same guard. False when the print stops.
+bool listaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
+                       const std::function<void()> &recarrega);
 
 } // namespace tessavar

@@ -19,6 +19,13 @@ static void iniciaRecursosShell()
 
 namespace tessavar {
 
+namespace {
+
+// The side of a button's picture at its full size.
+constexpr int ladoFigura = 32;
+
+} // namespace
+
 QFont fonteNomeada(const QStringList &familias, qreal pontos, bool negrito, bool sublinhado)
 {
     QFont f;
@@ -80,11 +87,72 @@ void ChameleonBtn::defineFace(const QColor &cor)
     update();
 }
 
+void ChameleonBtn::defineFigura(Figura disposicao)
+{
+    figura_ = disposicao;
+    update();
+}
+
 QSize ChameleonBtn::sizeHint() const
 {
     const QFontMetrics fm(font());
+    if (figura_ == Figura::AoLado)
+        return QSize(ladoFigura + fm.horizontalAdvance(text()) + 16, std::max(ladoFigura, fm.height()) + 8);
     const int largura = std::max(fm.horizontalAdvance(text()) + 12, 48);
     return QSize(largura, 24 + fm.height() + 8);
+}
+
+QRect ChameleonBtn::retanguloFigura() const
+{
+    return partes(0).figura;
+}
+
+QRect ChameleonBtn::retanguloLegenda() const
+{
+    return partes(0).legenda;
+}
+
+ChameleonBtn::Partes ChameleonBtn::partes(int desloca) const
+{
+    const QRect util = rect().adjusted(3 + desloca, 2 + desloca, -3 + desloca, -2 + desloca);
+    const QFontMetrics fm(font());
+    const QString legenda = text();
+    const bool temIcone = !icon().isNull();
+    Partes p;
+    if (legenda.isEmpty()) {
+        const int lado = std::min({util.height(), util.width(), ladoFigura});
+        if (temIcone)
+            p.figura = QRect(util.center().x() - lado / 2, util.center().y() - lado / 2, lado, lado);
+        return p;
+    }
+    if (!temIcone) {
+        p.legenda = util;
+        return p;
+    }
+    if (figura_ == Figura::AoLado) {
+        // The caption takes the whole height inside the edge: a long caption
+        // beside a full-size picture wraps to three lines on a low button.
+        const int lado = std::min({util.height(), ladoFigura, util.width() / 2});
+        p.figura = QRect(util.left() + 1, util.center().y() - lado / 2, lado, lado);
+        p.legenda = QRect(QPoint(p.figura.right() + 3, 1 + desloca), QPoint(util.right() + 1, height() - 2 + desloca));
+        return p;
+    }
+    // The icon stands above a caption that fits on one line; a caption that
+    // needs two lines would squeeze it, and on a low button the picture above
+    // would shrink below 20 pixels, so in both cases the icon goes to its left.
+    const int ladoAcima = std::min({util.height() - fm.height() - 1, util.width(), ladoFigura});
+    const bool umaLinha = fm.horizontalAdvance(legenda) <= util.width();
+    if (umaLinha && ladoAcima >= 20) {
+        p.legenda = QRect(util.left(), util.bottom() - fm.height() + 1, util.width(), fm.height());
+        p.figura = QRect(util.left() + (util.width() - ladoAcima) / 2, p.legenda.top() - 1 - ladoAcima, ladoAcima,
+                         ladoAcima);
+        p.alinhamento = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
+        return p;
+    }
+    const int lado = std::min({util.height(), 28, util.width() / 4});
+    p.figura = QRect(util.left() + 2, util.center().y() - lado / 2, lado, lado);
+    p.legenda = util.adjusted(lado + 5, 0, 0, 0);
+    return p;
 }
 
 QSize ChameleonBtn::minimumSizeHint() const
@@ -120,42 +188,13 @@ void ChameleonBtn::paintEvent(QPaintEvent *)
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
 
-    // The icon stands above a caption that fits on one line; a caption that
-    // needs two lines would squeeze it, and on a low button the picture above
-    // would shrink below 20 pixels, so in both cases the icon goes to its left.
     const int desloca = baixo ? 1 : 0;
-    const QRect util = r.adjusted(3 + desloca, 2 + desloca, -3 + desloca, -2 + desloca);
-    const QFontMetrics fm(font());
-    const QString legenda = text();
-    const bool temIcone = !icon().isNull();
-    const QIcon::Mode modo = ativo ? QIcon::Normal : QIcon::Disabled;
-    p.setPen(ativo ? QColor(0, 0, 0) : QColor(128, 128, 128));
-
-    if (legenda.isEmpty()) {
-        const int lado = std::min({util.height(), util.width(), 32});
-        if (temIcone)
-            icon().paint(&p, QRect(util.center().x() - lado / 2, util.center().y() - lado / 2, lado, lado),
-                         Qt::AlignCenter, modo);
-    } else {
-        const int ladoAcima = std::min({util.height() - fm.height() - 1, util.width(), 32});
-        const bool umaLinha = fm.horizontalAdvance(legenda) <= util.width();
-        if (!temIcone || (umaLinha && ladoAcima >= 20)) {
-            const QRect caixaTexto(util.left(), util.bottom() - fm.height() + 1, util.width(), fm.height());
-            if (temIcone) {
-                const QRect caixaIcone(util.left() + (util.width() - ladoAcima) / 2,
-                                       caixaTexto.top() - 1 - ladoAcima, ladoAcima, ladoAcima);
-                icon().paint(&p, caixaIcone, Qt::AlignCenter, modo);
-                p.drawText(caixaTexto, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, legenda);
-            } else {
-                p.drawText(util, Qt::AlignCenter | Qt::TextWordWrap, legenda);
-            }
-        } else {
-            const int lado = std::min({util.height(), 28, util.width() / 4});
-            const QRect caixaIcone(util.left() + 2, util.center().y() - lado / 2, lado, lado);
-            icon().paint(&p, caixaIcone, Qt::AlignCenter, modo);
-            const QRect caixaTexto = util.adjusted(lado + 5, 0, 0, 0);
-            p.drawText(caixaTexto, Qt::AlignCenter | Qt::TextWordWrap, legenda);
-        }
+    const Partes partes = this->partes(desloca);
+    if (!partes.figura.isNull())
+        icon().paint(&p, partes.figura, Qt::AlignCenter, ativo ? QIcon::Normal : QIcon::Disabled);
+    if (!partes.legenda.isNull()) {
+        p.setPen(ativo ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        p.drawText(partes.legenda, partes.alinhamento, text());
     }
 
     if (hasFocus()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The large picture buttons of the main, register and report windows: an icon
-// above a bold caption on a coloured face. The caption is the button's own text
+// above a bold caption on a coloured face, or beside it where a window asks. The caption is the button's own text
 // (property `tx` as the windows call it), so it stays readable by screen
 // readers and tests.
 
@@ -45,6 +45,19 @@ public:
     QColor face() const { return face_; }
     void defineFace(const QColor &cor);
 
+    // Where the picture stands: above the caption (the default), or at its
+    // left at its full 32 × 32 with the caption beside it, wrapped in the room
+    // left (the report window's buttons).
+    enum class Figura { Acima, AoLado };
+    Figura figura() const { return figura_; }
+    void defineFigura(Figura disposicao);
+
+    // Where the picture and the caption are painted at the button's present
+    // size and font while it is not pressed; an empty rectangle for a part
+    // the button does not show.
+    QRect retanguloFigura() const;
+    QRect retanguloLegenda() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -52,7 +65,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture's and the caption's rectangles, moved by `desloca` pixels
+    // while pressed, and how the caption is aligned in its rectangle.
+    struct Partes {
+        QRect figura;
+        QRect legenda;
+        int alinhamento = Qt::AlignCenter | Qt::TextWordWrap;
+    };
+    Partes partes(int desloca) const;
+
     QColor face_{240, 240, 240};
+    Figura figura_ = Figura::Acima;
 };
 
 } // namespace tessavar

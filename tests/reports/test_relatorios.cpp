@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 
 using namespace tessavar;
@@ -234,8 +235,8 @@ private slots:
         linha("ChameleonBtn10", QStringLiteral("Lista de Presença"), {480, 6705}, "Imprimilista", {5220, 6705});
         linha("ChameleonBtn12", QStringLiteral("Inativos e Movimentação"), {480, 7935}, "imprimirinativos",
               {5220, 7935});
-        linha("ChameleonBtn1", QStringLiteral("Relação de Dizimistas"), {25000, 7500}, "imprimirdizimistas",
-              {26500, 7500});
+        linha("ChameleonBtn1", QStringLiteral("Relação de Dizimistas"), {465, 9600}, "imprimirdizimistas",
+              {5220, 9600});
     }
 
     void linhasDaJanela()
@@ -255,12 +256,11 @@ private slots:
         QVERIFY(!i->icon().isNull() && !p->icon().isNull());
         QCOMPARE(i->geometry(), QRect(twips(posIcone.x()), twips(posIcone.y()), twips(1695), twips(615)));
         QCOMPARE(p->geometry(), QRect(twips(posImprimir.x()), twips(posImprimir.y()), twips(1815), twips(615)));
+        // Every row, the tithe sheet's too, stands within the window.
         const QRect cliente = w->rect();
-        // The tithe row stands beyond the right edge; the eight others fit.
-        const bool dizimos = icone == QStringLiteral("ChameleonBtn1");
-        QCOMPARE(cliente.contains(i->geometry()), !dizimos);
-        QCOMPARE(cliente.contains(p->geometry()), !dizimos);
-        QCOMPARE(cliente.intersects(p->geometry()), !dizimos);
+        QVERIFY(cliente.contains(i->geometry()));
+        QVERIFY(cliente.contains(p->geometry()));
+        QVERIFY(i->isVisibleTo(w.get()) && p->isVisibleTo(w.get()));
         const qreal pontos = icone == QStringLiteral("ChameleonBtn12") ? 6.75 : 8.25;
         QCOMPARE(i->font().pointSizeF(), pontos);
         QVERIFY(i->font().bold());
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(w->size(), QSize(twips(7260), twips(9555)));
+        QCOMPARE(w->size(), QSize(twips(7260), twips(10455)));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         // Not centred: the client area stands at a fixed place.
         QCOMPARE(w->geometry().topLeft(), QPoint(twips(7125), twips(885)));
@@ -296,6 +296,104 @@ private slots:
         QCOMPARE(w->opcao(OpcaoRel::Option6)->text(), QStringLiteral("Membro Rol em Separado"));
         QCOMPARE(w->opcao(OpcaoRel::OptFichaEm)->text(), QStringLiteral("Ficha em branco"));
         QCOMPARE(w->DtpAssembleia()->parentWidget()->objectName(), QStringLiteral("Frame2"));
+    }
+
+    void linhaDosDizimos()
+    {
+        // The tithe row: a visible row of its own below the inactive members'
+        // options, its label and combo in the style of the rows above, and
+        // nothing of the window beyond its edges.
+        auto w = abre();
+        const QRect cliente = w->rect();
+        auto *rotulo = w->findChild<QLabel *>(QStringLiteral("Label10"));
+        ComboEditavel *combo = w->combo(ComboRel::CBDizimos);
+        QCOMPARE(rotulo->geometry(), QRect(twips(2325), twips(9915), twips(855), twips(255)));
+        QCOMPARE(combo->geometry(), QRect(twips(3120), twips(9840), twips(1815), twips(360)));
+        QCOMPARE(rotulo->font(), w->findChild<QLabel *>(QStringLiteral("Label4"))->font());
+        QCOMPARE(combo->font(), w->combo(ComboRel::CBTipo)->font());
+        const QRect frame4 = w->findChild<QWidget *>(QStringLiteral("Frame4"))->geometry();
+        const QList<QWidget *> linha = {w->botao(BotaoRel::ChameleonBtn1), rotulo, combo,
+                                        w->botao(BotaoRel::imprimirdizimistas)};
+        for (QWidget *c : linha) {
+            QVERIFY2(c->isVisibleTo(w.get()), qPrintable(c->objectName()));
+            QVERIFY2(c->geometry().top() >= frame4.bottom(), qPrintable(c->objectName()));
+        }
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (c->isVisibleTo(w.get()) && c->parentWidget() == w.get())
+                QVERIFY2(cliente.contains(c->geometry()), qPrintable(c->objectName()));
+        }
+        // The mouse reaches the row: a click on its icon is a click.
+        QSignalSpy clique(w->botao(BotaoRel::ChameleonBtn1), &QPushButton::clicked);
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        QCOMPARE(clique.count(), 1);
+        QCOMPARE(w->childAt(w->botao(BotaoRel::imprimirdizimistas)->geometry().center()),
+                 static_cast<QWidget *>(w->botao(BotaoRel::imprimirdizimistas)));
+
+        // Tab order: the row's buttons after the buttons of the rows above, its
+        // combo after their combos. `seguinte` is the next control a Tab
+        // reaches, a combo's own line edit taken as the combo.
+        const auto seguinte = [&w](QWidget *de) {
+            QWidget *x = de->nextInFocusChain();
+            while (x != de && (de->isAncestorOf(x) || !x->isVisibleTo(w.get()) || !(x->focusPolicy() & Qt::TabFocus)))
+                x = x->nextInFocusChain();
+            if (auto *dono = qobject_cast<QComboBox *>(x->parentWidget()))
+                return static_cast<QWidget *>(dono);
+            return x;
+        };
+        QCOMPARE(seguinte(w->botao(BotaoRel::imprimirinativos)),
+                 static_cast<QWidget *>(w->botao(BotaoRel::ChameleonBtn1)));
+        QCOMPARE(seguinte(w->botao(BotaoRel::ChameleonBtn1)),
+                 static_cast<QWidget *>(w->botao(BotaoRel::imprimirdizimistas)));
+        QCOMPARE(seguinte(w->combo(ComboRel::CBMembro3)), static_cast<QWidget *>(combo));
+    }
+
+    void figurasAoLadoDasLegendas()
+    {
+        // Every icon and print button shows its picture at 32 × 32 at the left,
+        // and its caption beside it, whole, in the room to the right.
+        auto w = abre();
+        const QList<ChameleonBtn *> botoes = w->findChildren<ChameleonBtn *>();
+        QCOMPARE(botoes.size(), 18);
+        for (ChameleonBtn *b : botoes) {
+            const QByteArray nomeB = b->objectName().toUtf8();
+            const char *nome = nomeB.constData();
+            const QRect figura = b->retanguloFigura();
+            const QRect legenda = b->retanguloLegenda();
+            QCOMPARE(figura.size(), QSize(32, 32));
+            QVERIFY2(b->rect().contains(figura) && b->rect().contains(legenda), nome);
+            QVERIFY2(figura.right() < legenda.left(), nome);
+            // The caption's lines, as the font the button uses wraps them.
+            const QFontMetrics fm(b->font());
+            const QRect texto = fm.boundingRect(legenda, Qt::AlignCenter | Qt::TextWordWrap, b->tx());
+            QVERIFY2(legenda.contains(texto), qPrintable(QStringLiteral("%1: %2 × %3 in %4 × %5")
+                                                             .arg(b->objectName())
+                                                             .arg(texto.width())
+                                                             .arg(texto.height())
+                                                             .arg(legenda.width())
+                                                             .arg(legenda.height())));
+            for (const QString &palavra : b->tx().split(QLatin1Char(' ')))
+                QVERIFY2(fm.horizontalAdvance(palavra) <= legenda.width(), nome);
+            QVERIFY2(texto.top() < figura.bottom() && texto.bottom() > figura.top(), nome);
+
+            // What is painted: the picture itself at 32 × 32 in its place, and
+            // every other mark of the caption right of it.
+            const QImage pintado = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage esperado(figura.size(), QImage::Format_RGB32);
+            esperado.fill(b->face());
+            {
+                QPainter p(&esperado);
+                b->icon().paint(&p, esperado.rect());
+            }
+            QCOMPARE(pintado.copy(figura), esperado);
+            int esquerdaDaLegenda = pintado.width();
+            for (int y = 3; y < pintado.height() - 3; ++y) {
+                for (int x = 3; x < pintado.width() - 3; ++x) {
+                    if (!figura.contains(x, y) && pintado.pixelColor(x, y) != b->face())
+                        esquerdaDaLegenda = std::min(esquerdaDaLegenda, x);
+                }
+            }
+            QVERIFY2(esquerdaDaLegenda > figura.right() && esquerdaDaLegenda < pintado.width(), nome);
+        }
     }
 
     void numeroMes_data()
@@ -339,21 +437,45 @@ private slots:
         QVERIFY(tela->messages.isEmpty());
     }
 
-    void mesQueFalhaEhPassado()
+    void linhaRecusadaEhPassada_data()
     {
-        // A month whose rewrite fails keeps its numbers; the other months go on.
+        QTest::addColumn<QString>("quando");
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QStringList>("depois");
+        // M1 comes before B and C after it, all of March.
+        const QStringList umaRecusada{QStringLiteral("A|2"), QStringLiteral("B|9"), QStringLiteral("C|3"),
+                                      QStringLiteral("D|4"), QStringLiteral("M1|3")};
+        for (const char *como : {"ABORT", "FAIL", "ROLLBACK"})
+            QTest::newRow(como) << QStringLiteral("OLD.Membro = 'B'") << QString::fromLatin1(como) << umaRecusada;
+        // Every row of March refused: March keeps its numbers, the others go on.
+        QTest::newRow("a whole month") << QStringLiteral("NEW.NumeroMes = 3") << QStringLiteral("ABORT")
+                                       << QStringList{QStringLiteral("A|2"), QStringLiteral("B|9"),
+                                                      QStringLiteral("C|"), QStringLiteral("D|4"),
+                                                      QStringLiteral("M1|")};
+    }
+
+    void linhaRecusadaEhPassada()
+    {
+        // A row the database refuses to write keeps its old number; the rows
+        // after it, in its month and the next, are numbered all the same.
+        QFETCH(QString, quando);
+        QFETCH(QString, como);
+        QFETCH(QStringList, depois);
         insere(QStringLiteral("TBMembros"), {QStringLiteral("Membro"), QStringLiteral("Mes1"), QStringLiteral("NumeroMes")},
                {{QStringLiteral("A"), QStringLiteral("FEVEREIRO"), QVariant()},
+                {QStringLiteral("M1"), QStringLiteral("MARÇO"), QVariant()},
                 {QStringLiteral("B"), QStringLiteral("MARÇO"), 9},
                 {QStringLiteral("C"), QStringLiteral("março"), QVariant()},
                 {QStringLiteral("D"), QStringLiteral("ABRIL"), QVariant()}});
-        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF NumeroMes ON TBMembros "
-                                   "WHEN NEW.NumeroMes = 3 BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        pasta->exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF NumeroMes ON TBMembros WHEN %1 "
+                                   "BEGIN SELECT RAISE(%2, 'recusado'); END")
+                        .arg(quando, como));
         auto w = abre();
-        QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, NumeroMes FROM TBMembros ORDER BY Membro")),
-                 (QStringList{QStringLiteral("A|2"), QStringLiteral("B|9"), QStringLiteral("C|"), QStringLiteral("D|4")}));
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, NumeroMes FROM TBMembros ORDER BY Membro")), depois);
         QVERIFY(tela->messages.isEmpty());
         QVERIFY(!cn().isOpen());
+        // The window opened whole after it.
+        QCOMPARE(itensDe(w->combo(ComboRel::CBMes)), kMeses);
     }
 
     void semColunaNumeroMes()

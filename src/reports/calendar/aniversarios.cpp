@@ -67,12 +67,27 @@ void cmdniversede_Click(UsrRelAniversarioSede &w)
     LoadAniversarios(w);
 }
 
+// The birthdays the two boxes show, as their picks load them: a congregation
+// with the month beside it, a month alone, or every active member.
+void LoadAniversariosDosFiltros(UsrRelAniversarioSede &w)
+{
+    if (!w.combo(ComboRel::CBCongregacao2)->currentText().isEmpty())
+        LoadAniversariosMesCongrega(w);
+    else if (!w.combo(ComboRel::CBMes)->currentText().isEmpty())
+        LoadAniversariosMes(w);
+    else
+        LoadAniversarios(w);
+}
+
+// The list is loaded again by the boxes, so that the rows are the birthdays
+// of the month the title names (not those a wedding load or a typed month
+// left in the shared list).
 void ImprimirAniversarios_Click(UsrRelAniversarioSede &w)
 {
-    const LinhasLista linhas = w.linhasDe(ListaRel::LstAniversario);
     ImprimeRelatorio p(QStringLiteral("DRNiver"));
-    if (!p.guarda(!linhas.isEmpty(), kGuarda))
+    if (!listaPelosFiltros(p, *w.lista(ListaRel::LstAniversario), kGuarda, [&w] { LoadAniversariosDosFiltros(w); }))
         return;
+    const LinhasLista linhas = w.linhasDe(ListaRel::LstAniversario);
     p.esvazia()
         .CabecalhoIgreja(w.igreja())
         .titulo(QStringLiteral(""))

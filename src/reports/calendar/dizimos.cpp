@@ -36,17 +36,24 @@ void ChameleonBtn1_Click(UsrRelAniversarioSede &w)
     LoadDizimistas(w);
 }
 
+// The sheet lists the members of the congregation its title names: the list
+// is loaded again by the box's text, typed or picked ("SEDE" is no entry of
+// the list and can only be typed).
 void imprimirdizimistas_Click(UsrRelAniversarioSede &w)
 {
-    const LinhasLista membros = w.linhasDe(ListaRel::LstDizimistas);
+    const ListaRegistros &lista = *w.lista(ListaRel::LstDizimistas);
     const QString local = w.combo(ComboRel::CBDizimos)->currentText();
+    const QString semLista =
+        QStringLiteral("Não há relatório na lista. Clique no ícone Relação de Dizimistas e Box Local.");
     ImprimeRelatorio p(QStringLiteral("DRDizimos"));
-    if (!p.guarda(!membros.isEmpty(),
-                  QStringLiteral("Não há relatório na lista. Clique no ícone Relação de Dizimistas e Box Local.")))
+    if (!p.guarda(lista.linhas() > 0, semLista))
         return;
     if (!p.guarda(!local.isEmpty(), QStringLiteral("Você precisa definir se a relação é SEDE ou CONGREGAÇÃO."
                                                    "Clique no Box LOCAL.")))
         return;
+    if (!listaPelosFiltros(p, lista, semLista, [&w] { LoadDizimistasCongrega(w); }))
+        return;
+    const LinhasLista membros = w.linhasDe(ListaRel::LstDizimistas);
     p.esvazia()
         .CabecalhoIgreja(w.igreja())
         .titulo(QStringLiteral(""))

@@ -148,14 +148,22 @@ void LoadOficiaisTipo(UsrRelAniversarioSede &w)
     carregaAtivos(w, clOficiais(), w.combo(ComboRel::CBTipo)->currentText() != kTodos);
 }
 
+// The list is loaded again by the office the box shows, typed or picked, so
+// that the officers are those of the office line above them.
 bool imprimeOficiais(UsrRelAniversarioSede &w)
 {
-    const LinhasLista linhas = w.linhasDe(ListaRel::LstOficiais);
-    ImprimeRelatorio p(QStringLiteral("DROficiais"));
-    if (!p.guarda(!linhas.isEmpty(), QStringLiteral("Não há relatório na lista. Clique no ícone Oficiais.")))
-        return false;
     ComboEditavel *tipoCombo = w.combo(ComboRel::CBTipo);
     const QString tipo = tipoCombo->currentText();
+    ImprimeRelatorio p(QStringLiteral("DROficiais"));
+    if (!listaPelosFiltros(p, *w.lista(ListaRel::LstOficiais),
+                           QStringLiteral("Não há relatório na lista. Clique no ícone Oficiais."), [&w, &tipo] {
+                               if (tipo.isEmpty())
+                                   LoadOficiais(w);
+                               else
+                                   LoadOficiaisTipo(w);
+                           }))
+        return false;
+    const LinhasLista linhas = w.linhasDe(ListaRel::LstOficiais);
     const FormaOficiais &forma = tipo.isEmpty() || tipo == kTodos ? todosCargos() : umCargo();
     p.esvazia().CabecalhoIgreja(w.igreja()).titulo(QString());
     if (!tipo.isEmpty())

@@ -81,6 +81,33 @@ class TestAniversarios : public QObject, public AmbienteCalendario {
         congregacoes({col("JARDIM"), col("JARDIM AMÉRICA")});
     }
 
+    // Birthday filter steps: "mes:X" and "local:X" pick from the month and
+    // congregation lists, "digita:X" types the month, "digitaLocal:X" the
+    // congregation.
+    static void aplica(UsrRelAniversarioSede &w, const QStringList &passos)
+    {
+        for (const QString &p : passos) {
+            const QString valor = p.section(QLatin1Char(':'), 1);
+            if (p.startsWith(QLatin1String("mes:")))
+                escolheNaLista(w.combo(ComboRel::CBMes), valor);
+            else if (p.startsWith(QLatin1String("local:")))
+                escolheNaLista(w.combo(ComboRel::CBCongregacao2), valor);
+            else if (p.startsWith(QLatin1String("digitaLocal:")))
+                digitaCombo(w.combo(ComboRel::CBCongregacao2), valor);
+            else
+                digitaCombo(w.combo(ComboRel::CBMes), valor);
+        }
+    }
+
+    // The names of a birthday print's member rows, from row 12 on.
+    QStringList nomesImpressos() const
+    {
+        QStringList out;
+        for (const QString &linha : preparo(col("TBRelNiver")).mid(11))
+            out << linha.section(QLatin1Char('|'), 0, 0);
+        return out;
+    }
+
     void imprimeCasamentos(UsrRelAniversarioSede &w) const
     {
         QTest::mouseClick(w.botao(BotaoRel::ImprimeCasamentos), Qt::LeftButton);
@@ -152,19 +179,63 @@ private slots:
         semeiaNascimentos();
         auto w = janela();
         QTest::mouseClick(w->botao(BotaoRel::cmdniversede), Qt::LeftButton);
-        for (const QString &p : passos) {
-            const QString valor = p.section(QLatin1Char(':'), 1);
-            if (p.startsWith(QLatin1String("mes:")))
-                escolheNaLista(w->combo(ComboRel::CBMes), valor);
-            else if (p.startsWith(QLatin1String("local:")))
-                escolheNaLista(w->combo(ComboRel::CBCongregacao2), valor);
-            else
-                digitaCombo(w->combo(ComboRel::CBMes), valor);
-        }
+        aplica(*w, passos);
         QCOMPARE(nomes(*w), esperado);
         // The narrowed loads leave the sort key empty.
         QCOMPARE(colunaDe(w->lista(ListaRel::LstAniversario), 7), QStringList(esperado.size(), QString()));
         QVERIFY(tela->messages.isEmpty());
+    }
+
+    void impressaoSegueOsFiltros_data()
+    {
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("impressos"); // empty: the guard's message instead
+        const QString marco = col("ANIVERSARIANTES DO MÊS DE MARÇO|~|~|~|~");
+        QTest::newRow("month picked") << QStringList{col("mes:MARÇO")} << marco
+                                      << QStringList{col("MAR DIA 2"), col("MINÚSCULO"), col("MAR DIA 10")};
+        // The list holds March, the box shows the typed month: its members.
+        QTest::newRow("month typed after a pick")
+            << QStringList{col("mes:MARÇO"), col("digita:DEZEMBRO")}
+            << col("ANIVERSARIANTES DO MÊS DE DEZEMBRO|~|~|~|~") << QStringList{col("DEZ DIA 2")};
+        // A month picked after a congregation: both boxes show, both apply.
+        QTest::newRow("congregation, then month") << QStringList{col("local:JARDIM"), col("mes:MARÇO")} << marco
+                                                  << QStringList{col("MAR DIA 2")};
+        QTest::newRow("congregation typed") << QStringList{col("mes:MARÇO"), col("digitaLocal:JARDIM")} << marco
+                                            << QStringList{col("MAR DIA 2")};
+        // Apostrophes and accents typed are only text: nobody matches, the guard says so.
+        QTest::newRow("typed month with an apostrophe")
+            << QStringList{col("mes:MARÇO"), col("digita:MAR'ÇO")} << QString() << QStringList{};
+        QTest::newRow("typed congregation nobody has")
+            << QStringList{col("mes:MARÇO"), col("digitaLocal:SÃO JOÃO D'ÁGUA")} << QString() << QStringList{};
+    }
+
+    void impressaoSegueOsFiltros()
+    {
+        // The print loads the list by what the boxes show, picked or typed,
+        // so that its rows are the birthdays of the month its title names.
+        QFETCH(QStringList, passos);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, impressos);
+        semeiaNascimentos();
+        tessavar::test::insere(*pasta, col("TBRelNiver"), {{col("Membro"), col("IMPRESSÃO ANTERIOR")}});
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::cmdniversede), Qt::LeftButton);
+        aplica(*w, passos);
+        QTest::mouseClick(w->botao(BotaoRel::ImprimirAniversarios), Qt::LeftButton);
+        if (impressos.isEmpty()) {
+            QCOMPARE(tela->messages.size(), 1);
+            QCOMPARE(tela->messages.constFirst().text, kGuarda);
+            QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Information);
+            QVERIFY(tela->reports.isEmpty());
+            QCOMPARE(preparo(col("TBRelNiver")), QStringList{col("IMPRESSÃO ANTERIOR|~|~|~|~")});
+        } else {
+            QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+            QCOMPARE(preparo(col("TBRelNiver")).at(6), titulo);
+            QCOMPARE(nomesImpressos(), impressos);
+            QCOMPARE(nomes(*w), impressos);
+        }
+        QVERIFY(!cn().isOpen());
     }
 
     void digitarNaoRecarrega()
@@ -205,8 +276,6 @@ private slots:
         auto w = janela();
         QTest::mouseClick(w->botao(BotaoRel::cmdniversede), Qt::LeftButton);
         escolheNaLista(w->combo(ComboRel::CBMes), col("MARÇO"));
-        escolheNaLista(w->combo(ComboRel::CBCongregacao2), col("CENTRO"));
-        escolheNaLista(w->combo(ComboRel::CBMes), col("MARÇO"));
         QTest::mouseClick(w->botao(BotaoRel::ImprimirAniversarios), Qt::LeftButton);
         QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
         QCOMPARE(tela->reports, QStringList{col("DRNiver")});
@@ -232,12 +301,15 @@ private slots:
         QVERIFY(texto.contains(col("MAR DIA 10")));
         QVERIFY(texto.contains(col("Pág.")));
 
-        // A second print: the same members, a title with no month.
+        // A second print: the boxes now empty, a title with no month over
+        // every active member's birthday, in day-code order.
         QTest::mouseClick(w->botao(BotaoRel::ImprimirAniversarios), Qt::LeftButton);
         const QStringList segunda = preparo(col("TBRelNiver"));
-        QCOMPARE(segunda.size(), esperado.size());
         QCOMPARE(segunda.at(6), col("ANIVERSARIANTES DO MÊS DE |~|~|~|~"));
-        QCOMPARE(segunda.mid(11), esperado.mid(11));
+        QCOMPARE(segunda.mid(0, 6), esperado.mid(0, 6));
+        QCOMPARE(segunda.mid(7, 4), esperado.mid(7, 4));
+        QCOMPARE(nomesImpressos().size(), 11);
+        QCOMPARE(nomesImpressos().constFirst(), col("SEM DATA"));
     }
 
     void impressaoDoIconeTudo()
@@ -420,17 +492,25 @@ private slots:
 
     // ------------------------------------------------------------- the shared list
 
-    void aniversarioImprimeAListaDosCasamentos()
+    void aniversarioDepoisDoIconeDeCasamentos()
     {
+        // The wedding icon left the married members in the shared list; the
+        // birthday print lists the birthdays of every active member all the
+        // same, married or not, as its title says.
         semeiaCasamentos();
         auto w = janela();
         QTest::mouseClick(w->botao(BotaoRel::Casamentos), Qt::LeftButton);
+        QCOMPARE(nomes(*w).size(), 6);
         QTest::mouseClick(w->botao(BotaoRel::ImprimirAniversarios), Qt::LeftButton);
         QCOMPARE(tela->reports, QStringList{col("DRNiver")});
         const QStringList linhas = preparo(col("TBRelNiver"));
+        QCOMPARE(linhas.at(6), col("ANIVERSARIANTES DO MÊS DE |~|~|~|~"));
         QCOMPARE(linhas.at(9), col("NOME|CELULAR|CONGREGA|DIA|MÊS"));
-        // The married members, with the birth day and month kept in the same columns.
-        QCOMPARE(linhas.mid(11, 2), (QStringList{col("CAIO||SEDE|3|JANEIRO"), col("EVA||SEDE|5|JANEIRO")}));
+        QStringList impressos = nomesImpressos();
+        QCOMPARE(impressos.size(), 8);
+        QVERIFY(impressos.contains(col("CASADA")) && impressos.contains(col("SOLTEIRO")));
+        QVERIFY(!impressos.contains(col("INATIVO")));
+        QVERIFY(linhas.contains(col("CAIO||SEDE|3|JANEIRO")));
     }
 
     void casamentoDepoisDoIconeDeAniversarios()

@@ -1,7 +1,7 @@
 // The tithe and offering sheet in the report window, driven by clicks, picks
 // and typed text against a real database: the two guards, the members of
-// the icon and of a picked congregation, the title, the staging rows row by
-// row, a second print, and members with missing or long names.
+// the icon and of a picked or typed congregation, the title, the staging rows
+// row by row, a second print, and members with missing or long names.
 
 #include "calendario_teste.h"
 
@@ -154,45 +154,74 @@ private slots:
     {
         QTest::addColumn<QString>("local");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("SEDE") << col("SEDE") << col("DÍZIMOS DA SEDE");
-        QTest::newRow("Sede") << col("Sede") << col("DÍZIMOS DA CONGREGAÇÃO Sede");
-        QTest::newRow("trailing blank") << col("SEDE ") << col("DÍZIMOS DA CONGREGAÇÃO SEDE ");
-        QTest::newRow("congregation") << col("JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO JARDIM");
-        QTest::newRow("blanks pass") << col("  ") << col("DÍZIMOS DA CONGREGAÇÃO   ");
+        QTest::addColumn<QStringList>("membros"); // empty: the guard's message instead
+        const QStringList sede{col("ANDRÉ"), col("ZILDA")};
+        QTest::newRow("SEDE") << col("SEDE") << col("DÍZIMOS DA SEDE") << sede;
+        // The database compares the name without regard to letter case.
+        QTest::newRow("Sede") << col("Sede") << col("DÍZIMOS DA CONGREGAÇÃO Sede") << sede;
+        QTest::newRow("trailing blank") << col("SEDE ") << col("DÍZIMOS DA CONGREGAÇÃO SEDE ") << QStringList{};
+        QTest::newRow("congregation") << col("JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO JARDIM")
+                                      << QStringList{col("ÁUREA"), col("BRENO"), col("DANILO")};
+        QTest::newRow("blanks pass") << col("  ") << col("DÍZIMOS DA CONGREGAÇÃO   ") << QStringList{};
+        QTest::newRow("apostrophe and accents")
+            << col("SÃO JOÃO D'ÁGUA") << col("DÍZIMOS DA CONGREGAÇÃO SÃO JOÃO D'ÁGUA") << QStringList{col("OLGA D'ÁVILA")};
+        const QString longo = QString(500, QChar(0x00C7)); // Ç
+        QTest::newRow("500 characters") << longo << col("DÍZIMOS DA CONGREGAÇÃO ") + longo << QStringList{};
     }
 
     void tituloDaFolha()
     {
         QFETCH(QString, local);
         QFETCH(QString, titulo);
+        QFETCH(QStringList, membros);
         QCOMPARE(tituloDizimos(local), titulo);
-        // Typed after the icon, without a pick: every congregation's members
-        // under the typed title.
+        // Typed after the icon, without a pick: the members of the typed
+        // congregation under its title, or the guard when it has none.
         semeia();
+        professo(col("OLGA D'ÁVILA"), col("SÃO JOÃO D'ÁGUA"));
+        tessavar::test::insere(*pasta, col("TBRelDizimistas"), {{col("Membro"), col("FOLHA ANTERIOR")}});
         auto w = janela();
         QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
         digitaCombo(w->combo(ComboRel::CBDizimos), local);
         QCOMPARE(w->combo(ComboRel::CBDizimos)->currentText(), local);
         imprime(*w);
-        QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
         const QStringList linhas = preparo(col("TBRelDizimistas"));
-        QCOMPARE(linhas.at(6), titulo + col("|~|~|~"));
-        QCOMPARE(linhas.size(), 21 + 6);
+        if (membros.isEmpty()) {
+            QCOMPARE(tela->messages.size(), 1);
+            QCOMPARE(tela->messages.constFirst().text, kGuardaLista);
+            QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Information);
+            QVERIFY(tela->reports.isEmpty());
+            QCOMPARE(linhas, QStringList{col("FOLHA ANTERIOR|~|~|~")});
+        } else {
+            QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+            QCOMPARE(linhas.at(6), titulo + col("|~|~|~"));
+            QStringList dados;
+            for (const QString &m : membros)
+                dados << regrada(m);
+            QCOMPARE(linhas.mid(10, membros.size()), dados);
+            QCOMPARE(linhas.size(), 21 + membros.size());
+        }
+        QCOMPARE(w->combo(ComboRel::CBDizimos)->currentText(), local);
+        QVERIFY(!cn().isOpen());
     }
 
-    void sedeEscolhidaNaoEstaNaLista()
+    void sedeDigitadaDepoisDeUmaEscolha()
     {
-        // "SEDE" is no entry of the list: typed, it prints the last load's rows.
+        // "SEDE" is no entry of the list: typed after another congregation was
+        // picked, it prints the mother church's members, not the last load's.
         semeia();
         auto w = janela();
         escolheNaLista(w->combo(ComboRel::CBDizimos), col("JARDIM AMÉRICA"));
+        QCOMPARE(nomes(*w), QStringList{col("CÉLIA")});
         QCOMPARE(w->combo(ComboRel::CBDizimos)->findText(col("SEDE")), -1);
         digitaCombo(w->combo(ComboRel::CBDizimos), col("SEDE"));
         imprime(*w);
         const QStringList linhas = preparo(col("TBRelDizimistas"));
         QCOMPARE(linhas.at(6), col("DÍZIMOS DA SEDE|~|~|~"));
-        QCOMPARE(linhas.at(10), regrada(col("CÉLIA")));
-        QCOMPARE(linhas.size(), 22);
+        QCOMPARE(linhas.mid(10, 2), (QStringList{regrada(col("ANDRÉ")), regrada(col("ZILDA"))}));
+        QCOMPARE(linhas.size(), 23);
+        QVERIFY(!linhas.join(QLatin1Char('\n')).contains(col("CÉLIA")));
+        QCOMPARE(nomes(*w), (QStringList{col("ANDRÉ"), col("ZILDA")}));
     }
 
     void nomesRuins()

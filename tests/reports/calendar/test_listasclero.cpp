@@ -1,8 +1,9 @@
 // The pastors' and officers' lists in the program's report window, driven by
 // clicks, picks and typed text against a real database: who each icon and
 // filter lists, the staging rows of each print row by row, the guards, the
-// pastors' print filling its own list, the office entry "TODOS", the filters
-// emptied after a print, long names and a failing load.
+// pastors' and officers' prints filling their own lists by the filter's text,
+// the office entry "TODOS", the filters emptied after a print, long names and
+// a failing load.
 
 #include "listas_teste.h"
 
@@ -341,12 +342,11 @@ private slots:
         clica(w->botao(BotaoRel::imprimioficiais));
         QCOMPARE(preparoOficiais(), (cabecalhoOficiais(QStringLiteral("OFICIAL: DIÁCONO"), true) +
                                      QStringList{QStringLiteral("ANDRÉ|||~"), QStringLiteral("MARCOS|JARDIM|31/12/2027|~")}));
-        // The office emptied after the preview: the same officers, all-offices layout.
+        // The office emptied after the preview: no office line, so every
+        // active officer in the all-offices layout.
         QCOMPARE(w->combo(ComboRel::CBTipo)->currentText(), QString());
         clica(w->botao(BotaoRel::imprimioficiais));
-        QCOMPARE(preparoOficiais(), (cabecalhoOficiais(QString(), false) +
-                                     QStringList{QStringLiteral("ANDRÉ|DIÁCONO||"),
-                                                 QStringLiteral("MARCOS|DIÁCONO|JARDIM|31/12/2027")}));
+        QCOMPARE(preparoOficiais(), cabecalhoOficiais(QString(), false) + todosOficiais());
         QCOMPARE(tela->reports.size(), 2);
     }
 
@@ -354,27 +354,45 @@ private slots:
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("umCargo");
-        QTest::newRow("TODOS typed") << QStringLiteral("TODOS") << false;
-        QTest::newRow("other text") << QStringLiteral("PRESB") << true;
+        QTest::addColumn<QStringList>("dados"); // empty: the guard's message instead
+        QTest::newRow("TODOS typed") << QStringLiteral("TODOS") << false << todosOficiais();
+        QTest::newRow("an office's beginning")
+            << QStringLiteral("PRESB") << true
+            << QStringList{QStringLiteral("JOSÉ|JARDIM|31/12/2029|~"), QStringLiteral("PEDRO|SEDE|31/12/2028|~")};
+        QTest::newRow("lower case") << QStringLiteral("diácono") << true
+                                    << QStringList{QStringLiteral("ANDRÉ|||~"),
+                                                   QStringLiteral("MARCOS|JARDIM|31/12/2027|~")};
+        QTest::newRow("an office nobody holds") << QStringLiteral("BISPO") << true << QStringList{};
+        QTest::newRow("apostrophe") << QStringLiteral("D'IÁCONO") << true << QStringList{};
+        QTest::newRow("500 characters") << QString(500, QChar(0x00C9)) << true << QStringList{};
     }
 
     void textoDigitado()
     {
-        // Typing reloads nothing: the print takes the last load, its office
-        // line and layout from the text.
+        // The print loads the list by the typed office: the officers printed
+        // are those the office line names, whatever the last load held.
         QFETCH(QString, digitado);
         QFETCH(bool, umCargo);
+        QFETCH(QStringList, dados);
         semeiaOficiais();
+        pasta->exec(QStringLiteral("INSERT INTO TBRelOficiais (Membro) VALUES ('LAST PRINT')"));
         auto w = abreDoPrograma();
         clica(w->botao(BotaoRel::ChameleonBtn2));
         digitaCombo(w->combo(ComboRel::CBTipo), digitado);
         QCOMPARE(oficiais(*w).size(), 4);
         clica(w->botao(BotaoRel::imprimioficiais));
-        QStringList dados = todosOficiais();
-        if (umCargo)
-            dados = QStringList{QStringLiteral("ANDRÉ|||~"), QStringLiteral("JOSÉ|JARDIM|31/12/2029|~"),
-                                QStringLiteral("MARCOS|JARDIM|31/12/2027|~"), QStringLiteral("PEDRO|SEDE|31/12/2028|~")};
-        QCOMPARE(preparoOficiais(), cabecalhoOficiais(QStringLiteral("OFICIAL: ") + digitado, umCargo) + dados);
+        if (dados.isEmpty()) {
+            QCOMPARE(tela->messages.size(), 1);
+            QCOMPARE(tela->messages.constFirst().text,
+                     QStringLiteral("Não há relatório na lista. Clique no ícone Oficiais."));
+            QVERIFY(tela->reports.isEmpty());
+            QCOMPARE(preparoOficiais(), QStringList{QStringLiteral("LAST PRINT|~|~|~")});
+            QCOMPARE(w->combo(ComboRel::CBTipo)->currentText(), digitado);
+        } else {
+            QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
+            QCOMPARE(preparoOficiais(), cabecalhoOficiais(QStringLiteral("OFICIAL: ") + digitado, umCargo) + dados);
+        }
+        QVERIFY(!cn().isOpen());
     }
 
     void guardaOficiais_data()
