@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -178,18 +179,110 @@ private slots:
         QFETCH(QString, janela);
         QFETCH(QFont, fonte);
         QApplication::setFont(fonte);
-        Abre abre;
-        for (const auto &j : janelas()) {
-            if (j.first == janela)
-                abre = j.second;
-        }
-        std::unique_ptr<QWidget> w(abre());
+        std::unique_ptr<QWidget> w(abre(janela));
         QVERIFY(mostraAtiva(w.get()));
         const QStringList cortes = legendasCortadas(w.get());
         QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(QStringLiteral("; "))));
     }
 
+    // Every combo of every window, at the program's fonts: its drop-down list
+    // opens as wide as the longest entry, also one added after the list was
+    // first opened, and never wider than the screen.
+    void everyDropDownListShowsItsLongestEntry_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const auto &j : janelas())
+            QTest::newRow(qPrintable(j.first)) << j.first;
+    }
+    void everyDropDownListShowsItsLongestEntry()
+    {
+        QFETCH(QString, janela);
+        std::unique_ptr<QWidget> w(abre(janela));
+        QVERIFY(mostraAtiva(w.get()));
+        const QRect areaTela = w->screen()->availableGeometry();
+        const QList<QComboBox *> combos = w->findChildren<QComboBox *>();
+        QVERIFY(!combos.isEmpty() || janela == QStringLiteral("UsrPrincipal") || janela == QStringLiteral("uSRmENSAGEM"));
+        for (QComboBox *c : combos) {
+            const QString nome = c->objectName();
+            abreLista(c); // the list as the window filled it
+            QString longo = QStringLiteral("ANA MARIA D'ÁVILA DOS SANTOS");
+            while (c->view()->fontMetrics().horizontalAdvance(longo) < c->width() + 100)
+                longo += QStringLiteral(" PEREIRA");
+            acrescenta(c, longo);
+            abreLista(c);
+            QAbstractItemView *v = c->view();
+            const int precisa = v->fontMetrics().horizontalAdvance(longo);
+            const QRect linha = v->visualRect(v->model()->index(c->findText(longo), c->modelColumn()));
+            QVERIFY2(linha.width() >= precisa && v->viewport()->width() >= precisa,
+                     qPrintable(QStringLiteral("%1: %2 px of %3").arg(nome).arg(v->viewport()->width()).arg(precisa)));
+            QVERIFY2(v->window()->width() <= areaTela.width(), qPrintable(nome));
+            c->hidePopup();
+
+            acrescenta(c, QString(500, QChar(u'Á')));
+            abreLista(c);
+            QVERIFY2(v->window()->width() <= areaTela.width(),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(nome).arg(v->window()->width())));
+            QVERIFY2(v->viewport()->width() >= precisa, qPrintable(nome));
+            c->hidePopup();
+        }
+    }
+
+    // The report window's name list, filled from members whose names differ
+    // only near their middle, shows them whole; a name of 500 characters
+    // makes it as wide as the screen, no wider, the first time it opens.
+    void theReportNameListShowsSimilarNamesWhole()
+    {
+        const QStringList nomes = {
+            QStringLiteral("ANA CAROLINA DE SOUZA MENDES DOS SANTOS"),
+            QStringLiteral("ANA CAROLINA DE SOUZA MENEZES DOS SANTOS"),
+            QStringLiteral("BENEDITO JOSÉ D'ÁVILA CORDEIRO"),
+        };
+        const QString enorme = QStringLiteral("JOÃO D'ÁVILA ").repeated(39).left(500);
+        for (const QString &n : nomes + QStringList{enorme})
+            pasta->exec(QStringLiteral("insert into TBMembros (Membro, Ativo) values ('%1', 'SIM')")
+                            .arg(QString(n).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        std::unique_ptr<QWidget> w(abre(QStringLiteral("ChameleonBtn6")));
+        QVERIFY(mostraAtiva(w.get()));
+        auto *c = filho<QComboBox>(w.get(), "CBMembro3");
+        abreLista(c);
+        QAbstractItemView *v = c->view();
+        for (const QString &n : nomes) {
+            const int i = c->findText(n);
+            QVERIFY2(i >= 0, qPrintable(n));
+            const int precisa = v->fontMetrics().horizontalAdvance(n);
+            QVERIFY(v->visualRect(v->model()->index(i, 0)).width() >= precisa);
+            QVERIFY2(v->viewport()->width() >= precisa, qPrintable(n));
+        }
+        QVERIFY(c->findText(enorme) >= 0);
+        QVERIFY(v->window()->width() <= w->screen()->availableGeometry().width());
+        QVERIFY(v->window()->width() > w->screen()->availableGeometry().width() - 20);
+        c->hidePopup();
+    }
+
 private:
+    // Creates a window by its name in janelas() (its load step runs).
+    static QWidget *abre(const QString &janela)
+    {
+        for (const auto &j : janelas()) {
+            if (j.first == janela)
+                return j.second();
+        }
+        return nullptr;
+    }
+    // Opens a combo's drop-down list as its arrow does.
+    static void abreLista(QComboBox *c)
+    {
+        c->showPopup();
+        QTRY_VERIFY(c->view()->isVisible() || c->count() == 0);
+    }
+    // An entry added as a window's fill adds it: no signal of the combo.
+    static void acrescenta(QComboBox *c, const QString &texto)
+    {
+        c->hidePopup();
+        const QSignalBlocker b(c);
+        c->addItem(texto);
+    }
+
     QFont padrao_;
 };
 
