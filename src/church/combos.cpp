@@ -70,7 +70,7 @@ void semEscolha(QComboBox *combo)
         combo->setEditText(QString());
 }
 
-ComboEditavel::ComboEditavel(QWidget *parent) : QComboBox(parent)
+ComboEditavel::ComboEditavel(QWidget *parent) : ComboListaLarga(parent)
 {
     // Qt reports the end of an edit (Enter, or the focus leaving) whose text
     // matches an entry as `activated`, as if that entry had been picked. Our

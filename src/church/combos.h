@@ -1,6 +1,7 @@
 #pragma once
 // The lookup and name combos, option groups that can be left unset, the
 // register windows' picture buttons, record keys and captions.
+#include "shell/controlesshell.h"
 #include "shell/picturebutton.h"
 
 #include <QButtonGroup>
@@ -26,7 +27,7 @@ void semEscolha(QComboBox *combo);
 // An editable combo that also takes text that is in no list: no insert on
 // Enter, no completion. A pick from the list is `clique`; a change of the text
 // is `editTextChanged`. Items keep the order in which they were added.
-class ComboEditavel : public QComboBox {
+class ComboEditavel : public ComboListaLarga {
     Q_OBJECT
 public:
     explicit ComboEditavel(QWidget *parent = nullptr);

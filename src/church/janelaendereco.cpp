@@ -50,11 +50,6 @@ JanelaEndereco::JanelaEndereco(const DesenhoRegistro &desenho, QWidget *parent)
 {
     setObjectName(desenho_.janela);
     setFixedSize(twips(larguraJanela), twips(desenho_.altura));
-    // The twips layout is drawn for 8-point captions: a larger desktop font
-    // would clip "Fone Igreja" or "Presbitério" against their boxes.
-    QFont fonte = font();
-    fonte.setPointSizeF(8.25);
-    setFont(fonte);
 }
 
 QString JanelaEndereco::rotulo() const

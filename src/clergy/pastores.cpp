@@ -201,7 +201,7 @@ void UsrCadPastores::montaTela()
     LstNumero = new ListaRegistros({{QStringLiteral("Codigo"), 1000}, {QStringLiteral("Numeracao"), 1000}}, this);
     LstNumero->setObjectName(QStringLiteral("LstNumero"));
     LstNumero->hide();
-    Combo4 = new QComboBox(this);
+    Combo4 = new ComboListaLarga(this);
     Combo4->setObjectName(QStringLiteral("Combo4"));
     Combo4->setEditable(true);
     Combo4->hide();

@@ -97,10 +97,6 @@ UsrCadMembros::UsrCadMembros(QWidget *parent) : JanelaModal(parent)
     setObjectName(QStringLiteral("UsrCadMembros"));
     setWindowTitle(QStringLiteral("Cadastro do Membro"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Drawn for 8-point captions, as the other registers.
-    QFont fonte = font();
-    fonte.setPointSizeF(8.25);
-    setFont(fonte);
     setFixedSize(twips(larguraJanela), twips(alturaJanela));
     // The designed vertical position: the top of the screen.
     move(0, 0);

@@ -89,9 +89,13 @@ void UsrMovimentacao::montaTela()
         auto *o = new QRadioButton(m.legenda, Frame1);
         o->setObjectName(m.opcao);
         const bool direita = i == tabela.size() - 1;
+        const bool partilhaLinha = i >= tabela.size() - 2;
         if (direita)
             --linhaTipo;
-        posicionaTwips(o, direita ? colunaDireita : 240, 150 + linhaTipo * passoOpcao, 3600, alturaOpcao);
+        // An option alone on its row takes the frame's width, so that the
+        // longest caption shows whole.
+        const int largura = partilhaLinha ? 3600 : larguraQuadro - 240 - margem;
+        posicionaTwips(o, direita ? colunaDireita : 240, 150 + linhaTipo * passoOpcao, largura, alturaOpcao);
         ++linhaTipo;
         tipos_->adiciona(o);
         opcoes_.insert(m.opcao, o);

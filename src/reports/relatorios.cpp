@@ -117,7 +117,8 @@ const QList<DesenhoFrame> &frames()
         {QStringLiteral("Frame5"), QString(), 480, 1100, 1575, 1335},
         {QStringLiteral("Frame1"), QString(), 2160, 1100, 2295, 1575},
         {QStringLiteral("Frame3"), QStringLiteral("Frame1"), 1080, 0, 1095, 1035},
-        {QStringLiteral("Frame2"), QString(), 2300, 6600, 2790, 1170},
+        // Tall enough for the minutes box at its foot.
+        {QStringLiteral("Frame2"), QString(), 2300, 6600, 2790, 1260},
         {QStringLiteral("Frame4"), QString(), 2280, 7920, 2685, 1560},
     };
     return t;
@@ -134,7 +135,7 @@ const QList<DesenhoRotulo> &rotulos()
 {
     static const QList<DesenhoRotulo> t = {
         {QStringLiteral("Label3"), QStringLiteral("Local...."), QString(), 2280, 600, 855, 255},
-        {QStringLiteral("lblProfessos"), QStringLiteral("Professos"), QStringLiteral("Frame1"), 0, 0, 975, 210},
+        {QStringLiteral("lblProfessos"), QStringLiteral("Professos"), QStringLiteral("Frame1"), 0, 0, 1035, 210},
         {QStringLiteral("lblTodos"), QStringLiteral("Mês......"), QString(), 2325, 2970, 855, 255},
         {QStringLiteral("Label1"), QStringLiteral("Local...."), QString(), 2325, 3330, 855, 255},
         {QStringLiteral("Label12"), QStringLiteral("Mês......"), QString(), 2325, 3765, 855, 255},
@@ -143,7 +144,7 @@ const QList<DesenhoRotulo> &rotulos()
         {QStringLiteral("Label6"), QStringLiteral("Campo."), QString(), 2325, 5400, 855, 255},
         {QStringLiteral("Label5"), QStringLiteral("Nome....."), QString(), 2325, 6210, 870, 225},
         {QStringLiteral("Label9"), QStringLiteral("Data da Assembléia"), QStringLiteral("Frame2"), 165, 45, 2070, 255},
-        {QStringLiteral("Label8"), QStringLiteral("Nº. da Ata da Assembléia"), QStringLiteral("Frame2"), 135, 720, 2535,
+        {QStringLiteral("Label8"), QStringLiteral("Nº. da Ata da Assembléia"), QStringLiteral("Frame2"), 135, 720, 2640,
          255},
         {QStringLiteral("Label10"), QStringLiteral("Local..."), QString(), 2325, 9915, 855, 255},
     };
@@ -209,7 +210,7 @@ const QList<DesenhoOpcao> &opcoes()
         {OpcaoRel::OptTodosProfessos, GrupoRel::Professos, QStringLiteral("OptTodosProfessos"),
          QStringLiteral("Todos"), QStringLiteral("Frame3"), 0, 700, 1095, 330, professo},
         {OpcaoRel::Option1, GrupoRel::Inativos, QStringLiteral("Option1"), QStringLiteral("Ex-Pastor da Igreja"),
-         QStringLiteral("Frame4"), 15, -15, 2670, 255, inativo},
+         QStringLiteral("Frame4"), 15, 0, 2670, 240, inativo},
         {OpcaoRel::Option3, GrupoRel::Inativos, QStringLiteral("Option3"), QStringLiteral("Membro transferido"),
          QStringLiteral("Frame4"), 15, 240, 2670, 255, inativo},
         {OpcaoRel::Option4, GrupoRel::Inativos, QStringLiteral("Option4"), QStringLiteral("Membro excluído"),

@@ -104,7 +104,7 @@ UsrAlterarSenha::UsrAlterarSenha(QWidget *parent) : JanelaModal(parent)
 
     Frame2 = quadroEm(this, "Frame2");
     const int topoUsuario = rotuloEm(Frame2, QStringLiteral("Usuário"), 0);
-    CBUsuario = new QComboBox(Frame2);
+    CBUsuario = new ComboListaLarga(Frame2);
     CBUsuario->setObjectName(QStringLiteral("CBUsuario"));
     CBUsuario->setEditable(true);
     CBUsuario->setInsertPolicy(QComboBox::NoInsert);

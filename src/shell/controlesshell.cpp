@@ -3,13 +3,19 @@
 #include "base/clock.h"
 #include "shell/conventions.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tessavar {
 
@@ -67,6 +73,57 @@ void LabelLink::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicado();
+}
+
+ComboListaLarga::ComboListaLarga(QWidget *parent) : QComboBox(parent)
+{
+    // Only mark the width stale here: a fill of thousands of names measures
+    // nothing until the list is opened.
+    auto velha = [this] { larguraItens_ = -1; };
+    QAbstractItemModel *m = model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, velha);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, velha);
+    connect(m, &QAbstractItemModel::modelReset, this, velha);
+    connect(m, &QAbstractItemModel::dataChanged, this, velha);
+    connect(m, &QAbstractItemModel::layoutChanged, this, velha);
+}
+
+void ComboListaLarga::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        larguraItens_ = -1;
+    QComboBox::changeEvent(event);
+}
+
+void ComboListaLarga::ajustaLargura()
+{
+    QAbstractItemView *lista = view();
+    if (larguraItens_ < 0) {
+        // The list's own measure of its rows: text, icon and the item margins,
+        // in the font the list draws with.
+        larguraItens_ = count() > 0 ? lista->sizeHintForColumn(modelColumn()) : 0;
+    }
+    int largura = larguraItens_ + 2 * lista->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, lista);
+    if (count() > maxVisibleItems())
+        largura += lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista->verticalScrollBar());
+    if (const QScreen *tela = screen()) {
+        // What the drop-down's own frame takes around the list.
+        int volta = 0;
+        if (const QWidget *moldura = lista->parentWidget()) {
+            const QMargins m = moldura->contentsMargins();
+            volta = m.left() + m.right();
+            if (const QLayout *l = moldura->layout())
+                volta += l->contentsMargins().left() + l->contentsMargins().right();
+        }
+        largura = std::min(largura, tela->availableGeometry().width() - volta);
+    }
+    lista->setMinimumWidth(std::max(0, largura));
+}
+
+void ComboListaLarga::showPopup()
+{
+    ajustaLargura();
+    QComboBox::showPopup();
 }
 
 BarraStatus::BarraStatus(const QString &primeiro, const QString &quarto,

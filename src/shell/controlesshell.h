@@ -1,9 +1,11 @@
 #pragma once
 // Small controls the shell's windows share: the four-panel status bar whose
 // date and time keep themselves current, a label that acts as a link, masked
-// password boxes and window backgrounds.
+// password boxes, window backgrounds, and the combo whose drop-down list
+// every window's combos use.
 
 #include <QColor>
+#include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <QString>
@@ -33,6 +35,24 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A combo whose drop-down list opens as wide as its widest entry (never
+// narrower than the combo, never wider than the screen), so that long names
+// that begin or end alike can be told apart. The width is measured again
+// only after the entries or the font changed.
+class ComboListaLarga : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboListaLarga(QWidget *parent = nullptr);
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void ajustaLargura();
+    int larguraItens_ = -1; // the widest entry's width in the list; -1: to measure
 };
 
 // Four panels: a fixed text, the current date, the current time, a fixed text.

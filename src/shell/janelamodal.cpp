@@ -1,6 +1,7 @@
 #include "shell/janelamodal.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -9,6 +10,12 @@ namespace tessavar {
 JanelaModal::JanelaModal(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The windows are laid out in twips for 8-point captions, whatever size
+    // the desktop's font has: at 10 or 11 points captions would run past
+    // their boxes and rows.
+    QFont fonte = font();
+    fonte.setPointSizeF(8.25);
+    setFont(fonte);
 }
 
 void JanelaModal::fechamento()

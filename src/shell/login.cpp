@@ -70,7 +70,7 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
     posicionaTwips(emblema, 2585, 120, 1830, 1215);
 
     rotuloEm(Picture1, QStringLiteral("Usuário"), 600, 1440, 3000, 270);
-    Combo5 = new QComboBox(Picture1);
+    Combo5 = new ComboListaLarga(Picture1);
     Combo5->setObjectName(QStringLiteral("Combo5"));
     Combo5->setEditable(true);
     Combo5->setInsertPolicy(QComboBox::NoInsert);

@@ -19,3 +19,5 @@ foreach(_teste test_pastaprograma test_programa)
     TESSAVAR_CRIABANCO="$<TARGET_FILE:tessavar-criabanco>")
   add_dependencies(${_teste} programa)
 endforeach()
+# Every caption whole and every drop-down list wide enough, in every window.
+tessavar_add_test(test_legendas test_legendas.cpp)
