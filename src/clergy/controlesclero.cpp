@@ -35,12 +35,15 @@ SeletorData *criaSeletor(QWidget *pai, const QString &nome, int left, int top, i
 
 CaixaFormulario caixaData(SeletorData *seletor)
 {
-    return CaixaFormulario([seletor] { return std::optional<QString>(seletor->texto()); },
-                           [seletor](const QString &texto) {
-                               if (QDate::fromString(texto.trimmed(), SeletorData::formato()).isValid())
-                                   seletor->defineTexto(texto);
-                           },
-                           seletor);
+    // A stored text that makes no date shows no date (never the previous
+    // record's), and a save leaves that column as it is stored.
+    return CaixaFormulario(
+        [seletor]() -> std::optional<QString> {
+            if (seletor->vazia())
+                return std::nullopt;
+            return seletor->texto();
+        },
+        [seletor](const QString &texto) { seletor->defineTexto(texto); }, seletor);
 }
 
 CaixaFormulario caixaOpcoes(GrupoOpcoes *grupo, const QList<QPair<QRadioButton *, QString>> &palavras,

@@ -5,6 +5,8 @@
 
 #include "ambienteclero.h"
 
+#include "church/seletordata.h"
+
 #include "shell/conventions.h"
 #include "support/scriptedui.h"
 
@@ -513,15 +515,16 @@ void TestOficiais::textoHostil()
 
 void TestOficiais::dataForaDaFaixa()
 {
-    // A stored date that is no date leaves the picker as it was; typed dates
-    // out of range never reach the picker's date.
+    // A stored date that is no date shows no date, and a save leaves it as
+    // stored unless a date is typed; typed dates out of range never reach
+    // the picker's date.
     const QString codigo = oficial(QStringLiteral("JONAS"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/02/2022"));
     pasta->exec(QStringLiteral("UPDATE TBOficiais SET DataFinal = NULL"));
     auto w = abre();
     escolheOficial(w.get(), codigo);
     auto *investidura = filho<QDateEdit>(w.get(), "DtpInvestidura");
-    QCOMPARE(investidura->date(), QDate(2026, 12, 14));
-    QCOMPARE(filho<QDateEdit>(w.get(), "Dtpfinal")->date(), QDate(2031, 12, 11));
+    QVERIFY(filho<SeletorData>(w.get(), "DtpInvestidura")->vazia());
+    QVERIFY(filho<SeletorData>(w.get(), "Dtpfinal")->vazia());
     investidura->setFocus();
     investidura->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(investidura, QStringLiteral("99"));
@@ -533,7 +536,7 @@ void TestOficiais::dataForaDaFaixa()
     clica(filho<QPushButton>(w.get(), "Alterar"));
     const QString gravada = pasta->query(QStringLiteral("SELECT DataInvestidura FROM TBOficiais"));
     QVERIFY2(QDate::fromString(gravada, QStringLiteral("dd/MM/yyyy")).isValid(), qPrintable(gravada));
-    QCOMPARE(pasta->query(QStringLiteral("SELECT DataFinal FROM TBOficiais")), QStringLiteral("11/12/2031"));
+    QCOMPARE(pasta->query(QStringLiteral("SELECT DataFinal IS NULL FROM TBOficiais")), QStringLiteral("1"));
 }
 
 void TestOficiais::ordena()

@@ -5,6 +5,7 @@
 
 #include "ambienteclero.h"
 
+#include "church/seletordata.h"
 #include "shell/conventions.h"
 #include "support/scriptedui.h"
 
@@ -30,6 +31,8 @@ private slots:
     void escolheOPastorEscolhido();
     void escolheMostraTudo_data();
     void escolheMostraTudo();
+    void datasSemFormaFicamComoEstao_data();
+    void datasSemFormaFicamComoEstao();
     void casamentoIdaEVolta();
     void contadorFalhaNadaGrava_data();
     void contadorFalhaNadaGrava();
@@ -232,13 +235,51 @@ void TestPastoresAlteracao::escolheMostraTudo()
     QCOMPARE(filho<QLineEdit>(w.get(), "txttelefone")->text(), QStringLiteral("(27)3333-4444"));
     QCOMPARE(filho<QLineEdit>(w.get(), "txtcelular")->text(), QStringLiteral("(27)99999-8888"));
     QCOMPARE(filho<QDateEdit>(w.get(), "DTPCadastro")->date(), QDate(2020, 4, 3));
-    // A stored election date that is no date leaves the picker as it was.
-    QCOMPARE(filho<QDateEdit>(w.get(), "DtpEleicao")->date(), QDate(2026, 12, 14));
+    // A stored election date that is no date shows no date.
+    QVERIFY(filho<SeletorData>(w.get(), "DtpEleicao")->vazia());
     QCOMPARE(filho<QLineEdit>(w.get(), "txtregistro")->text(), QStringLiteral("1.234"));
     QCOMPARE(filho<QComboBox>(w.get(), "CBPrimeiroAno")->currentText(), QStringLiteral("2020"));
     QCOMPARE(filho<QComboBox>(w.get(), "CBÚltimoAno")->currentText(), QStringLiteral("2022"));
     QCOMPARE(filho<QLineEdit>(w.get(), "txtconjuge")->text(), QStringLiteral("Ana"));
     QVERIFY(filho<QRadioButton>(w.get(), "Option5")->isChecked());
+}
+
+void TestPastoresAlteracao::datasSemFormaFicamComoEstao_data()
+{
+    QTest::addColumn<QString>("cadastro");
+    QTest::addColumn<QString>("eleicao");
+    QTest::newRow("vazias") << QString() << QString();
+    QTest::newRow("dia que não há") << QStringLiteral("31/02/2000") << QStringLiteral("30/13/1999");
+    QTest::newRow("texto") << QStringLiteral("d'Ávila") << QStringLiteral("não é data");
+}
+
+void TestPastoresAlteracao::datasSemFormaFicamComoEstao()
+{
+    // After another pastor's dates were shown, a pastor whose stored dates
+    // make no date shows none, and "Alterar" writes neither the other
+    // pastor's dates nor empty ones over his.
+    QFETCH(QString, cadastro);
+    QFETCH(QString, eleicao);
+    const QString ana = pastor({{QStringLiteral("Pastor"), QStringLiteral("ANA")},
+                                {QStringLiteral("Ativo"), QStringLiteral("SIM")},
+                                {QStringLiteral("Data"), QStringLiteral("03/04/2020")},
+                                {QStringLiteral("Dataeleicao"), QStringLiteral("05/06/2021")}});
+    const QString bento = pastor({{QStringLiteral("Pastor"), QStringLiteral("BENTO")},
+                                  {QStringLiteral("Ativo"), QStringLiteral("SIM")},
+                                  {QStringLiteral("Data"), cadastro},
+                                  {QStringLiteral("Dataeleicao"), eleicao}});
+    auto w = abre();
+    escolhe(w.get(), ana);
+    escolhe(w.get(), bento);
+    QVERIFY(filho<SeletorData>(w.get(), "DTPCadastro")->vazia());
+    QVERIFY(filho<SeletorData>(w.get(), "DtpEleicao")->vazia());
+    filho<QLineEdit>(w.get(), "txtpai")->setText(QStringLiteral("PAI D'ÁVILA"));
+    clica(filho<QPushButton>(w.get(), "cmdAlterarMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Pastor BENTO efetuada com sucesso"));
+    QCOMPARE(linha(bento, {QStringLiteral("Data"), QStringLiteral("Dataeleicao"), QStringLiteral("Pai")}),
+             (QStringList{cadastro, eleicao, QStringLiteral("PAI D'ÁVILA")}));
+    QCOMPARE(linha(ana, {QStringLiteral("Data"), QStringLiteral("Dataeleicao")}),
+             (QStringList{QStringLiteral("03/04/2020"), QStringLiteral("05/06/2021")}));
 }
 
 void TestPastoresAlteracao::casamentoIdaEVolta()
