@@ -309,6 +309,19 @@ void CarregaDatas(const QString &fonte, const QString &coluna, const QList<QComb
         adicionaItens(codigos, chaves);
 }
 
+void carregaNomes(ComboNomes *combo, const QString &consulta, const QString &colunaNome, const QString &colunaChave,
+                  const std::function<QVariant(const QString &)> &chave)
+{
+    QStringList nomes;
+    QVariantList chaves;
+    leLinhas(consulta, {}, [&](Recordset &r) {
+        nomes << r.field(colunaNome);
+        const QString codigo = r.field(colunaChave);
+        chaves << (chave ? chave(codigo) : QVariant(codigo));
+    });
+    combo->adiciona(nomes, chaves);
+}
+
 void CarregaDatas(const QList<QComboBox *> &dias, const QList<QComboBox *> &meses,
                   const QList<QComboBox *> &anos, QComboBox *codigos)
 {
