@@ -1,9 +1,10 @@
 // The member register on a file with 10,000 active members: opening the
 // window (its upgrade step, counter, lookups, name combo and list) and saving
 // one member (duplicate lookup, month, insert with the counter, and the four
-// reloads: seven opens, two full refills of list and combo), next to the same
-// statements run on one open connection with their rows read into texts.
-// Prints both figures and their ratio.
+// reloads: seven opens, two full refills of list and combo), next to its two
+// floors: the same statements on one open connection through the recordset,
+// and through the bare C interface, their rows read as texts. Prints the
+// figure, the floors and the ratios.
 
 #include "base/uiservices.h"
 #include "church/combos.h"
@@ -15,8 +16,10 @@
 #include "members/cadmembros.h"
 
 #include "coletor.h"
+#include "pisos.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -116,52 +119,53 @@ void BM_JanelaESalva(benchmark::State &state)
 }
 BENCHMARK(BM_JanelaESalva)->Unit(benchmark::kMillisecond);
 
-// The window's statements on one open connection, their rows read as texts.
-void leTudo(const QString &sql, const QVariantList &params = {})
-{
-    Recordset &r = rs();
-    r.open(sql, cn(), adOpenDynamic, adLockBatchOptimistic, params);
-    qsizetype n = 0;
-    for (; !r.eof(); r.moveNext()) {
-        for (int i = 0; i < r.fieldCount(); ++i)
-            n += r.field(i).size();
-    }
-    benchmark::DoNotOptimize(n);
-    r.close();
-}
-
 const QString kLista = QStringLiteral(
     "SELECT codigo, Membro, Dia1, Mes1, Ano1, Pai, Mae, Ecivil, Rua, bairro, CIDADE, Telefone, Celular, Email, "
     "\"profissão\", alfabetizacao, Nacionalidade, Professo, OndeCongrega, dataCadastro, registro, Naturalidade, "
     "AtaArrolamento, Sexo, Conjuge, Dia2, Mes2, Ano2 FROM TBMembros WHERE %1 ORDER BY codigo");
+const QString kNomes = QStringLiteral("SELECT Membro, codigo FROM TBMembros WHERE Ativo = ? ORDER BY codigo");
+const QString kSim = QStringLiteral("SIM");
 
+// The window's reads, in its order, each through `le`; `grava` writes the
+// member and its counter between the opening's reads and the reloads.
+template <typename Le, typename Grava>
+void mesmasLeituras(const QString &nome, Le &&le, Grava &&grava)
+{
+    // Opening.
+    le(QStringLiteral("TBNumeracao"), QVariantList{});
+    le(QStringLiteral("TBCongregacoes"), QVariantList{});
+    le(QStringLiteral("TBdias"), QVariantList{});
+    le(QStringLiteral("TBMeses"), QVariantList{});
+    le(QStringLiteral("TBAnos"), QVariantList{});
+    le(kNomes, QVariantList{kSim});
+    le(kLista.arg(QStringLiteral("Ativo = ?")), QVariantList{kSim});
+    // Saving.
+    le(kLista.arg(QStringLiteral("Membro = ?")), QVariantList{nome});
+    le(QStringLiteral("SELECT meses FROM TBMeses WHERE codigo = ?"), QVariantList{3});
+    grava();
+    le(kLista.arg(QStringLiteral("Ativo = ?")), QVariantList{kSim});
+    le(QStringLiteral("TBNumeracao"), QVariantList{});
+    le(kNomes, QVariantList{kSim});
+    le(kLista.arg(QStringLiteral("Ativo = ? AND Membro = ?")), QVariantList{kSim, nome});
+}
+
+// Today's floor: the window's statements on one open connection, through the
+// recordset read whole.
 void BM_MesmoSqlUmaConexao(benchmark::State &state)
 {
     for (auto _ : state) {
         const QString nome = QStringLiteral("NOVO %1").arg(++novo);
         AbreDB();
-        // Opening.
-        leTudo(QStringLiteral("TBNumeracao"));
-        leTudo(QStringLiteral("TBCongregacoes"));
-        leTudo(QStringLiteral("TBdias"));
-        leTudo(QStringLiteral("TBMeses"));
-        leTudo(QStringLiteral("TBAnos"));
-        leTudo(QStringLiteral("SELECT Membro, codigo FROM TBMembros WHERE Ativo = ? ORDER BY codigo"), {QStringLiteral("SIM")});
-        leTudo(kLista.arg(QStringLiteral("Ativo = ?")), {QStringLiteral("SIM")});
-        // Saving.
-        leTudo(kLista.arg(QStringLiteral("Membro = ?")), {nome});
-        leTudo(QStringLiteral("SELECT meses FROM TBMeses WHERE codigo = ?"), {3});
-        {
-            Transacao t;
-            insereLinha(QStringLiteral("TBMembros"), {{QStringLiteral("Membro"), nome}, {QStringLiteral("Ativo"), QStringLiteral("SIM")},
-                                                      {QStringLiteral("registro"), QStringLiteral("10.001")}});
-            cn().execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = ? WHERE Numeracao = ?"), {10001, 10000});
-            t.commit();
-        }
-        leTudo(kLista.arg(QStringLiteral("Ativo = ?")), {QStringLiteral("SIM")});
-        leTudo(QStringLiteral("TBNumeracao"));
-        leTudo(QStringLiteral("SELECT Membro, codigo FROM TBMembros WHERE Ativo = ? ORDER BY codigo"), {QStringLiteral("SIM")});
-        leTudo(kLista.arg(QStringLiteral("Ativo = ? AND Membro = ?")), {QStringLiteral("SIM"), nome});
+        mesmasLeituras(
+            nome, [](const QString &sql, const QVariantList &p) { leTudoRecordset(cn(), sql, p); },
+            [&nome] {
+                Transacao t;
+                insereLinha(QStringLiteral("TBMembros"), {{QStringLiteral("Membro"), nome},
+                                                          {QStringLiteral("Ativo"), kSim},
+                                                          {QStringLiteral("registro"), QStringLiteral("10.001")}});
+                cn().execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = ? WHERE Numeracao = ?"), {10001, 10000});
+                t.commit();
+            });
         FechaDB();
         state.PauseTiming();
         desfaz();
@@ -169,6 +173,31 @@ void BM_MesmoSqlUmaConexao(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MesmoSqlUmaConexao)->Unit(benchmark::kMillisecond);
+
+// The bare floor: the same statements through the C interface on the file
+// opened once.
+void BM_MesmoSqlCru(benchmark::State &state)
+{
+    Connection c;
+    c.open(QDir(pasta->path()).filePath(nomeArquivoBanco()), kSenha);
+    sqlite3 *db = c.handle();
+    for (auto _ : state) {
+        const QString nome = QStringLiteral("NOVO %1").arg(++novo);
+        mesmasLeituras(
+            nome, [db](const QString &sql, const QVariantList &p) { leTudoCru(db, sql, p); },
+            [db, &nome] {
+                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+                leTudoCru(db, QStringLiteral("INSERT INTO TBMembros (Membro, Ativo, registro) VALUES (?, ?, ?)"),
+                          {nome, kSim, QStringLiteral("10.001")});
+                leTudoCru(db, QStringLiteral("UPDATE TBNumeracao SET Numeracao = ? WHERE Numeracao = ?"), {10001, 10000});
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            });
+        state.PauseTiming();
+        desfaz();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MesmoSqlCru)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -181,12 +210,9 @@ int main(int argc, char **argv)
     prepara();
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
-    const double janela = coletor.porIteracao["BM_JanelaESalva"];
-    const double piso = coletor.porIteracao["BM_MesmoSqlUmaConexao"];
-    if (janela > 0 && piso > 0)
-        std::printf("\nOpen the member window and save one member, 10,000 members: %.1f ms (goal <= 100); "
-                    "same SQL on one connection %.1f ms; ratio %.2f (goal <= 5)\n",
-                    janela, piso, janela / piso);
+    imprimeComPisos("Open the member window and save one member", coletor.porIteracao["BM_JanelaESalva"],
+                    coletor.porIteracao["BM_MesmoSqlUmaConexao"], coletor.porIteracao["BM_MesmoSqlCru"],
+                    "goal <= 100 ms and <= 3 x bare C");
     delete pasta;
     return 0;
 }

@@ -1,8 +1,9 @@
 // The report window on a database of 10,000 active members: opening it
 // (schema step, every combo fill and header pass with their own openings, the
 // month-number refresh) and one option click on a 10,000-member roll, each
-// next to the same SQL run on one connection kept open. Prints the figures
-// and their ratios (goal: each at most 150 ms and at most 5 times its floor).
+// next to its two floors, the same SQL on one connection kept open through
+// the recordset and through the bare C interface. Prints the figures, the
+// floors and the ratios.
 
 #include "pastabench.h"
 
@@ -14,6 +15,7 @@
 #include "reports/rolmembros.h"
 
 #include "coletor.h"
+#include "pisos.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -69,59 +71,83 @@ void prepara()
     c.close();
 }
 
-// ---------------------------------------------------------------- the floor: one open connection
+// ---------------------------------------------------------------- the floors: one open connection
 
-void leTudo(sqlite3 *db, const char *sql, const QByteArray &parametro = QByteArray())
+// The opening's reads and the month-number refresh, each read through `le`.
+template <typename Le>
+void abertura(Connection &c, Le &&le)
 {
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (!parametro.isNull())
-        sqlite3_bind_text(st, 1, parametro.constData(), parametro.size(), SQLITE_TRANSIENT);
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int i = 0; i < n; ++i)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+    for (int i = 0; i < 3; ++i)
+        le(QStringLiteral("SELECT Congregacao FROM TBCongregacoes ORDER BY rowid"), QVariantList{});
+    le(QStringLiteral("SELECT Membro FROM TBMembros WHERE Ativo = 'SIM' ORDER BY rowid"), QVariantList{});
+    le(QStringLiteral("SELECT Campo FROM TBPastores WHERE Ativo = 'SIM' ORDER BY rowid"), QVariantList{});
+    le(QStringLiteral("SELECT Cargo FROM TBTipoOficial ORDER BY rowid"), QVariantList{});
+    le(QStringLiteral("SELECT meses FROM TBMeses ORDER BY rowid"), QVariantList{});
+    for (const char *col : {"Nacional", "Sinodo", "Presbiterio", "Igreja"})
+        le(QStringLiteral("SELECT %1 FROM TbIgrejas ORDER BY rowid").arg(QLatin1String(col)), QVariantList{});
+    c.execute(QStringLiteral("BEGIN"));
+    for (const auto &mes : mesesDoAno()) {
+        c.execute(QStringLiteral("SAVEPOINT mes"));
+        c.execute(QStringLiteral("UPDATE TBMembros SET NumeroMes = ? "
+                                 "WHERE substr(Mes1, 1, ?) = ? COLLATE NOCASE AND NumeroMes IS NOT ?"),
+                  {mes.second, mes.first.size(), mes.first, mes.second});
+        c.execute(QStringLiteral("RELEASE mes"));
     }
-    sqlite3_finalize(st);
+    c.execute(QStringLiteral("COMMIT"));
 }
 
-void BM_AbreJanela_Piso(benchmark::State &state)
-{
-    Connection c;
-    c.open(QDir(pasta->path()).filePath(nomeArquivoBanco()), kPassword);
-    sqlite3 *db = c.handle();
-    for (auto _ : state) {
-        for (int i = 0; i < 3; ++i)
-            leTudo(db, "SELECT Congregacao FROM TBCongregacoes ORDER BY rowid");
-        leTudo(db, "SELECT Membro FROM TBMembros WHERE Ativo = 'SIM' ORDER BY rowid");
-        leTudo(db, "SELECT Campo FROM TBPastores WHERE Ativo = 'SIM' ORDER BY rowid");
-        leTudo(db, "SELECT Cargo FROM TBTipoOficial ORDER BY rowid");
-        leTudo(db, "SELECT meses FROM TBMeses ORDER BY rowid");
-        for (const char *col : {"Nacional", "Sinodo", "Presbiterio", "Igreja"})
-            leTudo(db, QByteArray("SELECT ").append(col).append(" FROM TbIgrejas ORDER BY rowid").constData());
-        c.execute(QStringLiteral("BEGIN"));
-        for (const auto &mes : mesesDoAno()) {
-            c.execute(QStringLiteral("SAVEPOINT mes"));
-            c.execute(QStringLiteral("UPDATE TBMembros SET NumeroMes = ? "
-                                     "WHERE substr(Mes1, 1, ?) = ? COLLATE NOCASE AND NumeroMes IS NOT ?"),
-                      {mes.second, mes.first.size(), mes.first, mes.second});
-            c.execute(QStringLiteral("RELEASE mes"));
-        }
-        c.execute(QStringLiteral("COMMIT"));
-    }
-    c.close();
-}
+const QString kRol = QStringLiteral("SELECT codigo, Membro, CIDADE, OndeCongrega, Celular, Professo, contagem FROM TBMembros "
+                                    "WHERE Ativo = 'SIM' COLLATE NOCASE AND OndeCongrega = ? COLLATE NOCASE ORDER BY rowid");
 
-void BM_CliqueOpcao_Piso(benchmark::State &state)
+// `le(connection, sql, params)` on one connection opened once.
+template <typename Le>
+void pisoAbertura(benchmark::State &state, Le le)
 {
     Connection c;
     c.open(QDir(pasta->path()).filePath(nomeArquivoBanco()), kPassword);
     for (auto _ : state)
-        leTudo(c.handle(),
-               "SELECT codigo, Membro, CIDADE, OndeCongrega, Celular, Professo, contagem FROM TBMembros "
-               "WHERE Ativo = 'SIM' COLLATE NOCASE AND OndeCongrega = ? COLLATE NOCASE ORDER BY rowid",
-               QByteArray("SEDE"));
+        abertura(c, [&](const QString &sql, const QVariantList &p) { le(c, sql, p); });
     c.close();
+}
+
+template <typename Le>
+void pisoClique(benchmark::State &state, Le le)
+{
+    Connection c;
+    c.open(QDir(pasta->path()).filePath(nomeArquivoBanco()), kPassword);
+    for (auto _ : state)
+        le(c, kRol, {QStringLiteral("SEDE")});
+    c.close();
+}
+
+void porRecordset(Connection &c, const QString &sql, const QVariantList &p)
+{
+    leTudoRecordset(c, sql, p);
+}
+
+void cru(Connection &c, const QString &sql, const QVariantList &p)
+{
+    leTudoCru(c.handle(), sql, p);
+}
+
+void BM_AbreJanela_PisoRecordset(benchmark::State &state)
+{
+    pisoAbertura(state, porRecordset);
+}
+
+void BM_AbreJanela_Piso(benchmark::State &state)
+{
+    pisoAbertura(state, cru);
+}
+
+void BM_CliqueOpcao_PisoRecordset(benchmark::State &state)
+{
+    pisoClique(state, porRecordset);
+}
+
+void BM_CliqueOpcao_Piso(benchmark::State &state)
+{
+    pisoClique(state, cru);
 }
 
 // ---------------------------------------------------------------- the window
@@ -146,15 +172,17 @@ void BM_CliqueOpcao(benchmark::State &state)
 }
 
 BENCHMARK(BM_AbreJanela)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AbreJanela_PisoRecordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_AbreJanela_Piso)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CliqueOpcao)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CliqueOpcao_PisoRecordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CliqueOpcao_Piso)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void imprime(const char *nome, double t, double piso)
+void imprime(Coletor &coletor, const char *nome, const std::string &bench, const char *metas)
 {
-    if (t > 0 && piso > 0)
-        std::printf("%-34s %7.1f ms, floor %6.1f ms, ratio %4.2f (goal <= 150 ms and <= 5)\n", nome, t, piso,
-                    t / piso);
+    const std::string sufixo = "/min_time:2.000";
+    imprimeComPisos(nome, coletor.porIteracao[bench + sufixo], coletor.porIteracao[bench + "_PisoRecordset" + sufixo],
+                    coletor.porIteracao[bench + "_Piso" + sufixo], metas);
 }
 
 } // namespace
@@ -169,10 +197,8 @@ int main(int argc, char **argv)
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
     std::printf("\n");
-    imprime("Opening the report window", coletor.porIteracao["BM_AbreJanela/min_time:2.000"],
-            coletor.porIteracao["BM_AbreJanela_Piso/min_time:2.000"]);
-    imprime("One option click, 10,000 members", coletor.porIteracao["BM_CliqueOpcao/min_time:2.000"],
-            coletor.porIteracao["BM_CliqueOpcao_Piso/min_time:2.000"]);
+    imprime(coletor, "Opening the report window", "BM_AbreJanela", "goal: no slower than before");
+    imprime(coletor, "One option click, 10,000 members", "BM_CliqueOpcao", "goal <= 5 x bare C");
     delete pasta;
     return 0;
 }

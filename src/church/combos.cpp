@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <optional>
@@ -138,20 +139,43 @@ void ComboNomes::adiciona(const QString &item, const QVariant &dado)
 
 void ComboNomes::adiciona(const QStringList &itens)
 {
+    adiciona(itens, QVariantList());
+}
+
+void ComboNomes::adiciona(const QStringList &itens, const QVariantList &dadosItens)
+{
     if (itens.isEmpty())
         return;
     QStringList textos;
     QVariantList dados;
+    textos.reserve(count() + itens.size());
+    dados.reserve(count() + itens.size());
     for (int i = 0; i < count(); ++i) {
         textos << itemText(i);
         dados << itemData(i);
     }
     textos << itens;
+    for (int i = 0; i < itens.size(); ++i)
+        dados << dadosItens.value(i);
     const QVector<int> ordem = ListaRegistros::ordemDe(textos);
     semMudarEscolha(this, [&] {
         clear();
-        for (int i : ordem)
-            addItem(textos.at(i), dados.value(i));
+        auto *modelo = qobject_cast<QStandardItemModel *>(model());
+        if (!modelo) {
+            for (int i : ordem)
+                addItem(textos.at(i), dados.at(i));
+            return;
+        }
+        // Every entry in one insertion: the combo and its list react once.
+        QList<QStandardItem *> entradas;
+        entradas.reserve(ordem.size());
+        for (int i : ordem) {
+            auto *e = new QStandardItem(textos.at(i));
+            if (dados.at(i).isValid())
+                e->setData(dados.at(i), Qt::UserRole);
+            entradas << e;
+        }
+        modelo->invisibleRootItem()->appendRows(entradas);
     });
 }
 

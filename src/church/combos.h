@@ -63,8 +63,11 @@ public:
     void adiciona(const QString &item) override;
     // The same, with a value the entry carries (a record key, as item data).
     void adiciona(const QString &item, const QVariant &dado);
-    // Many at once, sorted once; entries already there keep their values.
+    // Many at once, sorted once and put in the list in one step; entries
+    // already there keep their values.
     void adiciona(const QStringList &itens) override;
+    // The same, each entry with the value at its position in `dados`.
+    void adiciona(const QStringList &itens, const QVariantList &dados);
 };
 
 // ---------------------------------------------------------------------------

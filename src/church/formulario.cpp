@@ -136,7 +136,9 @@ QString Formulario::colunasLidas(const QString &colunaChave) const
 
 QStringList Formulario::linhaListaLida(const Recordset &r) const
 {
-    QStringList valores{r.field(0)};
+    QStringList valores;
+    valores.reserve(campos_.size() + 1);
+    valores << r.field(0);
     int posicao = 1;
     for (const CampoFormulario &c : campos_) {
         if (c.lista)

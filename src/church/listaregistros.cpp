@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tessavar {
@@ -27,15 +28,62 @@ const QCollator &collator()
     return c;
 }
 
+// A row that keeps its column texts as one list, as they were read: no value
+// is made per column until the view asks for one. The list's column count
+// is the number of texts given.
 class ItemLista : public QTreeWidgetItem {
 public:
-    explicit ItemLista(const QStringList &valores) : QTreeWidgetItem(valores) {}
+    explicit ItemLista(QStringList valores) : textos_(std::move(valores))
+    {
+        // The item's column count is that of its per-column data: one empty
+        // datum in the last column gives it every column.
+        if (!textos_.isEmpty())
+            QTreeWidgetItem::setData(int(textos_.size()) - 1, kPapelColunas, QVariant());
+    }
+    QVariant data(int coluna, int papel) const override
+    {
+        if (papel == Qt::DisplayRole || papel == Qt::EditRole)
+            return coluna >= 0 && coluna < textos_.size() ? QVariant(textos_.at(coluna)) : QVariant();
+        return QTreeWidgetItem::data(coluna, papel);
+    }
+    void setData(int coluna, int papel, const QVariant &valor) override
+    {
+        if ((papel != Qt::DisplayRole && papel != Qt::EditRole) || coluna < 0) {
+            QTreeWidgetItem::setData(coluna, papel, valor);
+            return;
+        }
+        if (coluna >= textos_.size()) {
+            textos_.resize(coluna + 1);
+            QTreeWidgetItem::setData(coluna, kPapelColunas, QVariant());
+        }
+        const QString texto = valor.toString();
+        if (textos_.at(coluna) == texto)
+            return;
+        textos_[coluna] = texto;
+        emitDataChanged();
+    }
     bool operator<(const QTreeWidgetItem &outro) const override
     {
         const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
         return ListaRegistros::vemAntes(text(c), outro.text(c));
     }
+
+private:
+    static constexpr int kPapelColunas = Qt::UserRole + 0x7a11;
+    QStringList textos_;
 };
+
+// A row of `valores` cut or padded to the list's columns.
+QStringList ajustada(const QStringList &valores, int colunas)
+{
+    if (valores.size() == colunas)
+        return valores;
+    QStringList v = valores.mid(0, colunas);
+    v.reserve(colunas);
+    while (v.size() < colunas)
+        v << QString();
+    return v;
+}
 
 } // namespace
 
@@ -99,10 +147,7 @@ bool ListaRegistros::emOrdem(const QTreeWidgetItem *a, const QTreeWidgetItem *b)
 
 QTreeWidgetItem *ListaRegistros::adicionaLinha(const QStringList &valores)
 {
-    QStringList v = valores.mid(0, columnCount());
-    while (v.size() < columnCount())
-        v << QString();
-    auto *item = new ItemLista(v);
+    auto *item = new ItemLista(ajustada(valores, columnCount()));
     if (!ordenada_) {
         addTopLevelItem(item);
         return item;
@@ -131,12 +176,8 @@ QList<QTreeWidgetItem *> ListaRegistros::adicionaLinhas(const QList<QStringList>
         return itens;
     }
     itens.reserve(linhas.size());
-    for (const QStringList &l : linhas) {
-        QStringList v = l.mid(0, columnCount());
-        while (v.size() < columnCount())
-            v << QString();
-        itens << new ItemLista(v);
-    }
+    for (const QStringList &l : linhas)
+        itens << new ItemLista(ajustada(l, columnCount()));
     if (!ordenada_) {
         addTopLevelItems(itens);
         return itens;
@@ -266,6 +307,19 @@ void CarregaDatas(const QString &fonte, const QString &coluna, const QList<QComb
     }
     if (codigos)
         adicionaItens(codigos, chaves);
+}
+
+void carregaNomes(ComboNomes *combo, const QString &consulta, const QString &colunaNome, const QString &colunaChave,
+                  const std::function<QVariant(const QString &)> &chave)
+{
+    QStringList nomes;
+    QVariantList chaves;
+    leLinhas(consulta, {}, [&](Recordset &r) {
+        nomes << r.field(colunaNome);
+        const QString codigo = r.field(colunaChave);
+        chaves << (chave ? chave(codigo) : QVariant(codigo));
+    });
+    combo->adiciona(nomes, chaves);
 }
 
 void CarregaDatas(const QList<QComboBox *> &dias, const QList<QComboBox *> &meses,

@@ -7,9 +7,13 @@
 #include <QTreeWidget>
 #include <QVector>
 
+#include <functional>
+
 class QComboBox;
 
 namespace tessavar {
+
+class ComboNomes;
 
 struct ColunaLista {
     QString titulo;   // header caption ("" for none)
@@ -85,6 +89,12 @@ inline void OrdenaColuna(ListaRegistros *lista, int coluna) { lista->OrdenaColun
 // selections of the combos are left as they were. Failures are DbError.
 void CarregaDatas(const QString &fonte, const QString &coluna, const QList<QComboBox *> &visiveis,
                   QComboBox *codigos);
+// A name combo's fill as one list load (AbreDB ... FechaDB): per row of
+// `consulta`, `colunaNome` becomes an entry carrying the row's `colunaChave`
+// (its text, or what `chave` makes of it) as its value; the entries go into
+// their sorted places in one step. Failures are DbError.
+void carregaNomes(ComboNomes *combo, const QString &consulta, const QString &colunaNome, const QString &colunaChave,
+                  const std::function<QVariant(const QString &)> &chave = {});
 // Days from TBdias, months from TBMeses, years from TBAnos, in that order;
 // an empty list skips that table.
 void CarregaDatas(const QList<QComboBox *> &dias, const QList<QComboBox *> &meses,

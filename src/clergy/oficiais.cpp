@@ -133,11 +133,10 @@ void UsrCadOficiais::carregaCandidatos()
 {
     // The active men, with their keys: the congregation copied on a choice is
     // the chosen member's own, whoever else's name begins the same.
-    leLinhas(QStringLiteral("SELECT codigo, Membro FROM TBMembros WHERE Ativo = 'SIM' AND Sexo LIKE 'M%' "
-                            "ORDER BY codigo"),
-             {}, [this](Recordset &r) {
-                 CBMembro->adiciona(r.field(QStringLiteral("Membro")), r.field(QStringLiteral("codigo")));
-             });
+    carregaNomes(CBMembro,
+                 QStringLiteral("SELECT codigo, Membro FROM TBMembros WHERE Ativo = 'SIM' AND Sexo LIKE 'M%' "
+                                "ORDER BY codigo"),
+                 QStringLiteral("Membro"), QStringLiteral("codigo"));
 }
 
 void UsrCadOficiais::LoadOficiais()

@@ -339,8 +339,8 @@ void UsrCadPastores::carregaNomes()
 {
     // The serving pastors, each entry carrying its key: a pick shows that
     // pastor, whoever else's name begins the same.
-    leLinhas(QStringLiteral("SELECT codigo, Pastor FROM TBPastores WHERE Ativo = 'SIM' ORDER BY codigo"), {},
-             [this](Recordset &r) { CbMembro->adiciona(r.field(QStringLiteral("Pastor")), r.field(QStringLiteral("codigo"))); });
+    tessavar::carregaNomes(CbMembro, QStringLiteral("SELECT codigo, Pastor FROM TBPastores WHERE Ativo = 'SIM' ORDER BY codigo"),
+                           QStringLiteral("Pastor"), QStringLiteral("codigo"));
 }
 
 void UsrCadPastores::numeracao()

@@ -74,11 +74,11 @@ void exigeColuna(Connection &c, const QString &tabela, const QString &coluna, in
 } // namespace
 
 void leLinhas(const QString &fonte, const QVariantList &params, const std::function<void(Recordset &)> &porLinha,
-              CursorType cursor, LockType lock, int line)
+              int line)
 {
     AbreDB();
     FechaAoSair fecha;
-    percorre(fonte, params, porLinha, cursor, lock, line, false);
+    percorre(fonte, params, porLinha, adOpenForwardOnly, adLockReadOnly, line, false);
 }
 
 bool leLinha(const QString &fonte, const QVariantList &params, const std::function<void(Recordset &)> &naLinha,
@@ -101,8 +101,11 @@ bool leLinha(const QString &fonte, const QVariantList &params, const std::functi
 void percorreLinhas(const QString &fonte, const QVariantList &params,
                     const std::function<void(Recordset &)> &porLinha, CursorType cursor, LockType lock, int line)
 {
+    // The pass is ended however the reading ends: no statement outlives it.
+    struct FechaRs {
+        ~FechaRs() { rs().close(); }
+    } fecha;
     percorre(fonte, params, porLinha, cursor, lock, line, false);
-    rs().close();
 }
 
 qint64 insereLinha(const QString &tabela, const ValoresLinha &valores, int line)

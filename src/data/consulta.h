@@ -2,9 +2,12 @@
 // The database steps every window repeats, written once.
 //
 // Reading: leLinhas() is the whole protocol "AbreDB, open a source on rs(),
-// read every row, FechaDB" in one call (one AbreDB, one FechaDB);
-// leLinha() reads the first row only; percorreLinhas() reads on the
-// connection the caller opened and leaves it open.
+// read every row, FechaDB" in one call (one AbreDB, one FechaDB), as one
+// forward-only, read-only pass: each row is read from the engine while it is
+// current and only what the caller keeps of it stays; leLinha() reads the
+// first row only; percorreLinhas() reads on the connection the caller opened
+// and leaves it open (a pass too, unless the caller asks for a cursor whose
+// rows it writes).
 //
 // Writing one row on the connection the caller opened (AbreDB ... FechaDB
 // around them): insereLinha() appends a row without reading the table;
@@ -30,12 +33,12 @@ namespace tessavar {
 // Column names and the values to store in them.
 using ValoresLinha = QList<QPair<QString, QVariant>>;
 
-// AbreDB, then `fonte` (a table name or a select with `params`) on rs();
-// `porLinha` runs for each row while it is current; then FechaDB. The
-// connection is closed however it ends (a failure is raised after it).
+// AbreDB, then `fonte` (a table name or a select with `params`) on rs() as a
+// forward-only, read-only pass; `porLinha` runs for each row while it is
+// current; then FechaDB. The connection is closed however it ends (a failure
+// is raised after it; the rows before a failing one have been read).
 void leLinhas(const QString &fonte, const QVariantList &params,
-              const std::function<void(Recordset &)> &porLinha, CursorType cursor = adOpenDynamic,
-              LockType lock = adLockBatchOptimistic, int line = TESSAVAR_CALLER_LINE);
+              const std::function<void(Recordset &)> &porLinha, int line = TESSAVAR_CALLER_LINE);
 
 // As leLinhas, for the first row only; false when the source has none.
 bool leLinha(const QString &fonte, const QVariantList &params,
@@ -43,10 +46,11 @@ bool leLinha(const QString &fonte, const QVariantList &params,
              LockType lock = adLockOptimistic, int line = TESSAVAR_CALLER_LINE);
 
 // As leLinhas on the connection the caller opened: rs() is closed after, cn()
-// is left open.
+// is left open. A cursor and lock that write (static, optimistic) give
+// `porLinha` rows it can set and update.
 void percorreLinhas(const QString &fonte, const QVariantList &params,
-                    const std::function<void(Recordset &)> &porLinha, CursorType cursor = adOpenDynamic,
-                    LockType lock = adLockBatchOptimistic, int line = TESSAVAR_CALLER_LINE);
+                    const std::function<void(Recordset &)> &porLinha, CursorType cursor = adOpenForwardOnly,
+                    LockType lock = adLockReadOnly, int line = TESSAVAR_CALLER_LINE);
 
 // Appends one row to `tabela` (columns not given take their defaults); the
 // new row's rowid (its key when the key is an INTEGER PRIMARY KEY).

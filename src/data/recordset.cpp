@@ -27,12 +27,12 @@ Recordset::~Recordset()
     close();
 }
 
-void Recordset::open(const QString &source, Connection &connection, CursorType, LockType lock,
+void Recordset::open(const QString &source, Connection &connection, CursorType cursor, LockType lock,
                      const QVariantList &params, int line)
 {
     close();
     if (!connection.isOpen())
-        throw DbError(erro::ObjetoFechado, QStringLiteral("A operação não é permitida quando o objeto está fechado."), line);
+        throw closedObject(line);
     sqlite3 *db = connection.handle();
     const bool writable = lock != adLockReadOnly;
 
@@ -43,6 +43,10 @@ void Recordset::open(const QString &source, Connection &connection, CursorType, 
         sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoteIdent(table));
     } else {
         sql = source;
+    }
+    if (cursor == adOpenForwardOnly && !writable) {
+        openPass(sql, connection, params, line);
+        return;
     }
 
     // Find the one table the source reads; its rows can then be written back
@@ -132,8 +136,41 @@ void Recordset::open(const QString &source, Connection &connection, CursorType, 
     current_ = 0;
 }
 
+void Recordset::openPass(const QString &sql, Connection &connection, const QVariantList &params, int line)
+{
+    sqlite3 *db = connection.handle();
+    Statement s(db, sql, line);
+    bindAll(db, s.st, params, line);
+    const int n = sqlite3_column_count(s.st);
+    for (int i = 0; i < n; ++i)
+        names_ << QString::fromUtf8(sqlite3_column_name(s.st, i));
+    pass_ = s.release();
+    connection_ = &connection;
+    open_ = true;
+    try {
+        stepPass(line);
+    } catch (...) {
+        close();
+        throw;
+    }
+    passEmpty_ = !passOnRow_;
+    connection.attach(this);
+}
+
+void Recordset::stepPass(int line)
+{
+    const int rc = sqlite3_step(pass_);
+    passOnRow_ = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw engineError(connection_->handle(), rc, line);
+}
+
 void Recordset::close()
 {
+    sqlite3_finalize(pass_);
+    pass_ = nullptr;
+    passOnRow_ = false;
+    passEmpty_ = true;
     if (connection_)
         connection_->detach(this);
     connection_ = nullptr;
@@ -151,12 +188,17 @@ void Recordset::close()
 void Recordset::requireOpen(int line) const
 {
     if (!open_)
-        throw DbError(erro::ObjetoFechado, QStringLiteral("A operação não é permitida quando o objeto está fechado."), line);
+        throw closedObject(line);
 }
 
 void Recordset::requireCurrent(int line) const
 {
     requireOpen(line);
+    if (pass_) {
+        if (!passOnRow_)
+            throw noCurrentRow(line);
+        return;
+    }
     if (current_ < 0 || current_ >= rows_.size() || rows_.at(current_).deleted)
         throw noCurrentRow(line);
 }
@@ -172,17 +214,27 @@ void Recordset::requireWritable(int line) const
 
 bool Recordset::eof() const
 {
+    if (pass_)
+        return !passOnRow_;
     return !open_ || current_ >= rows_.size();
 }
 
 bool Recordset::bof() const
 {
+    if (pass_)
+        return passEmpty_;
     return !open_ || rows_.isEmpty();
 }
 
 void Recordset::moveNext(int line)
 {
     requireOpen(line);
+    if (pass_) {
+        requireCurrent(line);
+        stepPass(line);
+        ++current_;
+        return;
+    }
     if (adding_)
         update(line);
     if (current_ >= rows_.size())
@@ -193,6 +245,13 @@ void Recordset::moveNext(int line)
 void Recordset::moveFirst(int line)
 {
     requireOpen(line);
+    if (pass_) {
+        // A single pass starts again by running its query again.
+        sqlite3_reset(pass_);
+        current_ = 0;
+        stepPass(line);
+        return;
+    }
     if (adding_)
         update(line);
     current_ = 0;
@@ -200,7 +259,7 @@ void Recordset::moveFirst(int line)
 
 int Recordset::recordCount() const
 {
-    return open_ ? rows_.size() : -1;
+    return open_ && !pass_ ? rows_.size() : -1;
 }
 
 int Recordset::fieldCount() const
@@ -226,7 +285,7 @@ int Recordset::indexOf(const QString &name, int line) const
                   line);
 }
 
-QVariant Recordset::value(int position, int line) const
+void Recordset::requireField(int position, int line) const
 {
     requireOpen(line);
     if (position < 0 || position >= names_.size())
@@ -235,9 +294,16 @@ QVariant Recordset::value(int position, int line) const
                                      "ordinal solicitado (%1).")
                           .arg(position),
                       line);
+}
+
+QVariant Recordset::value(int position, int line) const
+{
+    requireField(position, line);
     if (adding_)
         return pending_.values.at(position);
     requireCurrent(line);
+    if (pass_)
+        return columnValue(pass_, position);
     return rows_.at(current_).values.at(position);
 }
 
@@ -248,7 +314,12 @@ QVariant Recordset::value(const QString &name, int line) const
 
 QString Recordset::field(int position, int line) const
 {
-    return asText(value(position, line));
+    if (!pass_)
+        return asText(value(position, line));
+    // Straight from the engine's row: no value is made on the way.
+    requireField(position, line);
+    requireCurrent(line);
+    return columnText(pass_, position);
 }
 
 QString Recordset::field(const QString &name, int line) const

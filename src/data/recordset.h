@@ -1,6 +1,12 @@
 #pragma once
 // A recordset: the rows of a table or of a select, read whole when opened,
 // with the current row, its fields and the writes back through rowid.
+//
+// Opened forward-only and read-only (adOpenForwardOnly with adLockReadOnly),
+// it is a single pass instead: each row is read from the engine when it
+// becomes current and nothing of it is kept once the pass moves on; fields
+// read as for any other open, the record count is unknown (-1), MoveFirst
+// runs the query again and no row can be written.
 
 #include "data/connection.h"
 
@@ -8,6 +14,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+struct sqlite3_stmt;
 
 namespace tessavar {
 
@@ -55,6 +63,9 @@ private:
     void requireOpen(int line) const;
     void requireCurrent(int line) const;
     void requireWritable(int line) const;
+    void requireField(int position, int line) const;
+    void openPass(const QString &sql, Connection &connection, const QVariantList &params, int line);
+    void stepPass(int line);
     QVariant convertFor(int column, const QVariant &value, int line) const;
 
     struct Row {
@@ -74,6 +85,10 @@ private:
     int current_ = 0;
     bool adding_ = false;
     Row pending_;
+    // The forward-only pass: its statement, and whether it stands on a row.
+    sqlite3_stmt *pass_ = nullptr;
+    bool passOnRow_ = false;
+    bool passEmpty_ = true;
 };
 
 } // namespace tessavar

@@ -14,8 +14,45 @@ QString argText(sqlite3_value *v)
     return t ? QString::fromUtf8(t, sqlite3_value_bytes(v)) : QString();
 }
 
+// Plain ASCII on both sides (flags, codes, most names): compared as the
+// Unicode folding below compares them, without making a text of either.
+bool asciiCompare(int la, const unsigned char *a, int lb, const unsigned char *b, int &result)
+{
+    const int n = la < lb ? la : lb;
+    for (int i = 0; i < n; ++i) {
+        unsigned char ca = a[i];
+        unsigned char cb = b[i];
+        if ((ca | cb) & 0x80)
+            return false;
+        if (ca >= 'A' && ca <= 'Z')
+            ca = static_cast<unsigned char>(ca + ('a' - 'A'));
+        if (cb >= 'A' && cb <= 'Z')
+            cb = static_cast<unsigned char>(cb + ('a' - 'A'));
+        if (ca != cb) {
+            // The rest must be ASCII too for the answer to stand.
+            for (int j = i + 1; j < la; ++j)
+                if (a[j] & 0x80)
+                    return false;
+            for (int j = i + 1; j < lb; ++j)
+                if (b[j] & 0x80)
+                    return false;
+            result = ca < cb ? -1 : 1;
+            return true;
+        }
+    }
+    const unsigned char *resto = la > lb ? a : b;
+    for (int j = n; j < (la > lb ? la : lb); ++j)
+        if (resto[j] & 0x80)
+            return false;
+    result = la == lb ? 0 : (la < lb ? -1 : 1);
+    return true;
+}
+
 int foldedCompare(void *, int la, const void *a, int lb, const void *b)
 {
+    int ascii = 0;
+    if (asciiCompare(la, static_cast<const unsigned char *>(a), lb, static_cast<const unsigned char *>(b), ascii))
+        return ascii;
     const QString sa = QString::fromUtf8(static_cast<const char *>(a), la);
     const QString sb = QString::fromUtf8(static_cast<const char *>(b), lb);
     const int c = sa.compare(sb, Qt::CaseInsensitive);

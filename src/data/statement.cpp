@@ -116,6 +116,18 @@ QString asText(const QVariant &v)
     return v.toString();
 }
 
+QString columnText(sqlite3_stmt *st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return QString();
+    case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(st, i));
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                                 sqlite3_column_bytes(st, i));
+    default: return asText(columnValue(st, i));
+    }
+}
+
 bool isNumberType(const QString &declared)
 {
     const QString t = declared.toUpper();

@@ -23,6 +23,8 @@ void bindAll(sqlite3 *db, sqlite3_stmt *st, const QVariantList &params, int line
 QVariant columnValue(sqlite3_stmt *st, int i);
 // A value as the windows read it: a null is the empty text, a whole double has no decimals.
 QString asText(const QVariant &v);
+// A column of the statement's current row as asText(columnValue()) gives it.
+QString columnText(sqlite3_stmt *st, int i);
 bool isNumberType(const QString &declared);
 // The value to store in a column of the declared type: a text that is no
 // number into a number column fails (TipoIncompativel, naming `field`).

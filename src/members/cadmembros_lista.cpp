@@ -24,8 +24,7 @@ QList<QStringList> UsrCadMembros::leMembros(const QString &filtro, const QVarian
     // Only the columns the list carries, read by position.
     QList<QStringList> linhas;
     leLinhas(QStringLiteral("SELECT %1 FROM TBMembros WHERE %2 ORDER BY codigo").arg(formulario_.colunasLidas(), filtro),
-             params, [&](Recordset &r) { linhas << formulario_.linhaListaLida(r); }, adOpenDynamic,
-             adLockBatchOptimistic, line);
+             params, [&](Recordset &r) { linhas << formulario_.linhaListaLida(r); }, line);
     return linhas;
 }
 

@@ -270,10 +270,8 @@ void UsrMovimentacao::escolhe(const Movimento &m)
     ComboNomes *caixa = caixaNome(m.caixaNome);
     caixa->clear();
     caixa->limpa();
-    leLinhas(QStringLiteral("SELECT codigo, Membro FROM TBMembros WHERE %1 ORDER BY codigo").arg(m.condicao), {},
-             [caixa](Recordset &r) {
-                 caixa->adiciona(r.field(QStringLiteral("Membro")), chaveRegistro(r.field(QStringLiteral("codigo"))));
-             });
+    carregaNomes(caixa, QStringLiteral("SELECT codigo, Membro FROM TBMembros WHERE %1 ORDER BY codigo").arg(m.condicao),
+                 QStringLiteral("Membro"), QStringLiteral("codigo"), chaveRegistro);
 
     for (auto it = paineis_.cbegin(); it != paineis_.cend(); ++it)
         it.value()->setVisible(it.key() == static_cast<int>(m.painel));

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace tessavar {
 
 namespace {
@@ -81,10 +83,18 @@ void carregaRol(UsrRelAniversarioSede &w, const QList<const Escolha *> &condicoe
     sql += QStringLiteral(" ORDER BY rowid");
 
     QList<QStringList> linhas;
+    const int colunas = lista->columnCount();
     try {
-        leLinhas(sql, parametros, [&linhas](Recordset &r) {
-            linhas << QStringList{r.field(0), r.field(1), r.field(2), r.field(3),
-                                  FormataNumero(r.field(4), padraoCelular()), r.field(5), r.field(6)};
+        leLinhas(sql, parametros, [&linhas, colunas](Recordset &r) {
+            // Every column of the list at once ("registro" and "sexo" stay
+            // empty): the row goes into the list as it is.
+            QStringList linha;
+            linha.reserve(colunas);
+            linha << r.field(0) << r.field(1) << r.field(2) << r.field(3)
+                  << FormataNumero(r.field(4), padraoCelular()) << r.field(5) << r.field(6);
+            while (linha.size() < colunas)
+                linha << QString();
+            linhas << std::move(linha);
         });
     } catch (...) {
         // The roll stays empty and its total says so.

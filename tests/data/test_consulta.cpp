@@ -4,6 +4,7 @@
 #include "data/arquivos.h"
 #include "data/consulta.h"
 #include "data/database.h"
+#include "data/erro.h"
 #include "support/ambiente.h"
 
 #include <sqlite3.h>
@@ -70,6 +71,79 @@ private slots:
                                      r.field(QStringLiteral("inexistente"));
                                  }));
         QVERIFY(!cn().isOpen());
+    }
+
+    // The forward-only pass reads each value as a whole read of the same
+    // query does: nulls, empty texts, numbers kept as text and texts kept
+    // as numbers, long texts.
+    void passReadsAsTheWholeRead_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("nulo");
+        QTest::newRow("null text") << "t" << "NULL" << "" << true;
+        QTest::newRow("null number") << "n" << "NULL" << "" << true;
+        QTest::newRow("empty text") << "t" << "''" << "" << false;
+        QTest::newRow("letters in a number column") << "n" << "'abc'" << "abc" << false;
+        QTest::newRow("digits in a number column") << "n" << "'12'" << "12" << false;
+        QTest::newRow("number in a text column") << "t" << "5" << "5" << false;
+        QTest::newRow("whole real") << "r" << "2.0" << "2" << false;
+        QTest::newRow("real") << "r" << "2.5" << "2.5" << false;
+        QTest::newRow("real kept as text") << "t" << "'2.50'" << "2.50" << false;
+        QTest::newRow("2,000 characters") << "t" << QStringLiteral("'%1'").arg(QString(2000, QChar(0x00C7)))
+                                          << QString(2000, QChar(0x00C7)) << false;
+    }
+    void passReadsAsTheWholeRead()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        QFETCH(QString, texto);
+        QFETCH(bool, nulo);
+        pasta->exec(QStringLiteral("CREATE TABLE TBLeitura (t VARCHAR(255), n INTEGER, r DOUBLE)"));
+        pasta->exec(QStringLiteral("INSERT INTO TBLeitura (%1) VALUES (%2)").arg(coluna, valor));
+        const QString consulta = QStringLiteral("select %1 from TBLeitura").arg(coluna);
+        QStringList lidos;
+        QVariant lido;
+        leLinhas(consulta, {}, [&](Recordset &r) {
+            lidos << r.field(0) << r.field(coluna);
+            lido = r.value(0);
+        });
+        QCOMPARE(lidos, QStringList({texto, texto}));
+        QCOMPARE(lido.isNull(), nulo);
+        QCOMPARE(lidos.first().isNull(), nulo);
+        // The same as the recordset read whole gives.
+        AbreDB();
+        rs().open(consulta, cn(), adOpenStatic, adLockOptimistic);
+        QCOMPARE(rs().field(0), texto);
+        QCOMPARE(rs().value(0), lido);
+        FechaDB();
+    }
+
+    // A row that fails half-way through the pass: the rows before it were
+    // read, the connection is closed and the report is the engine's, with
+    // the caller's line.
+    void aFailureInTheMiddleOfThePass()
+    {
+        const QString consulta = QStringLiteral(
+            "select case when codigo = (select max(codigo) from TBSenha) then abs(-9223372036854775807 - 1) "
+            "else Usuario end from TBSenha order by codigo");
+        int lidas = 0;
+        int linha = 0;
+        const bool ok = comTratamento(QStringLiteral("Formulário UsrTeste"), QStringLiteral("Carrega"), [&] {
+            linha = __LINE__ + 1;
+            leLinhas(consulta, {}, [&](Recordset &) { ++lidas; });
+        });
+        QVERIFY(!ok);
+        QCOMPARE(lidas, 3); // the delivered account and two more
+        QVERIFY(!cn().isOpen());
+        QVERIFY(!rs().isOpen());
+        QCOMPARE(tela->messages.size(), 1);
+        const QString texto = tela->messages.at(0).text;
+        QVERIFY2(texto.contains(QStringLiteral("Linha:\t\t%1\r\n").arg(linha)), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Número:\t\t%1\r\n").arg(erro::BaseMotor + SQLITE_ERROR)),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Descrição:\tinteger overflow")), qPrintable(texto));
     }
 
     void leLinhaReadsTheFirstRowOnly()

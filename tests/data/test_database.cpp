@@ -137,6 +137,17 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("equality") << QStringLiteral("nome = ?") << QStringLiteral("março") << QStringList{QStringLiteral("MARÇO")};
         QTest::newRow("equality é") << QStringLiteral("nome = ?") << QStringLiteral("zé") << QStringList{QStringLiteral("ZÉ")};
+        // Plain ASCII on both sides compares as the accented texts do.
+        QTest::newRow("equality ascii") << QStringLiteral("nome = ?") << QStringLiteral("ana") << QStringList{QStringLiteral("ANA")};
+        QTest::newRow("order ascii") << QStringLiteral("nome < ?") << QStringLiteral("axb")
+                                     << QStringList{QStringLiteral("ANA"), QStringLiteral("50% OFF"), QStringLiteral("500"),
+                                                    QStringLiteral("A_B")};
+        QTest::newRow("order ascii and accents") << QStringLiteral("nome > ?") << QStringLiteral("marc")
+                                                 << QStringList{QStringLiteral("ZÉ"), QStringLiteral("MARÇO")};
+        QTest::newRow("prefix shorter") << QStringLiteral("nome > ?") << QStringLiteral("50")
+                                        << QStringList{QStringLiteral("ZÉ"), QStringLiteral("MARÇO"), QStringLiteral("ANA"),
+                                                       QStringLiteral("50% OFF"), QStringLiteral("500"), QStringLiteral("A_B"),
+                                                       QStringLiteral("AXB")};
         QTest::newRow("like") << QStringLiteral("nome LIKE ?") << QStringLiteral("marÇ%") << QStringList{QStringLiteral("MARÇO")};
         QTest::newRow("prefix percent") << QStringLiteral("nome LIKE ? ESCAPE '\\'") << likePrefix(QStringLiteral("50%"))
                                         << QStringList{QStringLiteral("50% OFF")};
