@@ -7,13 +7,68 @@
 
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace tessavar {
 
 using namespace detail;
+
+namespace {
+
+// Pages kept decrypted per handle: the member table of a large church is
+// read whole several times per window, and at the engine's default 2 MB each
+// read decrypts it again.
+constexpr const char *kTamanhoCache = "PRAGMA cache_size = -32768;";
+
+// The file as it stands on disk: a copy or restore put over it changes
+// its inode, size or modification time; a change of rights its status time.
+QByteArray marcaDoArquivo(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':' +
+           QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ':' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec)) +
+           ':' + QByteArray::number(uint(st.st_mode));
+}
+
+// The windows open and close the database around every read. The last handle
+// closed stays open, idle, with its page cache, and the next opening of the
+// same file with the same key takes it instead of reading every page again.
+// It is taken only if nobody touched the file since (the engine itself also
+// rereads its pages when another connection changed them).
+struct HandleOcioso {
+    sqlite3 *db = nullptr;
+    QString path;
+    QByteArray chave;
+    QByteArray marca;
+
+    void fecha()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+        db = nullptr;
+        path.clear();
+        chave.clear();
+        marca.clear();
+    }
+    ~HandleOcioso() { fecha(); }
+};
+
+HandleOcioso &ocioso()
+{
+    static HandleOcioso h;
+    return h;
+}
+
+} // namespace
 
 Connection::Connection() = default;
 
@@ -65,24 +120,46 @@ void Connection::open(const QString &path, const QString &password, int line)
     if (size > 0 && salt.size() < kSaltBytes)
         throw DbError(erro::BaseMotor + SQLITE_NOTADB, QStringLiteral("file is encrypted or is not a database"), line);
 
+    QByteArray pragma;
+    // An empty password opens a plain, unkeyed file (used to measure the
+    // cost of the encryption; the settings never hold an empty one).
+    if (!password.isEmpty()) {
+        pragma = size > 0 ? rawKeyPragma(salt, password) : passphrasePragma(password);
+        if (pragma.isEmpty())
+            throw DbError(erro::NaoEhBanco, QStringLiteral("A chave do banco de dados não pôde ser calculada."), line);
+    }
+    const QByteArray chave =
+        size > 0 ? QCryptographicHash::hash(pragma, QCryptographicHash::Sha256) : QByteArray();
+    HandleOcioso &h = ocioso();
+    if (h.db && !chave.isEmpty() && h.path == path && h.chave == chave && h.marca == marcaDoArquivo(path)) {
+        db_ = h.db;
+        h.db = nullptr;
+        h.fecha();
+        path_ = path;
+        reuso_ = chave;
+        try {
+            run("SELECT count(*) FROM sqlite_master;", line);
+        } catch (...) {
+            close();
+            throw;
+        }
+        return;
+    }
+
     openHandle(path, SQLITE_OPEN_READWRITE, line);
     try {
-        // An empty password opens a plain, unkeyed file (used to measure the
-        // cost of the encryption; the settings never hold an empty one).
-        if (!password.isEmpty()) {
-            const QByteArray pragma = size > 0 ? rawKeyPragma(salt, password) : passphrasePragma(password);
-            if (pragma.isEmpty())
-                throw DbError(erro::NaoEhBanco, QStringLiteral("A chave do banco de dados não pôde ser calculada."), line);
+        if (!pragma.isEmpty())
             run(pragma.constData(), line);
-        }
         // A wrong key or a foreign file only shows at the first read.
         run("SELECT count(*) FROM sqlite_master;", line);
+        run(kTamanhoCache, line);
         registerFunctions();
         sqlite3_busy_timeout(db_, 2000);
     } catch (...) {
         close();
         throw;
     }
+    reuso_ = chave;
 }
 
 void Connection::create(const QString &path, const QString &password, int line)
@@ -115,9 +192,23 @@ void Connection::close()
         r->close();
     recordsets_.clear();
     if (db_) {
-        sqlite3_close_v2(db_);
+        // Kept only when idle: no transaction open and no statement left.
+        if (!reuso_.isEmpty() && sqlite3_get_autocommit(db_) && !sqlite3_next_stmt(db_, nullptr)) {
+            HandleOcioso &h = ocioso();
+            h.fecha();
+            h.marca = marcaDoArquivo(path_);
+            if (!h.marca.isEmpty()) {
+                h.db = db_;
+                h.path = path_;
+                h.chave = reuso_;
+                db_ = nullptr;
+            }
+        }
+        if (db_)
+            sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    reuso_.clear();
     path_.clear();
     layouts_.clear();
 }

@@ -100,6 +100,9 @@ private:
 
     sqlite3 *db_ = nullptr;
     QString path_;
+    // What the handle was keyed with (a digest), when it may be kept for
+    // the next opening of the same file; empty otherwise.
+    QByteArray reuso_;
     // Table layouts read once per connection; any statement run through
     // execute() may change them and clears the cache.
     QHash<QString, QVector<ColumnInfo>> layouts_;

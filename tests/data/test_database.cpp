@@ -115,6 +115,64 @@ private slots:
         QVERIFY(!c.isOpen());
     }
 
+    void reopeningReadsTheFileAsItStands_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<qlonglong>("rows");
+        QTest::newRow("left alone") << QStringLiteral("none") << 8LL;
+        QTest::newRow("written by another handle") << QStringLiteral("write") << 9LL;
+        QTest::newRow("an older copy put over it") << QStringLiteral("copy") << 7LL;
+        QTest::newRow("an older copy written in place") << QStringLiteral("overwrite") << 7LL;
+    }
+
+    void reopeningReadsTheFileAsItStands()
+    {
+        // A closed connection's handle may serve the next opening; what that
+        // opening reads is still the file as it stands now.
+        QFETCH(QString, change);
+        QFETCH(qlonglong, rows);
+        QTemporaryDir dir;
+        const QString path = makeFile(dir);
+        // A backup of the same file, as a restore puts back: same key.
+        const QString other = dir.filePath(QStringLiteral("copia.mdb"));
+        QVERIFY(QFile::copy(path, other));
+        {
+            Connection c;
+            c.open(path, kPass);
+            c.execute(QStringLiteral("INSERT INTO T (nome) VALUES ('D''ÁVILA')"));
+            QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM T")).toLongLong(), 8LL);
+            c.close();
+        }
+        if (change == QLatin1String("write")) {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "PRAGMA key = '135790';", nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "INSERT INTO T (nome) VALUES ('NOVO');", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        } else if (change == QLatin1String("copy")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(other, path));
+        } else if (change == QLatin1String("overwrite")) {
+            QFile from(other);
+            QVERIFY(from.open(QIODevice::ReadOnly));
+            QFile to(path);
+            QVERIFY(to.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            to.write(from.readAll());
+        }
+        Connection c;
+        c.open(path, kPass);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM T")).toLongLong(), rows);
+        c.close();
+        // And a wrong password never rides on the handle a good one left.
+        try {
+            c.open(path, QStringLiteral("000000"));
+            QFAIL("opened");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), erro::BaseMotor + 26);
+        }
+        QVERIFY(!c.isOpen());
+    }
+
     void tableOpenReadsInKeyOrder()
     {
         QTemporaryDir dir;
