@@ -215,10 +215,9 @@ void UsrCadOficiais::Excluir_Click()
             // else is removed. The message names the row deleted, whatever
             // the name box was changed to since the pick.
             const QVariant chave = chaveRegistro(CBCodigo);
-            QString nome;
             AbreDB();
-            percorreLinhas(QStringLiteral("SELECT Membro FROM TBOficiais WHERE codigo = ?"), {chave},
-                           [&nome](Recordset &r) { nome = r.field(QStringLiteral("Membro")); });
+            const QString nome =
+                cn().scalar(QStringLiteral("SELECT Membro FROM TBOficiais WHERE codigo = ?"), {chave}).toString();
             apagaLinha(tabela, QStringLiteral("codigo"), chave);
             FechaDB();
             MsgPadrao(QStringLiteral("Exclusão do Cadastro do Oficial ") + nome

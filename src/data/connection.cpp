@@ -50,6 +50,14 @@ struct HandleOcioso {
     QByteArray chave;
     QByteArray marca;
 
+    // The handle, given up to the connection that takes it.
+    sqlite3 *toma()
+    {
+        sqlite3 *d = db;
+        db = nullptr;
+        fecha();
+        return d;
+    }
     void fecha()
     {
         if (db)
@@ -131,30 +139,24 @@ void Connection::open(const QString &path, const QString &password, int line)
     const QByteArray chave =
         size > 0 ? QCryptographicHash::hash(pragma, QCryptographicHash::Sha256) : QByteArray();
     HandleOcioso &h = ocioso();
-    if (h.db && !chave.isEmpty() && h.path == path && h.chave == chave && h.marca == marcaDoArquivo(path)) {
-        db_ = h.db;
-        h.db = nullptr;
-        h.fecha();
+    const bool reusa =
+        h.db && !chave.isEmpty() && h.path == path && h.chave == chave && h.marca == marcaDoArquivo(path);
+    if (reusa) {
+        db_ = h.toma();
         path_ = path;
-        reuso_ = chave;
-        try {
-            run("SELECT count(*) FROM sqlite_master;", line);
-        } catch (...) {
-            close();
-            throw;
-        }
-        return;
+    } else {
+        openHandle(path, SQLITE_OPEN_READWRITE, line);
     }
-
-    openHandle(path, SQLITE_OPEN_READWRITE, line);
     try {
-        if (!pragma.isEmpty())
+        if (!reusa && !pragma.isEmpty())
             run(pragma.constData(), line);
         // A wrong key or a foreign file only shows at the first read.
         run("SELECT count(*) FROM sqlite_master;", line);
-        run(kTamanhoCache, line);
-        registerFunctions();
-        sqlite3_busy_timeout(db_, 2000);
+        if (!reusa) {
+            run(kTamanhoCache, line);
+            registerFunctions();
+            sqlite3_busy_timeout(db_, 2000);
+        }
     } catch (...) {
         close();
         throw;

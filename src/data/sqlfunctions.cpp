@@ -14,36 +14,29 @@ QString argText(sqlite3_value *v)
     return t ? QString::fromUtf8(t, sqlite3_value_bytes(v)) : QString();
 }
 
+bool soAscii(const unsigned char *p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (p[i] & 0x80)
+            return false;
+    return true;
+}
+
 // Plain ASCII on both sides (flags, codes, most names): compared as the
 // Unicode folding below compares them, without making a text of either.
 bool asciiCompare(int la, const unsigned char *a, int lb, const unsigned char *b, int &result)
 {
+    if (!soAscii(a, la) || !soAscii(b, lb))
+        return false;
     const int n = la < lb ? la : lb;
     for (int i = 0; i < n; ++i) {
-        unsigned char ca = a[i];
-        unsigned char cb = b[i];
-        if ((ca | cb) & 0x80)
-            return false;
-        if (ca >= 'A' && ca <= 'Z')
-            ca = static_cast<unsigned char>(ca + ('a' - 'A'));
-        if (cb >= 'A' && cb <= 'Z')
-            cb = static_cast<unsigned char>(cb + ('a' - 'A'));
+        const int ca = a[i] >= 'A' && a[i] <= 'Z' ? a[i] + ('a' - 'A') : a[i];
+        const int cb = b[i] >= 'A' && b[i] <= 'Z' ? b[i] + ('a' - 'A') : b[i];
         if (ca != cb) {
-            // The rest must be ASCII too for the answer to stand.
-            for (int j = i + 1; j < la; ++j)
-                if (a[j] & 0x80)
-                    return false;
-            for (int j = i + 1; j < lb; ++j)
-                if (b[j] & 0x80)
-                    return false;
             result = ca < cb ? -1 : 1;
             return true;
         }
     }
-    const unsigned char *resto = la > lb ? a : b;
-    for (int j = n; j < (la > lb ? la : lb); ++j)
-        if (resto[j] & 0x80)
-            return false;
     result = la == lb ? 0 : (la < lb ? -1 : 1);
     return true;
 }

@@ -549,13 +549,17 @@ void UsrRelAniversarioSede::aoFechar()
     mostraFramePrincipal();
 }
 
+bool recarregaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
+                           const std::function<void()> &recarrega)
+{
+    recarrega();
+    return impressao.guarda(lista.linhas() > 0, texto);
+}
+
 bool listaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
                        const std::function<void()> &recarrega)
 {
-    if (!impressao.guarda(lista.linhas() > 0, texto))
-        return false;
-    recarrega();
-    return impressao.guarda(lista.linhas() > 0, texto);
+    return impressao.guarda(lista.linhas() > 0, texto) && recarregaPelosFiltros(impressao, lista, texto, recarrega);
 }
 
 } // namespace tessavar

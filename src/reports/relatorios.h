@@ -182,5 +182,9 @@ LinhasLista linhasDe(const ListaRegistros &lista);
 // same guard. False when the print stops.
 bool listaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
                        const std::function<void()> &recarrega);
+// Its second half alone, for a print whose own guards stand between the two:
+// `recarrega` loads the list, and an empty list stops the print at `texto`.
+bool recarregaPelosFiltros(ImprimeRelatorio &impressao, const ListaRegistros &lista, const QString &texto,
+                           const std::function<void()> &recarrega);
 
 } // namespace tessavar

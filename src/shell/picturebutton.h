@@ -1,8 +1,8 @@
 #pragma once
 // The large picture buttons of the main, register and report windows: an icon
-// above a bold caption on a coloured face, or beside it where a window asks. The caption is the button's own text
-// (property `tx` as the windows call it), so it stays readable by screen
-// readers and tests.
+// above a bold caption on a coloured face, or beside it where a window asks.
+// The caption is the button's own text (property `tx` as the windows call
+// it), so it stays readable by screen readers and tests.
 
 #include <QColor>
 #include <QFont>

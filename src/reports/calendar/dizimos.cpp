@@ -51,7 +51,7 @@ void imprimirdizimistas_Click(UsrRelAniversarioSede &w)
     if (!p.guarda(!local.isEmpty(), QStringLiteral("Você precisa definir se a relação é SEDE ou CONGREGAÇÃO."
                                                    "Clique no Box LOCAL.")))
         return;
-    if (!listaPelosFiltros(p, lista, semLista, [&w] { LoadDizimistasCongrega(w); }))
+    if (!recarregaPelosFiltros(p, lista, semLista, [&w] { LoadDizimistasCongrega(w); }))
         return;
     const LinhasLista membros = w.linhasDe(ListaRel::LstDizimistas);
     p.esvazia()
