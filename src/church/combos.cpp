@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 
 #include <algorithm>
 #include <optional>
@@ -56,7 +55,13 @@ void adicionaItens(QComboBox *combo, const QStringList &itens)
 {
     if (itens.isEmpty())
         return;
-    semMudarEscolha(combo, [&] { combo->addItems(itens); });
+    semMudarEscolha(combo, [&] {
+        // Every entry in one insertion: the combo and its list react once.
+        if (auto *modelo = qobject_cast<ModeloEntradas *>(combo->model()))
+            modelo->acrescenta(itens);
+        else
+            combo->addItems(itens);
+    });
 }
 
 void adicionaItem(QComboBox *combo, const QString &item)
@@ -160,22 +165,22 @@ void ComboNomes::adiciona(const QStringList &itens, const QVariantList &dadosIte
     const QVector<int> ordem = ListaRegistros::ordemDe(textos);
     semMudarEscolha(this, [&] {
         clear();
-        auto *modelo = qobject_cast<QStandardItemModel *>(model());
+        auto *modelo = qobject_cast<ModeloEntradas *>(model());
         if (!modelo) {
             for (int i : ordem)
                 addItem(textos.at(i), dados.at(i));
             return;
         }
         // Every entry in one insertion: the combo and its list react once.
-        QList<QStandardItem *> entradas;
-        entradas.reserve(ordem.size());
+        QStringList emOrdem;
+        QVariantList valores;
+        emOrdem.reserve(ordem.size());
+        valores.reserve(ordem.size());
         for (int i : ordem) {
-            auto *e = new QStandardItem(textos.at(i));
-            if (dados.at(i).isValid())
-                e->setData(dados.at(i), Qt::UserRole);
-            entradas << e;
+            emOrdem << textos.at(i);
+            valores << dados.at(i);
         }
-        modelo->invisibleRootItem()->appendRows(entradas);
+        modelo->acrescenta(emOrdem, valores);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "church/formulario.h"
 
+#include "church/blocolinhas.h"
 #include "data/recordset.h"
 
 #include <QComboBox>
@@ -136,15 +137,26 @@ QString Formulario::colunasLidas(const QString &colunaChave) const
 
 QStringList Formulario::linhaListaLida(const Recordset &r) const
 {
-    QStringList valores;
-    valores.reserve(campos_.size() + 1);
-    valores << r.field(0);
+    BlocoLinhas bloco(colunasLista().size());
+    poeLinhaLida(r, bloco);
+    return bloco.linha(0);
+}
+
+void Formulario::poeLinhaLida(const Recordset &r, BlocoLinhas &bloco) const
+{
+    bloco.poe(r, 0);
     int posicao = 1;
     for (const CampoFormulario &c : campos_) {
-        if (c.lista)
-            valores << (c.coluna.isEmpty() ? QString() : naLista(c, r.field(posicao++)));
+        if (!c.lista)
+            continue;
+        if (c.coluna.isEmpty())
+            bloco.poe(QStringView());
+        else if (c.mostraNaLista)
+            bloco.poe(QStringView(naLista(c, r.field(posicao++))));
+        else
+            bloco.poe(r, posicao++);
     }
-    return valores;
+    bloco.fechaLinha();
 }
 
 void Formulario::mostraLinha(const QStringList &valores) const

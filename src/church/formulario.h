@@ -41,6 +41,7 @@ class QTreeWidgetItem;
 
 namespace tessavar {
 
+class BlocoLinhas;
 class Recordset;
 
 // One box of a form, whatever its kind: how its value reads and is shown.
@@ -112,6 +113,8 @@ public:
     // position.
     QString colunasLidas(const QString &colunaChave = QStringLiteral("codigo")) const;
     QStringList linhaListaLida(const Recordset &r) const;
+    // The same row, put at the end of a block of colunasLista().size() columns.
+    void poeLinhaLida(const Recordset &r, BlocoLinhas &bloco) const;
     // Shows a list row in the listed fields' boxes (a field without a box is skipped).
     void mostraLinha(const QTreeWidgetItem *linha) const;
     void mostraLinha(const QStringList &valores) const; // as linhaLista gives them

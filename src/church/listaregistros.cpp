@@ -1,5 +1,6 @@
 #include "church/listaregistros.h"
 
+#include "church/blocolinhas.h"
 #include "church/combos.h"
 #include "data/consulta.h"
 #include "shell/conventions.h"
@@ -28,22 +29,25 @@ const QCollator &collator()
     return c;
 }
 
-// A row that keeps its column texts as one list, as they were read: no value
-// is made per column until the view asks for one. The list's column count
-// is the number of texts given.
+// A row whose column texts are made only when the view asks for one: either
+// kept as one list, as they were read, or a row of a block of rows shared by
+// the items of one load. A text set on a block's row gives the row a list of
+// its own.
 class ItemLista : public QTreeWidgetItem {
 public:
-    explicit ItemLista(QStringList valores) : textos_(std::move(valores))
+    explicit ItemLista(QStringList valores) : textos_(std::move(valores)), colunas_(int(textos_.size()))
     {
-        // The item's column count is that of its per-column data: one empty
-        // datum in the last column gives it every column.
-        if (!textos_.isEmpty())
-            QTreeWidgetItem::setData(int(textos_.size()) - 1, kPapelColunas, QVariant());
+        marcaColunas();
+    }
+    ItemLista(const BlocoLinhas &bloco, int linha, int colunas)
+        : bloco_(bloco), linhaBloco_(linha), colunas_(colunas), doBloco_(true)
+    {
+        marcaColunas();
     }
     QVariant data(int coluna, int papel) const override
     {
         if (papel == Qt::DisplayRole || papel == Qt::EditRole)
-            return coluna >= 0 && coluna < textos_.size() ? QVariant(textos_.at(coluna)) : QVariant();
+            return coluna >= 0 && coluna < colunas_ ? QVariant(texto(coluna)) : QVariant();
         return QTreeWidgetItem::data(coluna, papel);
     }
     void setData(int coluna, int papel, const QVariant &valor) override
@@ -52,14 +56,21 @@ public:
             QTreeWidgetItem::setData(coluna, papel, valor);
             return;
         }
-        if (coluna >= textos_.size()) {
-            textos_.resize(coluna + 1);
-            QTreeWidgetItem::setData(coluna, kPapelColunas, QVariant());
-        }
-        const QString texto = valor.toString();
-        if (textos_.at(coluna) == texto)
+        const QString novo = valor.toString();
+        if (coluna < colunas_ && texto(coluna) == novo)
             return;
-        textos_[coluna] = texto;
+        if (doBloco_) {
+            textos_ = bloco_.linha(linhaBloco_);
+            textos_.resize(colunas_);
+            bloco_ = BlocoLinhas();
+            doBloco_ = false;
+        }
+        if (coluna >= colunas_) {
+            colunas_ = coluna + 1;
+            textos_.resize(colunas_);
+            marcaColunas();
+        }
+        textos_[coluna] = novo;
         emitDataChanged();
     }
     bool operator<(const QTreeWidgetItem &outro) const override
@@ -70,7 +81,27 @@ public:
 
 private:
     static constexpr int kPapelColunas = Qt::UserRole + 0x7a11;
+
+    // The item's column count is that of its per-column data: one empty
+    // datum in the last column gives it every column.
+    void marcaColunas()
+    {
+        if (colunas_ > 0)
+            QTreeWidgetItem::setData(colunas_ - 1, kPapelColunas, QVariant());
+    }
+
+    QString texto(int coluna) const
+    {
+        if (doBloco_)
+            return bloco_.texto(linhaBloco_, coluna);
+        return coluna < textos_.size() ? textos_.at(coluna) : QString();
+    }
+
     QStringList textos_;
+    BlocoLinhas bloco_;
+    int linhaBloco_ = 0;
+    int colunas_ = 0;
+    bool doBloco_ = false;
 };
 
 // A row of `valores` cut or padded to the list's columns.
@@ -169,49 +200,58 @@ QTreeWidgetItem *ListaRegistros::adicionaLinha(const QStringList &valores)
 QList<QTreeWidgetItem *> ListaRegistros::adicionaLinhas(const QList<QStringList> &linhas)
 {
     QList<QTreeWidgetItem *> itens;
+    itens.reserve(linhas.size());
     if (topLevelItemCount() > 0) {
         // Into rows already there: one by one.
         for (const QStringList &l : linhas)
             itens << adicionaLinha(l);
         return itens;
     }
-    itens.reserve(linhas.size());
     for (const QStringList &l : linhas)
         itens << new ItemLista(ajustada(l, columnCount()));
-    if (!ordenada_) {
-        addTopLevelItems(itens);
-        return itens;
-    }
-    // Sorted once, by the collation's keys: the order vemAntes gives, equal
-    // rows in the order they came.
-    struct Chave {
-        QCollatorSortKey chave;
-        QString texto;
-        QTreeWidgetItem *item;
-    };
-    std::vector<Chave> chaves;
-    chaves.reserve(static_cast<size_t>(itens.size()));
-    for (QTreeWidgetItem *i : itens) {
-        const QString t = i->text(colunaOrdem_);
-        chaves.push_back({collator().sortKey(t), t, i});
-    }
-    const auto antes = [](const Chave &a, const Chave &b) {
-        const int r = a.chave.compare(b.chave);
-        return r != 0 ? r < 0 : a.texto < b.texto;
-    };
-    if (ordem_ == Qt::AscendingOrder)
-        std::stable_sort(chaves.begin(), chaves.end(), antes);
-    else
-        std::stable_sort(chaves.begin(), chaves.end(), [&antes](const Chave &a, const Chave &b) { return antes(b, a); });
-    QList<QTreeWidgetItem *> ordenados;
-    ordenados.reserve(itens.size());
-    for (const Chave &c : chaves)
-        ordenados << c.item;
-    insertTopLevelItems(0, ordenados);
+    poeNaListaVazia(itens);
     return itens;
 }
 
+QList<QTreeWidgetItem *> ListaRegistros::adicionaLinhas(const BlocoLinhas &bloco)
+{
+    QList<QTreeWidgetItem *> itens;
+    itens.reserve(bloco.linhas());
+    if (topLevelItemCount() > 0) {
+        for (int i = 0; i < bloco.linhas(); ++i)
+            itens << adicionaLinha(bloco.linha(i));
+        return itens;
+    }
+    for (int i = 0; i < bloco.linhas(); ++i)
+        itens << new ItemLista(bloco, i, columnCount());
+    poeNaListaVazia(itens);
+    return itens;
+}
+
+void ListaRegistros::poeNaListaVazia(const QList<QTreeWidgetItem *> &itens)
+{
+    if (!ordenada_) {
+        addTopLevelItems(itens);
+        return;
+    }
+    // Sorted once: the order vemAntes gives, equal rows in the order they came.
+    QStringList textos;
+    textos.reserve(itens.size());
+    for (const QTreeWidgetItem *i : itens)
+        textos << i->text(colunaOrdem_);
+    QList<QTreeWidgetItem *> ordenados;
+    ordenados.reserve(itens.size());
+    for (int i : ordemDe(textos, ordem_))
+        ordenados << itens.at(i);
+    insertTopLevelItems(0, ordenados);
+}
+
 QVector<int> ListaRegistros::ordemDe(const QStringList &textos)
+{
+    return ordemDe(textos, Qt::AscendingOrder);
+}
+
+QVector<int> ListaRegistros::ordemDe(const QStringList &textos, Qt::SortOrder ordem)
 {
     struct Chave {
         QCollatorSortKey chave;
@@ -222,10 +262,14 @@ QVector<int> ListaRegistros::ordemDe(const QStringList &textos)
     v.reserve(static_cast<size_t>(textos.size()));
     for (int i = 0; i < textos.size(); ++i)
         v.push_back({collator().sortKey(textos.at(i)), textos.at(i), i});
-    std::stable_sort(v.begin(), v.end(), [](const Chave &a, const Chave &b) {
+    const auto antes = [](const Chave &a, const Chave &b) {
         const int r = a.chave.compare(b.chave);
         return r != 0 ? r < 0 : a.texto < b.texto;
-    });
+    };
+    if (ordem == Qt::AscendingOrder)
+        std::stable_sort(v.begin(), v.end(), antes);
+    else
+        std::stable_sort(v.begin(), v.end(), [&antes](const Chave &a, const Chave &b) { return antes(b, a); });
     QVector<int> out;
     out.reserve(textos.size());
     for (const Chave &c : v)

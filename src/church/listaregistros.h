@@ -13,6 +13,7 @@ class QComboBox;
 
 namespace tessavar {
 
+class BlocoLinhas;
 class ComboNomes;
 
 struct ColunaLista {
@@ -37,6 +38,8 @@ public:
     // sorted list places them, after rows that compare equal); their items
     // in the order given.
     QList<QTreeWidgetItem *> adicionaLinhas(const QList<QStringList> &linhas);
+    // The same for the rows of a block; the items read their texts from it.
+    QList<QTreeWidgetItem *> adicionaLinhas(const BlocoLinhas &bloco);
 
     int linhas() const { return topLevelItemCount(); }
     QTreeWidgetItem *linha(int indice) const { return topLevelItem(indice); }
@@ -60,6 +63,8 @@ public:
     // The positions of `textos` in that order; texts that compare equal keep
     // their order.
     static QVector<int> ordemDe(const QStringList &textos);
+    // The same, ascending or descending (equal texts still keep their order).
+    static QVector<int> ordemDe(const QStringList &textos, Qt::SortOrder ordem);
 
 signals:
     // A row was clicked, or chosen with the keyboard (the list's ItemClick).
@@ -72,6 +77,8 @@ protected:
 
 private:
     void reordena();
+    // Puts new items into the empty list, in the list's order when sorted.
+    void poeNaListaVazia(const QList<QTreeWidgetItem *> &itens);
     bool emOrdem(const QTreeWidgetItem *a, const QTreeWidgetItem *b) const;
 
     bool ordenada_ = false;

@@ -1,6 +1,7 @@
 #include "church/padraonumero.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 namespace tessavar {
 
@@ -25,10 +26,10 @@ bool agrupa(const QString &padrao)
     return antes && depois;
 }
 
-QString agrupado(const QString &digitos, const QString &padrao)
+QString agrupado(QStringView digitos, const QString &padrao)
 {
     const int minimo = int(padrao.count(QLatin1Char('0')));
-    QString d = digitos;
+    QString d = digitos.toString();
     if (d.size() < minimo)
         d.prepend(QString(minimo - d.size(), QLatin1Char('0')));
     const QString separador = QLocale().groupSeparator();
@@ -41,36 +42,40 @@ QString agrupado(const QString &digitos, const QString &padrao)
     return out;
 }
 
-QString colocado(const QString &digitos, const QString &padrao)
+QString colocado(QStringView digitos, const QString &padrao)
 {
     int primeiro = -1;
     for (int i = 0; i < padrao.size() && primeiro < 0; ++i) {
         if (ehLugar(padrao.at(i)))
             primeiro = i;
     }
-    QString out;
+    // Written from the right end of a buffer as long as both texts together,
+    // the pattern's last place first.
+    QVarLengthArray<QChar, 64> saida(padrao.size() + digitos.size());
+    qsizetype pos = saida.size();
     int resta = int(digitos.size());
     for (int i = int(padrao.size()) - 1; i >= 0; --i) {
         const QChar c = padrao.at(i);
         if (!ehLugar(c)) {
-            out.prepend(c);
+            saida[--pos] = c;
             continue;
         }
         if (resta > 0)
-            out.prepend(digitos.at(--resta));
+            saida[--pos] = digitos.at(--resta);
         else if (c == QLatin1Char('0'))
-            out.prepend(QLatin1Char('0'));
+            saida[--pos] = QLatin1Char('0');
         if (i == primeiro && resta > 0) {
-            out.prepend(digitos.left(resta));
-            resta = 0;
+            // The digits the pattern has no place for go before its first place.
+            while (resta > 0)
+                saida[--pos] = digitos.at(--resta);
         }
     }
-    return out;
+    return QString(saida.constData() + pos, saida.size() - pos);
 }
 
 } // namespace
 
-bool soDigitos(const QString &valor)
+bool soDigitos(QStringView valor)
 {
     if (valor.isEmpty())
         return false;
@@ -84,15 +89,15 @@ bool soDigitos(const QString &valor)
 QString FormataNumero(const QString &valor, const QString &padrao)
 {
     const bool negativo = valor.startsWith(QLatin1Char('-'));
-    const QString corpo = negativo ? valor.mid(1) : valor;
+    const QStringView corpo = negativo ? QStringView(valor).mid(1) : QStringView(valor);
     if (!soDigitos(corpo))
         return valor;
     int zeros = 0;
     while (zeros < corpo.size() && corpo.at(zeros) == QLatin1Char('0'))
         ++zeros;
-    const QString digitos = corpo.mid(zeros);
-    const QString sinal = negativo && !digitos.isEmpty() ? QStringLiteral("-") : QString();
-    return sinal + (agrupa(padrao) ? agrupado(digitos, padrao) : colocado(digitos, padrao));
+    const QStringView digitos = corpo.mid(zeros);
+    const QString numero = agrupa(padrao) ? agrupado(digitos, padrao) : colocado(digitos, padrao);
+    return negativo && !digitos.isEmpty() ? QLatin1Char('-') + numero : numero;
 }
 
 } // namespace tessavar

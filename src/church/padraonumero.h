@@ -23,7 +23,7 @@ QString FormataNumero(const QString &valor, const QString &padrao);
 
 // Whether a value is made of the digits 0-9 alone (an empty one is not): the
 // stored phones that the phone columns pass through their pattern.
-bool soDigitos(const QString &valor);
+bool soDigitos(QStringView valor);
 
 // The pattern of the mobile column of the member roll and the calendar lists.
 inline QString padraoCelular() { return QStringLiteral("(00)#####-####"); }

@@ -95,7 +95,9 @@ void Connection::fail(int line, const QString &context)
 void Connection::openHandle(const QString &path, int flags, int line)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int rc = sqlite3_open_v2(native.constData(), &db_, flags, nullptr);
+    // A handle serves only the thread that opened it (the program has one):
+    // no lock is taken around every engine call.
+    const int rc = sqlite3_open_v2(native.constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         DbError e = engineError(db_, rc, line);
         sqlite3_close_v2(db_);

@@ -322,6 +322,27 @@ QString Recordset::field(int position, int line) const
     return columnText(pass_, position);
 }
 
+bool Recordset::fieldUtf8(int position, QByteArrayView &texto, int line) const
+{
+    if (!pass_)
+        return false;
+    requireField(position, line);
+    requireCurrent(line);
+    switch (sqlite3_column_type(pass_, position)) {
+    case SQLITE_NULL:
+        texto = QByteArrayView();
+        return true;
+    case SQLITE_INTEGER:
+    case SQLITE_TEXT:
+        // A whole number's text from the engine is the decimal field() writes.
+        texto = QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(pass_, position)),
+                               sqlite3_column_bytes(pass_, position));
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString Recordset::field(const QString &name, int line) const
 {
     return asText(value(name, line));

@@ -10,6 +10,7 @@
 
 #include "data/connection.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,6 +47,11 @@ public:
     // Field values: a null reads as the empty text.
     QString field(const QString &name, int line = TESSAVAR_CALLER_LINE) const;
     QString field(int position, int line = TESSAVAR_CALLER_LINE) const;
+    // On a forward-only pass, a field's text as the engine holds it (UTF-8,
+    // valid until the pass moves on) for text, whole numbers and nulls (the
+    // empty text): what field() gives, not yet made a QString. False for other
+    // kinds and other cursors: field() then gives the text.
+    bool fieldUtf8(int position, QByteArrayView &texto, int line = TESSAVAR_CALLER_LINE) const;
     QVariant value(const QString &name, int line = TESSAVAR_CALLER_LINE) const;
     QVariant value(int position, int line = TESSAVAR_CALLER_LINE) const;
 

@@ -23,6 +23,7 @@ class QTreeWidgetItem;
 
 namespace tessavar {
 
+class BlocoLinhas;
 class BotaoImagem;
 class MascaraEntrada;
 
@@ -66,8 +67,8 @@ private:
     void LstMembros_ColumnClick(int coluna);
     // Fills the list from rows read whole; false when the window closed
     // while pending events ran.
-    bool preencheLista(const QList<QStringList> &linhas, bool deixaEventos);
-    QList<QStringList> leMembros(const QString &filtro, const QVariantList &params, int line);
+    bool preencheLista(const BlocoLinhas &linhas, bool deixaEventos);
+    BlocoLinhas leMembros(const QString &filtro, const QVariantList &params, int line);
     void mostraData(SeletorData *picker, const QString &dia, int mes, const QString &ano);
 
     // Saving (cadmembros_grava.cpp).

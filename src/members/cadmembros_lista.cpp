@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/uiservices.h"
+#include "church/blocolinhas.h"
 #include "church/listaregistros.h"
 #include "data/consulta.h"
 #include "data/erro.h"
@@ -19,16 +20,16 @@
 
 namespace tessavar {
 
-QList<QStringList> UsrCadMembros::leMembros(const QString &filtro, const QVariantList &params, int line)
+BlocoLinhas UsrCadMembros::leMembros(const QString &filtro, const QVariantList &params, int line)
 {
-    // Only the columns the list carries, read by position.
-    QList<QStringList> linhas;
+    // Only the columns the list carries, read by position into one block.
+    BlocoLinhas linhas(LstMembros->columnCount());
     leLinhas(QStringLiteral("SELECT %1 FROM TBMembros WHERE %2 ORDER BY codigo").arg(formulario_.colunasLidas(), filtro),
-             params, [&](Recordset &r) { linhas << formulario_.linhaListaLida(r); }, line);
+             params, [&](Recordset &r) { formulario_.poeLinhaLida(r, linhas); }, line);
     return linhas;
 }
 
-bool UsrCadMembros::preencheLista(const QList<QStringList> &linhas, bool deixaEventos)
+bool UsrCadMembros::preencheLista(const BlocoLinhas &linhas, bool deixaEventos)
 {
     if (deixaEventos) {
         // Pending events run once with the rows read and the connection
@@ -68,7 +69,7 @@ void UsrCadMembros::LoadMembros()
 {
     comTratamento(rotulo(), QStringLiteral("LoadMembros"), [this] {
         LstMembros->limpa();
-        const QList<QStringList> linhas =
+        const BlocoLinhas linhas =
             leMembros(QStringLiteral("Ativo = ?"), {QStringLiteral("SIM")}, TESSAVAR_CALLER_LINE);
         preencheLista(linhas, true);
     });

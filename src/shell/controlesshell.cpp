@@ -75,8 +75,94 @@ void LabelLink::mouseReleaseEvent(QMouseEvent *event)
         emit clicado();
 }
 
+ModeloEntradas::ModeloEntradas(QObject *parent) : QAbstractListModel(parent) {}
+
+int ModeloEntradas::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(textos_.size());
+}
+
+QVariant ModeloEntradas::data(const QModelIndex &index, int role) const
+{
+    const int i = index.row();
+    if (!index.isValid() || i < 0 || i >= textos_.size() || index.column() != 0)
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return textos_.at(i);
+    if (role == Qt::UserRole)
+        return valores_.at(i);
+    return outros_.at(i).value(role);
+}
+
+bool ModeloEntradas::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const int i = index.row();
+    if (!index.isValid() || i < 0 || i >= textos_.size() || index.column() != 0)
+        return false;
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        textos_[i] = value.toString();
+    else if (role == Qt::UserRole)
+        valores_[i] = value;
+    else if (value.isValid())
+        outros_[i].insert(role, value);
+    else
+        outros_[i].remove(role);
+    const QList<int> papeis = role == Qt::DisplayRole || role == Qt::EditRole
+                                  ? QList<int>{Qt::DisplayRole, Qt::EditRole}
+                                  : QList<int>{role};
+    emit dataChanged(index, index, papeis);
+    return true;
+}
+
+Qt::ItemFlags ModeloEntradas::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
+
+bool ModeloEntradas::insertRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || row > textos_.size() || count <= 0)
+        return false;
+    beginInsertRows(parent, row, row + count - 1);
+    textos_.insert(row, count, QString());
+    valores_.insert(row, count, QVariant());
+    outros_.insert(row, count, QMap<int, QVariant>());
+    endInsertRows();
+    return true;
+}
+
+bool ModeloEntradas::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > textos_.size())
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    textos_.remove(row, count);
+    valores_.remove(row, count);
+    outros_.remove(row, count);
+    endRemoveRows();
+    return true;
+}
+
+void ModeloEntradas::acrescenta(const QStringList &textos, const QVariantList &valores)
+{
+    if (textos.isEmpty())
+        return;
+    const int inicio = int(textos_.size());
+    beginInsertRows(QModelIndex(), inicio, inicio + int(textos.size()) - 1);
+    textos_ << textos;
+    valores_.reserve(textos_.size());
+    for (int i = 0; i < textos.size(); ++i)
+        valores_ << valores.value(i);
+    outros_.resize(textos_.size());
+    endInsertRows();
+}
+
 ComboListaLarga::ComboListaLarga(QWidget *parent) : QComboBox(parent)
 {
+    // Entries as plain lists: a name combo holds thousands.
+    setModel(new ModeloEntradas(this));
     // Only mark the width stale here: a fill of thousands of names measures
     // nothing until the list is opened.
     auto velha = [this] { larguraItens_ = -1; };

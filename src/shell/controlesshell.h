@@ -4,11 +4,15 @@
 // password boxes, window backgrounds, and the combo whose drop-down list
 // every window's combos use.
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 class QLineEdit;
@@ -35,6 +39,30 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// The entries of a combo as plain lists: each entry's text (display and edit
+// roles alike), its value (the user role) and, rarely, other roles. An entry
+// costs its text and value only, and many entries go in with one insertion.
+class ModeloEntradas : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit ModeloEntradas(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+
+    // Entries appended in one insertion; `valores` by position (missing: none).
+    void acrescenta(const QStringList &textos, const QVariantList &valores = {});
+
+private:
+    QStringList textos_;
+    QVariantList valores_;
+    QList<QMap<int, QVariant>> outros_;
 };
 
 // A combo whose drop-down list opens as wide as its widest entry (never
