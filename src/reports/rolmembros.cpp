@@ -1,5 +1,6 @@
 #include "reports/rolmembros.h"
 
+#include "church/blocolinhas.h"
 #include "church/combos.h"
 #include "church/listaregistros.h"
 #include "church/padraonumero.h"
@@ -82,23 +83,21 @@ void carregaRol(UsrRelAniversarioSede &w, const QList<const Escolha *> &condicoe
     }
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QList<QStringList> linhas;
-    const int colunas = lista->columnCount();
+    // Every column of the list at once, into one block ("registro" and "sexo"
+    // stay empty): the rows go into the list as they are.
+    BlocoLinhas linhas(lista->columnCount());
     try {
-        leLinhas(sql, parametros, [&linhas, colunas](Recordset &r) {
-            // Every column of the list at once ("registro" and "sexo" stay
-            // empty): the row goes into the list as it is.
-            QStringList linha;
-            linha.reserve(colunas);
-            linha << r.field(0) << r.field(1) << r.field(2) << r.field(3)
-                  << FormataNumero(r.field(4), padraoCelular()) << r.field(5) << r.field(6);
-            while (linha.size() < colunas)
-                linha << QString();
-            linhas << std::move(linha);
+        leLinhas(sql, parametros, [&linhas](Recordset &r) {
+            for (int i = 0; i < 4; ++i)
+                linhas.poe(r, i);
+            linhas.poe(QStringView(FormataNumero(r.field(4), padraoCelular())));
+            linhas.poe(r, 5);
+            linhas.poe(r, 6);
+            linhas.fechaLinha();
         });
     } catch (...) {
         // The roll stays empty and its total says so.
-        total->setText(TotalContagem({}, colunaContagem));
+        total->setText(TotalContagem(QList<QStringList>(), colunaContagem));
         throw;
     }
     lista->adicionaLinhas(linhas);
@@ -122,19 +121,39 @@ void relcr_Click(UsrRelAniversarioSede &w)
 
 } // namespace
 
+namespace {
+
+qlonglong contagemDe(const QString &valor)
+{
+    bool ok = false;
+    const qlonglong n = valor.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
 qlonglong SomaContagem(const QList<QStringList> &linhas, int coluna)
 {
     qlonglong soma = 0;
-    for (const QStringList &linha : linhas) {
-        bool ok = false;
-        const qlonglong n = linha.value(coluna).trimmed().toLongLong(&ok);
-        if (ok)
-            soma += n;
-    }
+    for (const QStringList &linha : linhas)
+        soma += contagemDe(linha.value(coluna));
+    return soma;
+}
+
+qlonglong SomaContagem(const BlocoLinhas &linhas, int coluna)
+{
+    qlonglong soma = 0;
+    for (int i = 0; i < linhas.linhas(); ++i)
+        soma += contagemDe(linhas.texto(i, coluna));
     return soma;
 }
 
 QString TotalContagem(const QList<QStringList> &linhas, int coluna)
+{
+    return FormataNumero(QString::number(SomaContagem(linhas, coluna)), padraoTotal());
+}
+
+QString TotalContagem(const BlocoLinhas &linhas, int coluna)
 {
     return FormataNumero(QString::number(SomaContagem(linhas, coluna)), padraoTotal());
 }

@@ -9,6 +9,7 @@
 
 namespace tessavar {
 
+class BlocoLinhas;
 class UsrRelAniversarioSede;
 
 // The roll's family: the icon "Membros", a pick in CBCongregacao and a click
@@ -30,7 +31,9 @@ void LoadMembrosCongrega(UsrRelAniversarioSede &janela);
 // The sum of one column of a list's rows (its head counts); a value that is
 // empty or no whole number counts 0.
 qlonglong SomaContagem(const QList<QStringList> &linhas, int coluna);
+qlonglong SomaContagem(const BlocoLinhas &linhas, int coluna);
 // That sum formatted "##,#00".
 QString TotalContagem(const QList<QStringList> &linhas, int coluna);
+QString TotalContagem(const BlocoLinhas &linhas, int coluna);
 
 } // namespace tessavar

@@ -2,10 +2,12 @@
 // groups and the date box edited part by part.
 
 #include "base/clock.h"
+#include "church/blocolinhas.h"
 #include "church/combos.h"
 #include "church/listaregistros.h"
 #include "church/mascaras.h"
 #include "church/seletordata.h"
+#include "data/consulta.h"
 #include "data/database.h"
 #include "support/gestos.h"
 #include "support/scriptedui.h"
@@ -73,6 +75,7 @@ private slots:
     void muitasLinhasDeUmaVez_data();
     void muitasLinhasDeUmaVez();
     void comboNomesMuitosDeUmaVez();
+    void blocoComoLinhasLidas();
     void comboAceitaDigitado();
     void cliqueSoDaLista();
     void carregaDatas();
@@ -443,6 +446,60 @@ void TestControles::muitasLinhasDeUmaVez()
     livre.adicionaLinhas(novas);
     QCOMPARE(livre.texto(0, 0), QStringLiteral("3"));
     QCOMPARE(livre.texto(3, 0), QStringLiteral("6"));
+}
+
+void TestControles::blocoComoLinhasLidas()
+{
+    // Rows read into a block show in the list as rows of the texts field()
+    // gives: nulls stay null, empty texts empty, numbers as their text, long
+    // and accented texts whole; a short row is padded, a long one cut.
+    TestFolder tf;
+    tf.exec(QStringLiteral("CREATE TABLE TBBloco (a VARCHAR(255), b INTEGER, c DOUBLE, d VARCHAR(255))"));
+    tf.exec(QStringLiteral("INSERT INTO TBBloco VALUES (NULL, NULL, NULL, NULL), ('', 7, 2.0, '0042'), "
+                           "('%1', -3, 2.5, 'JOSÉ'), (CAST(x'41ff42' AS TEXT), 1, 0.1, 'x')")
+                .arg(QString(2000, QChar(0x00C7))));
+    const QList<ColunaLista> colunas{{QStringLiteral("A"), 0}, {QStringLiteral("B"), 500}, {QStringLiteral("C"), 500},
+                                     {QStringLiteral("D"), 500}, {QStringLiteral("E"), 500}};
+    BlocoLinhas bloco(int(colunas.size()));
+    QList<QStringList> esperadas;
+    leLinhas(QStringLiteral("SELECT a, b, c, d FROM TBBloco ORDER BY rowid"), {}, [&](Recordset &r) {
+        QStringList e;
+        for (int i = 0; i < 4; ++i) {
+            bloco.poe(r, i);
+            e << r.field(i);
+        }
+        e << QString();
+        esperadas << e;
+        bloco.fechaLinha();
+    });
+    bloco.poe(QStringView(QStringLiteral("k")));
+    for (int i = 0; i < 6; ++i)
+        bloco.poe(QStringView(QStringLiteral("além")));
+    bloco.fechaLinha();
+    esperadas << QStringList{QStringLiteral("k"), QStringLiteral("além"), QStringLiteral("além"),
+                             QStringLiteral("além"), QStringLiteral("além")};
+    QVERIFY(!cn().isOpen());
+    ListaRegistros l(colunas);
+    l.adicionaLinhas(bloco);
+    QCOMPARE(l.linhas(), 5);
+    for (int i = 0; i < l.linhas(); ++i) {
+        QCOMPARE(l.linha(i)->columnCount(), 5);
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(l.texto(i, c), esperadas.at(i).at(c));
+            QCOMPARE(l.texto(i, c).isNull(), esperadas.at(i).at(c).isNull());
+        }
+    }
+    QCOMPARE(l.texto(2, 0).size(), 2000);
+    QCOMPARE(l.texto(3, 0), QStringLiteral("A\uFFFDB"));
+    // A text set on one row changes that row only.
+    l.linha(1)->setText(3, QStringLiteral("NOVO"));
+    QCOMPARE(l.texto(1, 3), QStringLiteral("NOVO"));
+    QCOMPARE(l.texto(1, 2), QStringLiteral("2"));
+    QCOMPARE(l.texto(2, 3), QStringLiteral("JOSÉ"));
+    QCOMPARE(bloco.texto(1, 3), QStringLiteral("0042"));
+    // The block outlives a list cleared.
+    l.limpa();
+    QCOMPARE(bloco.linha(1), esperadas.at(1));
 }
 
 void TestControles::comboNomesMuitosDeUmaVez()

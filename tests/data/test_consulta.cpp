@@ -112,6 +112,20 @@ private slots:
         QCOMPARE(lidos, QStringList({texto, texto}));
         QCOMPARE(lido.isNull(), nulo);
         QCOMPARE(lidos.first().isNull(), nulo);
+        // The engine's own text, where it is the same: texts, whole numbers
+        // and nulls; a real is left to field().
+        bool direto = false;
+        bool nuloDireto = false;
+        QString doMotor;
+        leLinhas(consulta, {}, [&](Recordset &r) {
+            QByteArrayView v;
+            direto = r.fieldUtf8(0, v);
+            nuloDireto = direto && v.isNull();
+            doMotor = direto ? QString::fromUtf8(v) : r.field(0);
+        });
+        QCOMPARE(direto, nulo || coluna != QStringLiteral("r"));
+        QCOMPARE(nuloDireto, nulo);
+        QCOMPARE(doMotor, texto);
         // The same as the recordset read whole gives.
         AbreDB();
         rs().open(consulta, cn(), adOpenStatic, adLockOptimistic);
