@@ -39,6 +39,21 @@ namespace {
 QTemporaryDir *pasta = nullptr;
 const QString kSenha = QStringLiteral("482913");
 
+// The members on file: 10,000, or BENCH_MEMBROS. BENCH_TEXTOS_LONGOS=1 adds
+// a row that is NULL in every column and gives every member 2,000-character
+// parents and street (the bad-input run).
+int membros()
+{
+    static const int n = qEnvironmentVariableIsSet("BENCH_MEMBROS") ? qEnvironmentVariableIntValue("BENCH_MEMBROS")
+                                                                     : 10000;
+    return n;
+}
+
+bool textosLongos()
+{
+    return qEnvironmentVariableIntValue("BENCH_TEXTOS_LONGOS") == 1;
+}
+
 // Every message answered at once; the confirmation of a save is expected.
 class SemDialogos : public UiServices {
 public:
@@ -71,15 +86,32 @@ void prepara()
     criaBancoEntregue(c, QStringLiteral("secretaria"), QStringLiteral("igreja"), 2026);
     c.execute(QStringLiteral("INSERT INTO TBCongregacoes (Congregacao) VALUES ('JARDIM')"));
     c.execute(QStringLiteral("BEGIN"));
-    for (int i = 1; i <= 10000; ++i)
+    const QString longo = textosLongos() ? QString(2000, QChar(0x00C7)) : QString();
+    for (int i = 1; i <= membros(); ++i)
         c.execute(QStringLiteral("INSERT INTO TBMembros (Membro, Dia1, Mes1, Ano1, Pai, Mae, Ecivil, Rua, bairro, CIDADE, "
                                  "Telefone, Celular, Email, Professo, OndeCongrega, dataCadastro, registro, Sexo, Ativo, "
-                                 "contagem) VALUES (?, ?, 'MARÇO', '1980', 'JOSÉ', 'MARIA', 'CASADO', 'RUA A, 10', "
+                                 "contagem) VALUES (?, ?, 'MARÇO', '1980', ?, ?, 'CASADO', ?, "
                                  "'CENTRO', 'SERRA', '2733334444', '(27)99999-8888', 'a@b.c', 'SIM', 'SEDE', "
                                  "'10/01/2000', ?, 'M', 'SIM', '1')"),
                   {QStringLiteral("MEMBRO %1").arg(i, 5, 10, QLatin1Char('0')), QString::number(i % 28 + 1),
-                   QString::number(i)});
-    c.execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 10000"));
+                   textosLongos() ? longo : QStringLiteral("JOSÉ"), textosLongos() ? longo : QStringLiteral("MARIA"),
+                   textosLongos() ? longo : QStringLiteral("RUA A, 10"), QString::number(i)});
+    if (textosLongos()) {
+        // Every column NULL but the key (defaults too).
+        c.execute(QStringLiteral("INSERT INTO TBMembros (codigo) VALUES (?)"), {-1});
+        QStringList nulas;
+        sqlite3_exec(
+            c.handle(), "PRAGMA table_info(TBMembros)",
+            [](void *lista, int, char **valores, char **) {
+                const QString nome = QString::fromUtf8(valores[1]);
+                if (nome.compare(QStringLiteral("codigo"), Qt::CaseInsensitive) != 0)
+                    static_cast<QStringList *>(lista)->append(QStringLiteral("\"%1\" = NULL").arg(nome));
+                return 0;
+            },
+            &nulas, nullptr);
+        c.execute(QStringLiteral("UPDATE TBMembros SET %1 WHERE codigo = -1").arg(nulas.join(QStringLiteral(", "))));
+    }
+    c.execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = ?"), {membros()});
     c.execute(QStringLiteral("COMMIT"));
     c.close();
     AtualizaTBMembros();
@@ -92,8 +124,8 @@ void desfaz()
 {
     Connection c;
     c.open(QDir(pasta->path()).filePath(nomeArquivoBanco()), kSenha);
-    c.execute(QStringLiteral("DELETE FROM TBMembros WHERE codigo > 10000"));
-    c.execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = 10000"));
+    c.execute(QStringLiteral("DELETE FROM TBMembros WHERE codigo > ?"), {membros()});
+    c.execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = ?"), {membros()});
     c.close();
 }
 
@@ -163,7 +195,8 @@ void BM_MesmoSqlUmaConexao(benchmark::State &state)
                 insereLinha(QStringLiteral("TBMembros"), {{QStringLiteral("Membro"), nome},
                                                           {QStringLiteral("Ativo"), kSim},
                                                           {QStringLiteral("registro"), QStringLiteral("10.001")}});
-                cn().execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = ? WHERE Numeracao = ?"), {10001, 10000});
+                cn().execute(QStringLiteral("UPDATE TBNumeracao SET Numeracao = ? WHERE Numeracao = ?"),
+                             {membros() + 1, membros()});
                 t.commit();
             });
         FechaDB();
@@ -189,7 +222,8 @@ void BM_MesmoSqlCru(benchmark::State &state)
                 sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
                 leTudoCru(db, QStringLiteral("INSERT INTO TBMembros (Membro, Ativo, registro) VALUES (?, ?, ?)"),
                           {nome, kSim, QStringLiteral("10.001")});
-                leTudoCru(db, QStringLiteral("UPDATE TBNumeracao SET Numeracao = ? WHERE Numeracao = ?"), {10001, 10000});
+                leTudoCru(db, QStringLiteral("UPDATE TBNumeracao SET Numeracao = ? WHERE Numeracao = ?"),
+                          {membros() + 1, membros()});
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             });
         state.PauseTiming();
