@@ -1,6 +1,7 @@
 #include "church/listaregistros.h"
 
 #include "church/combos.h"
+#include "church/ordemtextos.h"
 #include "data/consulta.h"
 #include "shell/conventions.h"
 
@@ -213,24 +214,7 @@ QList<QTreeWidgetItem *> ListaRegistros::adicionaLinhas(const QList<QStringList>
 
 QVector<int> ListaRegistros::ordemDe(const QStringList &textos)
 {
-    struct Chave {
-        QCollatorSortKey chave;
-        QString texto;
-        int posicao;
-    };
-    std::vector<Chave> v;
-    v.reserve(static_cast<size_t>(textos.size()));
-    for (int i = 0; i < textos.size(); ++i)
-        v.push_back({collator().sortKey(textos.at(i)), textos.at(i), i});
-    std::stable_sort(v.begin(), v.end(), [](const Chave &a, const Chave &b) {
-        const int r = a.chave.compare(b.chave);
-        return r != 0 ? r < 0 : a.texto < b.texto;
-    });
-    QVector<int> out;
-    out.reserve(textos.size());
-    for (const Chave &c : v)
-        out << c.posicao;
-    return out;
+    return ordemTextos(textos);
 }
 
 QString ListaRegistros::texto(int indice, int coluna) const
