@@ -2,17 +2,15 @@
 
 #include "church/blocolinhas.h"
 #include "church/combos.h"
+#include "church/ordemtextos.h"
 #include "data/consulta.h"
 #include "shell/conventions.h"
 
 #include <QCollator>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace tessavar {
 
@@ -20,13 +18,7 @@ namespace {
 
 const QCollator &collator()
 {
-    static const QCollator c = [] {
-        QCollator x(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        x.setCaseSensitivity(Qt::CaseInsensitive);
-        x.setNumericMode(false);
-        return x;
-    }();
-    return c;
+    return colacaoListas();
 }
 
 // A row whose column texts are made only when the view asks for one: either
@@ -241,40 +233,14 @@ void ListaRegistros::poeNaListaVazia(const QList<QTreeWidgetItem *> &itens)
         textos << i->text(colunaOrdem_);
     QList<QTreeWidgetItem *> ordenados;
     ordenados.reserve(itens.size());
-    for (int i : ordemDe(textos, ordem_))
+    for (int i : ordemTextos(textos, ordem_))
         ordenados << itens.at(i);
     insertTopLevelItems(0, ordenados);
 }
 
 QVector<int> ListaRegistros::ordemDe(const QStringList &textos)
 {
-    return ordemDe(textos, Qt::AscendingOrder);
-}
-
-QVector<int> ListaRegistros::ordemDe(const QStringList &textos, Qt::SortOrder ordem)
-{
-    struct Chave {
-        QCollatorSortKey chave;
-        QString texto;
-        int posicao;
-    };
-    std::vector<Chave> v;
-    v.reserve(static_cast<size_t>(textos.size()));
-    for (int i = 0; i < textos.size(); ++i)
-        v.push_back({collator().sortKey(textos.at(i)), textos.at(i), i});
-    const auto antes = [](const Chave &a, const Chave &b) {
-        const int r = a.chave.compare(b.chave);
-        return r != 0 ? r < 0 : a.texto < b.texto;
-    };
-    if (ordem == Qt::AscendingOrder)
-        std::stable_sort(v.begin(), v.end(), antes);
-    else
-        std::stable_sort(v.begin(), v.end(), [&antes](const Chave &a, const Chave &b) { return antes(b, a); });
-    QVector<int> out;
-    out.reserve(textos.size());
-    for (const Chave &c : v)
-        out << c.posicao;
-    return out;
+    return ordemTextos(textos);
 }
 
 QString ListaRegistros::texto(int indice, int coluna) const

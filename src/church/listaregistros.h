@@ -63,8 +63,6 @@ public:
     // The positions of `textos` in that order; texts that compare equal keep
     // their order.
     static QVector<int> ordemDe(const QStringList &textos);
-    // The same, ascending or descending (equal texts still keep their order).
-    static QVector<int> ordemDe(const QStringList &textos, Qt::SortOrder ordem);
 
 signals:
     // A row was clicked, or chosen with the keyboard (the list's ItemClick).
