@@ -18,11 +18,14 @@ void BlocoLinhas::poe(QByteArrayView utf8)
         return;
     // Rows already handed to a list never change under it.
     d_.detach();
-    if (d_->naLinha >= d_->colunas)
+    Dados &d = *d_;
+    if (d.naLinha >= d.colunas)
         return;
-    d_->bytes.append(utf8);
-    d_->abertas.append(utf8.isNull() ? -1 - d_->bytes.size() : d_->bytes.size());
-    ++d_->naLinha;
+    if (!utf8.isEmpty())
+        d.bytes.append(utf8.data(), size_t(utf8.size()));
+    const auto fim = qsizetype(d.bytes.size());
+    d.fins.push_back(utf8.isNull() ? -1 - fim : fim);
+    ++d.naLinha;
 }
 
 void BlocoLinhas::poe(QStringView texto)
@@ -47,28 +50,34 @@ void BlocoLinhas::fechaLinha()
     if (!d_)
         return;
     d_.detach();
-    while (d_->naLinha < d_->colunas) {
-        d_->abertas.append(-1 - d_->bytes.size());
-        ++d_->naLinha;
-    }
-    d_->fins.append(d_->abertas);
-    d_->abertas.clear();
-    d_->naLinha = 0;
+    Dados &d = *d_;
+    const auto fim = qsizetype(d.bytes.size());
+    for (; d.naLinha < d.colunas; ++d.naLinha)
+        d.fins.push_back(-1 - fim);
+    ++d.fechadas;
+    d.naLinha = 0;
+}
+
+QByteArrayView BlocoLinhas::utf8(int linha, int coluna) const
+{
+    if (linha < 0 || linha >= linhas() || coluna < 0 || coluna >= colunas())
+        return QByteArrayView();
+    const auto fimDe = [this](qsizetype k) {
+        const qsizetype f = d_->fins[size_t(k)];
+        return f < 0 ? -1 - f : f;
+    };
+    const qsizetype k = qsizetype(linha) * d_->colunas + coluna;
+    if (d_->fins[size_t(k)] < 0)
+        return QByteArrayView();
+    const qsizetype inicio = k > 0 ? fimDe(k - 1) : 0;
+    return QByteArrayView(d_->bytes.data() + inicio, fimDe(k) - inicio);
 }
 
 QString BlocoLinhas::texto(int linha, int coluna) const
 {
-    if (linha < 0 || linha >= linhas() || coluna < 0 || coluna >= colunas())
-        return QString();
-    const auto fimDe = [this](qsizetype k) {
-        const qsizetype f = d_->fins.at(k);
-        return f < 0 ? -1 - f : f;
-    };
-    const qsizetype k = qsizetype(linha) * d_->colunas + coluna;
-    if (d_->fins.at(k) < 0)
-        return QString();
-    const qsizetype inicio = k > 0 ? fimDe(k - 1) : 0;
-    return QString::fromUtf8(QByteArrayView(d_->bytes.constData() + inicio, fimDe(k) - inicio));
+    const QByteArrayView v = utf8(linha, coluna);
+    // A null text reads null, an empty one empty.
+    return v.isNull() ? QString() : QString::fromUtf8(v);
 }
 
 QStringList BlocoLinhas::linha(int linha) const

@@ -10,6 +10,9 @@
 #include <QStringView>
 #include <QVector>
 
+#include <string>
+#include <vector>
+
 namespace tessavar {
 
 class Recordset;
@@ -21,7 +24,7 @@ public:
 
     int colunas() const { return d_ ? d_->colunas : 0; }
     // Rows ended with fechaLinha().
-    int linhas() const { return d_ ? int(d_->fins.size() / d_->colunas) : 0; }
+    int linhas() const { return d_ ? d_->fechadas : 0; }
     bool isEmpty() const { return linhas() == 0; }
 
     // The next text of the row being written (past the last column: dropped);
@@ -34,17 +37,18 @@ public:
     void fechaLinha();
 
     QString texto(int linha, int coluna) const;
+    // The same text as it is kept (UTF-8; null for a null text).
+    QByteArrayView utf8(int linha, int coluna) const;
     QStringList linha(int linha) const;
 
 private:
     struct Dados : QSharedData {
         int colunas = 0;
-        int naLinha = 0;           // texts given to the row being written
-        QByteArray bytes;          // every text, one after another
-        // Where each text of the rows ended ends (as -1 - end for a null
-        // text), then the same for the row being written.
-        QVector<qsizetype> fins;
-        QVector<qsizetype> abertas;
+        int fechadas = 0;  // rows ended
+        int naLinha = 0;   // texts given to the row being written
+        std::string bytes; // every text, one after another
+        // Where each text ends, row after row (as -1 - end for a null text).
+        std::vector<qsizetype> fins;
     };
     QExplicitlySharedDataPointer<Dados> d_;
 };

@@ -27,14 +27,28 @@ const QCollator &collator()
 // its own.
 class ItemLista : public QTreeWidgetItem {
 public:
-    explicit ItemLista(QStringList valores) : textos_(std::move(valores)), colunas_(int(textos_.size()))
+    explicit ItemLista(int colunas) : colunas_(colunas), flagsIniciais_(flags()) { marcaColunas(); }
+
+    // The row's texts: its own, or a block's row.
+    void defineTextos(QStringList valores)
     {
-        marcaColunas();
+        textos_ = std::move(valores);
+        bloco_ = BlocoLinhas();
+        doBloco_ = false;
     }
-    ItemLista(const BlocoLinhas &bloco, int linha, int colunas)
-        : bloco_(bloco), linhaBloco_(linha), colunas_(colunas), doBloco_(true)
+    void defineTextos(const BlocoLinhas &bloco, int linha)
     {
-        marcaColunas();
+        textos_ = QStringList();
+        bloco_ = bloco;
+        linhaBloco_ = linha;
+        doBloco_ = true;
+    }
+    // Whether the row, taken out of its list, holds nothing but its texts
+    // (no other data, flags or children): it can then serve as a new row.
+    bool soTextos(int colunas) const
+    {
+        return !outrosDados_ && colunas_ == colunas && childCount() == 0 && flags() == flagsIniciais_
+               && childIndicatorPolicy() == QTreeWidgetItem::DontShowIndicatorWhenChildless;
     }
     QVariant data(int coluna, int papel) const override
     {
@@ -45,6 +59,7 @@ public:
     void setData(int coluna, int papel, const QVariant &valor) override
     {
         if ((papel != Qt::DisplayRole && papel != Qt::EditRole) || coluna < 0) {
+            outrosDados_ = true;
             QTreeWidgetItem::setData(coluna, papel, valor);
             return;
         }
@@ -94,6 +109,8 @@ private:
     int linhaBloco_ = 0;
     int colunas_ = 0;
     bool doBloco_ = false;
+    bool outrosDados_ = false;
+    Qt::ItemFlags flagsIniciais_;
 };
 
 // A row of `valores` cut or padded to the list's columns.
@@ -156,9 +173,54 @@ ListaRegistros::ListaRegistros(const QList<ColunaLista> &colunas, QWidget *paren
             [this](QTreeWidgetItem *item, int) { emit linhaEscolhida(item); });
 }
 
+ListaRegistros::~ListaRegistros()
+{
+    qDeleteAll(reserva_);
+}
+
 void ListaRegistros::limpa()
 {
-    clear();
+    if (topLevelItemCount() == 0) {
+        clear();
+        return;
+    }
+    // The rows leave the list in one step; those that hold nothing but their
+    // texts are kept to serve the next load instead of being made anew.
+    selectionModel()->clear();
+    const QList<QTreeWidgetItem *> tirados = invisibleRootItem()->takeChildren();
+    reserva_.reserve(reserva_.size() + tirados.size());
+    for (QTreeWidgetItem *i : tirados) {
+        auto *item = dynamic_cast<ItemLista *>(i);
+        if (item && item->soTextos(columnCount())) {
+            item->defineTextos(QStringList());
+            reserva_ << item;
+        } else {
+            delete i;
+        }
+    }
+}
+
+namespace {
+
+ItemLista *itemLivre(QList<QTreeWidgetItem *> &reserva, int colunas)
+{
+    return reserva.isEmpty() ? new ItemLista(colunas) : static_cast<ItemLista *>(reserva.takeLast());
+}
+
+} // namespace
+
+QTreeWidgetItem *ListaRegistros::novoItem(QStringList valores)
+{
+    ItemLista *item = itemLivre(reserva_, columnCount());
+    item->defineTextos(std::move(valores));
+    return item;
+}
+
+QTreeWidgetItem *ListaRegistros::novoItem(const BlocoLinhas &bloco, int linha)
+{
+    ItemLista *item = itemLivre(reserva_, columnCount());
+    item->defineTextos(bloco, linha);
+    return item;
 }
 
 bool ListaRegistros::emOrdem(const QTreeWidgetItem *a, const QTreeWidgetItem *b) const
@@ -170,7 +232,7 @@ bool ListaRegistros::emOrdem(const QTreeWidgetItem *a, const QTreeWidgetItem *b)
 
 QTreeWidgetItem *ListaRegistros::adicionaLinha(const QStringList &valores)
 {
-    auto *item = new ItemLista(ajustada(valores, columnCount()));
+    QTreeWidgetItem *item = novoItem(ajustada(valores, columnCount()));
     if (!ordenada_) {
         addTopLevelItem(item);
         return item;
@@ -199,9 +261,13 @@ QList<QTreeWidgetItem *> ListaRegistros::adicionaLinhas(const QList<QStringList>
             itens << adicionaLinha(l);
         return itens;
     }
-    for (const QStringList &l : linhas)
-        itens << new ItemLista(ajustada(l, columnCount()));
-    poeNaListaVazia(itens);
+    QStringList textos;
+    for (const QStringList &l : linhas) {
+        itens << novoItem(ajustada(l, columnCount()));
+        if (ordenada_)
+            textos << itens.last()->text(colunaOrdem_);
+    }
+    poeNaListaVazia(itens, textos);
     return itens;
 }
 
@@ -215,22 +281,24 @@ QList<QTreeWidgetItem *> ListaRegistros::adicionaLinhas(const BlocoLinhas &bloco
         return itens;
     }
     for (int i = 0; i < bloco.linhas(); ++i)
-        itens << new ItemLista(bloco, i, columnCount());
-    poeNaListaVazia(itens);
+        itens << novoItem(bloco, i);
+    QStringList textos;
+    if (ordenada_) {
+        textos.reserve(bloco.linhas());
+        for (int i = 0; i < bloco.linhas(); ++i)
+            textos << bloco.texto(i, colunaOrdem_);
+    }
+    poeNaListaVazia(itens, textos);
     return itens;
 }
 
-void ListaRegistros::poeNaListaVazia(const QList<QTreeWidgetItem *> &itens)
+void ListaRegistros::poeNaListaVazia(const QList<QTreeWidgetItem *> &itens, const QStringList &textos)
 {
     if (!ordenada_) {
         addTopLevelItems(itens);
         return;
     }
     // Sorted once: the order vemAntes gives, equal rows in the order they came.
-    QStringList textos;
-    textos.reserve(itens.size());
-    for (const QTreeWidgetItem *i : itens)
-        textos << i->text(colunaOrdem_);
     QList<QTreeWidgetItem *> ordenados;
     ordenados.reserve(itens.size());
     for (int i : ordemTextos(textos, ordem_))

@@ -29,6 +29,7 @@ class ListaRegistros : public QTreeWidget {
     Q_OBJECT
 public:
     explicit ListaRegistros(const QList<ColunaLista> &colunas, QWidget *parent = nullptr);
+    ~ListaRegistros() override;
 
     // Removes every row (the sort state stays).
     void limpa();
@@ -75,10 +76,15 @@ protected:
 
 private:
     void reordena();
-    // Puts new items into the empty list, in the list's order when sorted.
-    void poeNaListaVazia(const QList<QTreeWidgetItem *> &itens);
+    // A row for the list, out of the rows kept by limpa() when there are any.
+    QTreeWidgetItem *novoItem(QStringList valores);
+    QTreeWidgetItem *novoItem(const BlocoLinhas &bloco, int linha);
+    // Puts new items into the empty list, in the list's order when sorted
+    // (`textos`: each item's text in the sort column).
+    void poeNaListaVazia(const QList<QTreeWidgetItem *> &itens, const QStringList &textos);
     bool emOrdem(const QTreeWidgetItem *a, const QTreeWidgetItem *b) const;
 
+    QList<QTreeWidgetItem *> reserva_; // rows out of the list, kept for the next load
     bool ordenada_ = false;
     int colunaOrdem_ = 0;
     Qt::SortOrder ordem_ = Qt::AscendingOrder;

@@ -326,8 +326,11 @@ bool Recordset::fieldUtf8(int position, QByteArrayView &texto, int line) const
 {
     if (!pass_)
         return false;
-    requireField(position, line);
-    requireCurrent(line);
+    if (!passOnRow_ || position < 0 || position >= names_.size()) {
+        // The failures field() reports.
+        requireField(position, line);
+        requireCurrent(line);
+    }
     switch (sqlite3_column_type(pass_, position)) {
     case SQLITE_NULL:
         texto = QByteArrayView();

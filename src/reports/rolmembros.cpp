@@ -130,6 +130,18 @@ qlonglong contagemDe(const QString &valor)
     return ok ? n : 0;
 }
 
+qlonglong contagemDe(QByteArrayView utf8)
+{
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return contagemDe(QString::fromUtf8(utf8));
+    }
+    // ASCII trims and reads as its text does, without making the text.
+    bool ok = false;
+    const qlonglong n = QByteArray::fromRawData(utf8.data(), utf8.size()).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
 } // namespace
 
 qlonglong SomaContagem(const QList<QStringList> &linhas, int coluna)
@@ -144,7 +156,7 @@ qlonglong SomaContagem(const BlocoLinhas &linhas, int coluna)
 {
     qlonglong soma = 0;
     for (int i = 0; i < linhas.linhas(); ++i)
-        soma += contagemDe(linhas.texto(i, coluna));
+        soma += contagemDe(linhas.utf8(i, coluna));
     return soma;
 }
 
