@@ -76,6 +76,7 @@ private slots:
     void muitasLinhasDeUmaVez();
     void comboNomesMuitosDeUmaVez();
     void blocoComoLinhasLidas();
+    void recargaSemRestosDasLinhasAnteriores();
     void comboAceitaDigitado();
     void cliqueSoDaLista();
     void carregaDatas();
@@ -500,6 +501,49 @@ void TestControles::blocoComoLinhasLidas()
     // The block outlives a list cleared.
     l.limpa();
     QCOMPARE(bloco.linha(1), esperadas.at(1));
+}
+
+void TestControles::recargaSemRestosDasLinhasAnteriores()
+{
+    // A reload after a clear shows the new rows only: nothing set on the
+    // rows before (texts, tips, flags, check marks) comes back on them.
+    ListaRegistros l({{QStringLiteral("Codigo"), 0}, {QStringLiteral("NOME"), 1000}, {QStringLiteral("X"), 500}});
+    l.defineOrdem(1, Qt::AscendingOrder);
+    QList<QStringList> antes;
+    for (int i = 0; i < 6; ++i)
+        antes << QStringList{QString::number(i), QStringLiteral("N%1").arg(i), QStringLiteral("x")};
+    l.adicionaLinhas(antes);
+    l.linha(0)->setToolTip(1, QStringLiteral("dica"));
+    l.linha(1)->setFlags(Qt::ItemIsSelectable);
+    l.linha(2)->setCheckState(1, Qt::Checked);
+    l.linha(3)->setText(2, QStringLiteral("mudado"));
+    l.selecionaLinha(l.linha(4));
+    l.limpa();
+    QCOMPARE(l.linhas(), 0);
+    QVERIFY(!l.linhaSelecionada());
+    BlocoLinhas bloco(3);
+    for (int i = 0; i < 8; ++i) {
+        bloco.poe(QStringView(QString::number(10 + i)));
+        bloco.poe(QStringView(QStringLiteral("M%1").arg(7 - i)));
+        bloco.fechaLinha();
+    }
+    l.adicionaLinhas(bloco);
+    QCOMPARE(l.linhas(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QTreeWidgetItem *item = l.linha(i);
+        QCOMPARE(item->text(1), QStringLiteral("M%1").arg(i));
+        QCOMPARE(item->text(2), QString());
+        QCOMPARE(item->toolTip(1), QString());
+        QCOMPARE(item->data(1, Qt::CheckStateRole), QVariant());
+        QVERIFY(item->flags() & Qt::ItemIsEnabled);
+        QCOMPARE(item->columnCount(), 3);
+    }
+    QVERIFY(!l.linhaSelecionada());
+    // And again with rows of texts of their own.
+    l.limpa();
+    l.adicionaLinhas(antes);
+    QCOMPARE(test::linhas(&l).join(QLatin1Char(';')),
+             QStringLiteral("0|N0|x;1|N1|x;2|N2|x;3|N3|x;4|N4|x;5|N5|x"));
 }
 
 void TestControles::comboNomesMuitosDeUmaVez()
