@@ -2,6 +2,8 @@
 
 #include "data/database.h"
 
+#include <QStringEncoder>
+
 namespace tessavar {
 
 BlocoLinhas::BlocoLinhas(int colunas)
@@ -12,28 +14,46 @@ BlocoLinhas::BlocoLinhas(int colunas)
     }
 }
 
-void BlocoLinhas::poe(QByteArrayView utf8)
+BlocoLinhas::Dados *BlocoLinhas::textoAberto()
 {
     if (!d_)
-        return;
+        return nullptr;
     // Rows already handed to a list never change under it.
     d_.detach();
-    Dados &d = *d_;
-    if (d.naLinha >= d.colunas)
+    return d_->naLinha < d_->colunas ? d_.data() : nullptr;
+}
+
+void BlocoLinhas::Dados::fechaTexto(bool nulo)
+{
+    const auto fim = qsizetype(bytes.size());
+    fins.push_back(nulo ? -1 - fim : fim);
+    ++naLinha;
+}
+
+void BlocoLinhas::poe(QByteArrayView utf8)
+{
+    Dados *d = textoAberto();
+    if (!d)
         return;
     if (!utf8.isEmpty())
-        d.bytes.append(utf8.data(), size_t(utf8.size()));
-    const auto fim = qsizetype(d.bytes.size());
-    d.fins.push_back(utf8.isNull() ? -1 - fim : fim);
-    ++d.naLinha;
+        d->bytes.append(utf8.data(), size_t(utf8.size()));
+    d->fechaTexto(utf8.isNull());
 }
 
 void BlocoLinhas::poe(QStringView texto)
 {
-    if (texto.isNull())
-        poe(QByteArrayView());
-    else
-        poe(QByteArrayView(texto.toUtf8()));
+    Dados *d = textoAberto();
+    if (!d)
+        return;
+    if (!texto.isEmpty()) {
+        // Encoded straight into the buffer: at most three bytes a code unit.
+        const size_t inicio = d->bytes.size();
+        d->bytes.resize(inicio + 3 * size_t(texto.size()));
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        const char *fim = utf8.appendToBuffer(d->bytes.data() + inicio, texto);
+        d->bytes.resize(size_t(fim - d->bytes.data()));
+    }
+    d->fechaTexto(texto.isNull());
 }
 
 void BlocoLinhas::poe(const Recordset &r, int posicao)

@@ -49,7 +49,11 @@ private:
         std::string bytes; // every text, one after another
         // Where each text ends, row after row (as -1 - end for a null text).
         std::vector<qsizetype> fins;
+        // Ends the text written last at the end of `bytes`.
+        void fechaTexto(bool nulo);
     };
+    // The block's data when the row being written takes one more text.
+    Dados *textoAberto();
     QExplicitlySharedDataPointer<Dados> d_;
 };
 

@@ -27,7 +27,13 @@ const QCollator &collator()
 // its own.
 class ItemLista : public QTreeWidgetItem {
 public:
-    explicit ItemLista(int colunas) : colunas_(colunas), flagsIniciais_(flags()) { marcaColunas(); }
+    // The item type that tells these rows from others without a cast.
+    static constexpr int kTipo = QTreeWidgetItem::UserType + 0x7a11;
+
+    explicit ItemLista(int colunas) : QTreeWidgetItem(kTipo), colunas_(colunas), flagsIniciais_(flags())
+    {
+        marcaColunas();
+    }
 
     // The row's texts: its own, or a block's row.
     void defineTextos(QStringList valores)
@@ -190,7 +196,7 @@ void ListaRegistros::limpa()
     const QList<QTreeWidgetItem *> tirados = invisibleRootItem()->takeChildren();
     reserva_.reserve(reserva_.size() + tirados.size());
     for (QTreeWidgetItem *i : tirados) {
-        auto *item = dynamic_cast<ItemLista *>(i);
+        auto *item = i->type() == ItemLista::kTipo ? static_cast<ItemLista *>(i) : nullptr;
         if (item && item->soTextos(columnCount())) {
             item->defineTextos(QStringList());
             reserva_ << item;
