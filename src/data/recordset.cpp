@@ -331,16 +331,20 @@ bool Recordset::fieldUtf8(int position, QByteArrayView &texto, int line) const
         requireField(position, line);
         requireCurrent(line);
     }
-    switch (sqlite3_column_type(pass_, position)) {
+    // The column's value read once (one thread uses the handle): its kind,
+    // then its text.
+    sqlite3_value *valor = sqlite3_column_value(pass_, position);
+    switch (sqlite3_value_type(valor)) {
     case SQLITE_NULL:
         texto = QByteArrayView();
         return true;
     case SQLITE_INTEGER:
-    case SQLITE_TEXT:
+    case SQLITE_TEXT: {
         // A whole number's text from the engine is the decimal field() writes.
-        texto = QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(pass_, position)),
-                               sqlite3_column_bytes(pass_, position));
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+        texto = QByteArrayView(p, p ? sqlite3_value_bytes(valor) : 0);
         return true;
+    }
     default:
         return false;
     }
