@@ -118,12 +118,13 @@ QString asText(const QVariant &v)
 
 QString columnText(sqlite3_stmt *st, int i)
 {
-    switch (sqlite3_column_type(st, i)) {
+    // The column's value read once (one thread uses the handle).
+    sqlite3_value *v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return QString();
-    case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(st, i));
+    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
     case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
-                                 sqlite3_column_bytes(st, i));
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
     default: return asText(columnValue(st, i));
     }
 }
