@@ -2,13 +2,11 @@
 // Rows of texts read for a list, kept as one block: every text of every row
 // in one UTF-8 buffer, each made a QString only when it is asked for. A list
 // of 10,000 rows of 28 columns costs two allocations instead of 280,000.
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QSharedData>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVector>
 
 #include <string>
 #include <vector>
@@ -33,7 +31,7 @@ public:
     void poe(QStringView texto);
     // A field of the recordset's current row, as field() gives it.
     void poe(const Recordset &r, int posicao);
-    // Ends the row: the columns not given are empty.
+    // Ends the row: the columns not given read null, as NULL fields do.
     void fechaLinha();
 
     QString texto(int linha, int coluna) const;
