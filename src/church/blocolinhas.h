@@ -23,7 +23,6 @@ public:
     int colunas() const { return d_ ? d_->colunas : 0; }
     // Rows ended with fechaLinha().
     int linhas() const { return d_ ? d_->fechadas : 0; }
-    bool isEmpty() const { return linhas() == 0; }
 
     // The next text of the row being written (past the last column: dropped);
     // a null text reads back null, an empty one empty, as a field gives them.

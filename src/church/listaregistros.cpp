@@ -16,11 +16,6 @@ namespace tessavar {
 
 namespace {
 
-const QCollator &collator()
-{
-    return colacaoListas();
-}
-
 // A row whose column texts are made only when the view asks for one: either
 // kept as one list, as they were read, or a row of a block of rows shared by
 // the items of one load. A text set on a block's row gives the row a list of
@@ -131,11 +126,17 @@ QStringList ajustada(const QStringList &valores, int colunas)
     return v;
 }
 
+// A row out of the rows a clear kept, or a new one.
+ItemLista *itemLivre(QList<QTreeWidgetItem *> &reserva, int colunas)
+{
+    return reserva.isEmpty() ? new ItemLista(colunas) : static_cast<ItemLista *>(reserva.takeLast());
+}
+
 } // namespace
 
 bool ListaRegistros::vemAntes(const QString &a, const QString &b)
 {
-    const int r = collator().compare(a, b);
+    const int r = colacaoListas().compare(a, b);
     if (r != 0)
         return r < 0;
     // Texts the collation finds equal ("Sé" and "SÉ") still get a fixed order.
@@ -205,15 +206,6 @@ void ListaRegistros::limpa()
         }
     }
 }
-
-namespace {
-
-ItemLista *itemLivre(QList<QTreeWidgetItem *> &reserva, int colunas)
-{
-    return reserva.isEmpty() ? new ItemLista(colunas) : static_cast<ItemLista *>(reserva.takeLast());
-}
-
-} // namespace
 
 QTreeWidgetItem *ListaRegistros::novoItem(QStringList valores)
 {

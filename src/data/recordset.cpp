@@ -331,23 +331,7 @@ bool Recordset::fieldUtf8(int position, QByteArrayView &texto, int line) const
         requireField(position, line);
         requireCurrent(line);
     }
-    // The column's value read once (one thread uses the handle): its kind,
-    // then its text.
-    sqlite3_value *valor = sqlite3_column_value(pass_, position);
-    switch (sqlite3_value_type(valor)) {
-    case SQLITE_NULL:
-        texto = QByteArrayView();
-        return true;
-    case SQLITE_INTEGER:
-    case SQLITE_TEXT: {
-        // A whole number's text from the engine is the decimal field() writes.
-        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(valor));
-        texto = QByteArrayView(p, p ? sqlite3_value_bytes(valor) : 0);
-        return true;
-    }
-    default:
-        return false;
-    }
+    return columnUtf8(pass_, position, texto);
 }
 
 QString Recordset::field(const QString &name, int line) const

@@ -116,17 +116,33 @@ QString asText(const QVariant &v)
     return v.toString();
 }
 
+bool columnUtf8(sqlite3_stmt *st, int i, QByteArrayView &texto)
+{
+    // The column's value read once (one thread uses the handle): its kind,
+    // then its text.
+    sqlite3_value *valor = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(valor)) {
+    case SQLITE_NULL:
+        texto = QByteArrayView();
+        return true;
+    case SQLITE_INTEGER:
+    case SQLITE_TEXT: {
+        // A whole number's text from the engine is the decimal asText() writes.
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+        texto = QByteArrayView(p, p ? sqlite3_value_bytes(valor) : 0);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 QString columnText(sqlite3_stmt *st, int i)
 {
-    // The column's value read once (one thread uses the handle).
-    sqlite3_value *v = sqlite3_column_value(st, i);
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return QString();
-    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-    default: return asText(columnValue(st, i));
-    }
+    QByteArrayView v;
+    if (!columnUtf8(st, i, v))
+        return asText(columnValue(st, i));
+    return v.isNull() ? QString() : QString::fromUtf8(v);
 }
 
 bool isNumberType(const QString &declared)

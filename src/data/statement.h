@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -25,6 +26,10 @@ QVariant columnValue(sqlite3_stmt *st, int i);
 QString asText(const QVariant &v);
 // A column of the statement's current row as asText(columnValue()) gives it.
 QString columnText(sqlite3_stmt *st, int i);
+// The same text as the engine holds it (UTF-8, valid until the statement
+// moves on; a null view for NULL), for text and whole numbers; false for the
+// other kinds, whose text only columnText() gives.
+bool columnUtf8(sqlite3_stmt *st, int i, QByteArrayView &texto);
 bool isNumberType(const QString &declared);
 // The value to store in a column of the declared type: a text that is no
 // number into a number column fails (TipoIncompativel, naming `field`).

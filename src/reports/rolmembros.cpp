@@ -97,7 +97,7 @@ void carregaRol(UsrRelAniversarioSede &w, const QList<const Escolha *> &condicoe
         });
     } catch (...) {
         // The roll stays empty and its total says so.
-        total->setText(TotalContagem(QList<QStringList>(), colunaContagem));
+        total->setText(TotalContagem(BlocoLinhas(), colunaContagem));
         throw;
     }
     lista->adicionaLinhas(linhas);
@@ -158,11 +158,6 @@ qlonglong SomaContagem(const BlocoLinhas &linhas, int coluna)
     for (int i = 0; i < linhas.linhas(); ++i)
         soma += contagemDe(linhas.utf8(i, coluna));
     return soma;
-}
-
-QString TotalContagem(const QList<QStringList> &linhas, int coluna)
-{
-    return FormataNumero(QString::number(SomaContagem(linhas, coluna)), padraoTotal());
 }
 
 QString TotalContagem(const BlocoLinhas &linhas, int coluna)

@@ -33,7 +33,6 @@ void LoadMembrosCongrega(UsrRelAniversarioSede &janela);
 qlonglong SomaContagem(const QList<QStringList> &linhas, int coluna);
 qlonglong SomaContagem(const BlocoLinhas &linhas, int coluna);
 // That sum formatted "##,#00".
-QString TotalContagem(const QList<QStringList> &linhas, int coluna);
 QString TotalContagem(const BlocoLinhas &linhas, int coluna);
 
 } // namespace tessavar
