@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/erro.h"
 #include "support/ambiente.h"
+#include "support/arquivoexterno.h"
 
 #include <sqlite3.h>
 
@@ -309,6 +310,44 @@ private slots:
                  QStringList(QStringLiteral("3002")));
         QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBNumeracao where Numeracao = 7")),
                  QStringLiteral("0"));
+    }
+
+    void aFileRenamedOverTheDatabaseIsTheOneUsed_data()
+    {
+        QTest::addColumn<QString>("quando");
+        QTest::newRow("while open, then closed") << QStringLiteral("aberta");
+        QTest::newRow("while open, opened again over it") << QStringLiteral("reaberta");
+        QTest::newRow("while the closed handle is kept") << QStringLiteral("fechada");
+    }
+
+    void aFileRenamedOverTheDatabaseIsTheOneUsed()
+    {
+        // A sync tool writes the newer file beside the database and renames
+        // it over; a report preview may hold the connection open meanwhile.
+        // Every opening after it reads the newer file and writes into it.
+        QFETCH(QString, quando);
+        const QString aoLado = pasta->file(QStringLiteral("BDACORVANDEL.mdb.sincronizando"));
+        QVERIFY(QFile::copy(pasta->dbPath(), aoLado));
+        QVERIFY(OutroPrograma(aoLado).executa("INSERT INTO TBAnos (ano) VALUES ('3001');"));
+        const QString contagem = QStringLiteral("select count(*) from TBAnos where ano > '3000'");
+        AbreDB();
+        QCOMPARE(cn().scalar(contagem).toInt(), 0);
+        if (quando == QLatin1String("fechada"))
+            FechaDB();
+        QVERIFY(renomeiaSobre(aoLado, pasta->dbPath()));
+        if (quando == QLatin1String("aberta"))
+            FechaDB();
+        AbreDB();
+        QCOMPARE(cn().scalar(contagem).toInt(), 1);
+        const bool gravou = comTratamento(QStringLiteral("Formulário UsrTeste"), QStringLiteral("Grava"), [] {
+            insereLinha(QStringLiteral("TBAnos"), {{QStringLiteral("ano"), QStringLiteral("3002 D'ÁVILA")}});
+        });
+        FechaDB();
+        QVERIFY2(gravou, qPrintable(tela->lastText()));
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(OutroPrograma(pasta->dbPath()).consulta("select group_concat(ano, '|') from "
+                                                         "(select ano from TBAnos where ano > '3000' order by ano)"),
+                 QStringLiteral("3001|3002 D'ÁVILA"));
     }
 
     void fileReplaceKeepsTheEarlierFileUntilTheCopyIsWhole()
