@@ -350,6 +350,48 @@ private slots:
                  QStringLiteral("3001|3002 D'ÁVILA"));
     }
 
+    void aFileThatTakesNoWriteSaysSo_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("write-locked by another program")
+            << QStringLiteral("travado")
+            << QStringLiteral("O banco de dados está em uso por outro programa. Tente de novo em instantes.");
+        QTest::newRow("read-only") << QStringLiteral("somente leitura")
+                                   << QStringLiteral("O arquivo do banco de dados \"<arquivo>\" é somente leitura e "
+                                                     "não pôde ser gravado.");
+    }
+
+    void aFileThatTakesNoWriteSaysSo()
+    {
+        // A save refused by the file as a whole: one error report that names
+        // the cause in the user's words, nothing stored, and the connection
+        // closed for the next try.
+        QFETCH(QString, estado);
+        QFETCH(QString, descricao);
+        const QString antes = pasta->query(QStringLiteral("select count(*) from TBAnos"));
+        ArquivoSemGravacao semGravacao(pasta->dbPath(), estado);
+        QVERIFY(semGravacao.ativo());
+        const bool gravou = comTratamento(QStringLiteral("Formulário UsrCadMembros"),
+                                          QStringLiteral("cmdCadMembro_Click"), [] {
+                                              AbreDB();
+                                              insereLinha(QStringLiteral("TBAnos"),
+                                                          {{QStringLiteral("ano"), QStringLiteral("3001")}});
+                                              FechaDB();
+                                          });
+        QVERIFY(!gravou);
+        QVERIFY(!cn().isOpen());
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown m = tela->messages.constFirst();
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY2(m.text.contains(QStringLiteral("Procedimento:\tcmdCadMembro_Click\r\n")), qPrintable(m.text));
+        descricao.replace(QStringLiteral("<arquivo>"), pasta->dbPath());
+        QVERIFY2(m.text.contains(QStringLiteral("Descrição:\t") + descricao + QStringLiteral("\r\n")),
+                 qPrintable(m.text));
+        semGravacao.libera();
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBAnos")), antes);
+    }
+
     void fileReplaceKeepsTheEarlierFileUntilTheCopyIsWhole()
     {
         QTemporaryDir dir;
