@@ -87,17 +87,23 @@ int sinal(int r)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
+// The middle dot: after an "L" the collator takes the two as one letter
+// (as in "CEL·LA"), which no weight of its own could give.
+constexpr char16_t kPontoMedio = 0xb7;
+
 // The characters worth covering: printable ASCII, the Latin-1 signs with no
 // decomposition, and the letters that are an ASCII letter with accents.
 // Letters like "æ" or "ß" (several letters to the collator), "ª" (a letter
-// written small) or the soft hyphen (nothing to it) stay out.
+// written small), the soft hyphen (nothing to it) or the middle dot (one
+// letter with the one before it) stay out.
 bool candidato(char16_t u)
 {
     if (u >= 0x20 && u <= 0x7e)
         return true;
     const QChar c(u);
     if (u >= 0xa1 && u <= 0xbf)
-        return c.decompositionTag() == QChar::NoDecomposition && c.category() != QChar::Other_Format;
+        return u != kPontoMedio && c.decompositionTag() == QChar::NoDecomposition &&
+               c.category() != QChar::Other_Format;
     if (u < 0xc0 || u >= kLimite || c.decompositionTag() != QChar::Canonical)
         return false;
     const QString d = QString(c).normalized(QString::NormalizationForm_D);
@@ -400,6 +406,17 @@ void ordenaPelaColacao(const QStringList &textos, std::vector<int> &posicoes, bo
 }
 
 } // namespace
+
+QString caracteresCobertos()
+{
+    QString out;
+    const Pesos &p = pesos();
+    for (char16_t u = 0; p.valida && u < kLimite; ++u) {
+        if (p.primario[u] != 0)
+            out += QChar(u);
+    }
+    return out;
+}
 
 QVector<int> ordemTextos(const QStringList &textos, Qt::SortOrder ordem)
 {

@@ -39,11 +39,25 @@ QByteArray marcaDoArquivo(const QString &path)
            ':' + QByteArray::number(uint(st.st_mode));
 }
 
+// How long a statement waits for a lock another connection holds (another
+// program committing) before it fails as busy.
+constexpr int kEsperaOcupado = 2000;
+
+// Whether the file at the handle's path is still the file the handle has
+// open. Copy and sync tools replace a file by writing beside it and renaming
+// over it: a handle left on the old file would read it and fail every write.
+bool aindaNoCaminho(sqlite3 *db)
+{
+    int movido = 1;
+    return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &movido) == SQLITE_OK && movido == 0;
+}
+
 // The windows open and close the database around every read. The last handle
 // closed stays open, idle, with its page cache, and the next opening of the
 // same file with the same key takes it instead of reading every page again.
-// It is taken only if nobody touched the file since (the engine itself also
-// rereads its pages when another connection changed them).
+// It is taken only if nobody touched the file since and the path still leads
+// to the file it has open (the engine itself also rereads its pages when
+// another connection changed them).
 struct HandleOcioso {
     sqlite3 *db = nullptr;
     QString path;
@@ -104,6 +118,8 @@ void Connection::openHandle(const QString &path, int flags, int line)
         db_ = nullptr;
         throw e;
     }
+    // Before the first read: the wait covers only the calls made after it.
+    sqlite3_busy_timeout(db_, kEsperaOcupado);
     path_ = path;
 }
 
@@ -141,8 +157,8 @@ void Connection::open(const QString &path, const QString &password, int line)
     const QByteArray chave =
         size > 0 ? QCryptographicHash::hash(pragma, QCryptographicHash::Sha256) : QByteArray();
     HandleOcioso &h = ocioso();
-    const bool reusa =
-        h.db && !chave.isEmpty() && h.path == path && h.chave == chave && h.marca == marcaDoArquivo(path);
+    const bool reusa = h.db && !chave.isEmpty() && h.path == path && h.chave == chave &&
+                       h.marca == marcaDoArquivo(path) && aindaNoCaminho(h.db);
     if (reusa) {
         db_ = h.toma();
         path_ = path;
@@ -157,7 +173,6 @@ void Connection::open(const QString &path, const QString &password, int line)
         if (!reusa) {
             run(kTamanhoCache, line);
             registerFunctions();
-            sqlite3_busy_timeout(db_, 2000);
         }
     } catch (...) {
         close();
@@ -196,8 +211,10 @@ void Connection::close()
         r->close();
     recordsets_.clear();
     if (db_) {
-        // Kept only when idle: no transaction open and no statement left.
-        if (!reuso_.isEmpty() && sqlite3_get_autocommit(db_) && !sqlite3_next_stmt(db_, nullptr)) {
+        // Kept only when idle (no transaction open and no statement left) and
+        // still on the file at its path.
+        if (!reuso_.isEmpty() && sqlite3_get_autocommit(db_) && !sqlite3_next_stmt(db_, nullptr) &&
+            aindaNoCaminho(db_)) {
             HandleOcioso &h = ocioso();
             h.fecha();
             h.marca = marcaDoArquivo(path_);

@@ -48,6 +48,10 @@ private:
     QByteArray what_;
 };
 
+// Whether a failure is the file's as a whole, not of what was written:
+// another program holds it locked, or it takes no writes.
+bool falhaDoArquivo(const DbError &e);
+
 class Recordset;
 
 class Connection {

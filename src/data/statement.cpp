@@ -1,5 +1,6 @@
 #include "data/statement.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <cmath>
@@ -12,14 +13,45 @@ DbError::DbError(int number, QString description, int line)
 {
 }
 
+bool falhaDoArquivo(const DbError &e)
+{
+    for (const int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY}) {
+        if (e.number() == erro::BaseMotor + code)
+            return true;
+    }
+    return false;
+}
+
 namespace detail {
+
+namespace {
+
+// A file that takes no write is said in the user's words: the engine's text
+// names no cause a user can act on.
+QString textoDoArquivo(sqlite3 *db, int primary)
+{
+    if (primary == SQLITE_BUSY)
+        return QStringLiteral("O banco de dados está em uso por outro programa. Tente de novo em instantes.");
+    if (primary != SQLITE_READONLY)
+        return QString();
+    if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("O arquivo do banco de dados foi substituído enquanto estava aberto e não pôde ser "
+                              "gravado. Tente de novo.");
+    const char *arquivo = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return QStringLiteral("O arquivo do banco de dados \"%1\" é somente leitura e não pôde ser gravado.")
+        .arg(QDir::toNativeSeparators(QString::fromUtf8(arquivo ? arquivo : "")));
+}
+
+} // namespace
 
 DbError engineError(sqlite3 *db, int code, int line, const QString &context)
 {
-    QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    const int primary = code & 0xff;
+    QString text = textoDoArquivo(db, primary);
+    if (text.isEmpty())
+        text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     if (!context.isEmpty())
         text += QStringLiteral(" (%1)").arg(context);
-    const int primary = code & 0xff;
     return DbError(erro::BaseMotor + primary, text, line);
 }
 

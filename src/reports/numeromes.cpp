@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace tessavar {
 
 const QList<QPair<QString, int>> &mesesDoAno()
@@ -32,6 +34,23 @@ QVariantList doMes(const QPair<QString, int> &mes)
     return {mes.first.size(), mes.first, mes.second};
 }
 
+// Runs one write: true when written, false when refused. A failure of the
+// file as a whole (locked by another program, read-only) is raised: no other
+// row or month would fare better, and each would wait out the lock again.
+bool grava(const std::function<void()> &escrita)
+{
+    try {
+        escrita();
+        return true;
+    } catch (const DbError &e) {
+        if (falhaDoArquivo(e))
+            throw;
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
 // Row by row, for a month whose one statement was refused: a row the
 // database refuses keeps its number and the next row follows. A refusal that
 // takes the whole transaction with it (a trigger or conflict clause that rolls
@@ -49,7 +68,7 @@ void numeraLinhaALinha(const QPair<QString, int> &mes)
         for (const qint64 linha : linhas) {
             if (recusadas.contains(linha))
                 continue;
-            const bool gravada = ignorandoFalha([&mes, linha] {
+            const bool gravada = grava([&mes, linha] {
                 cn().execute(QStringLiteral("UPDATE TBMembros SET NumeroMes = ? WHERE rowid = ?"), {mes.second, linha});
             });
             if (!gravada) {
@@ -75,16 +94,18 @@ void AtualizaNumeroMes()
     // the number of all its members at once (row by row, in twelve openings,
     // the refresh took seconds on a large roll). Only a month whose statement
     // is refused is written row by row, so that one member the database
-    // refuses does not leave the rest of the month unnumbered.
+    // refuses does not leave the rest of the month unnumbered. A file that
+    // takes no write at all ends the refresh at its first failure: the
+    // numbers stay as they are and the window opens after one wait.
     ignorandoFalha([] {
         AbreDB();
         for (const auto &mes : mesesDoAno()) {
-            const bool inteiro = ignorandoFalha([&mes] {
+            const bool inteiro = grava([&mes] {
                 cn().execute(QStringLiteral("UPDATE TBMembros SET NumeroMes = ? WHERE ") + kDoMes,
                              QVariantList{mes.second} + doMes(mes));
             });
             if (!inteiro)
-                ignorandoFalha([&mes] { numeraLinhaALinha(mes); });
+                grava([&mes] { numeraLinhaALinha(mes); });
         }
     });
     ignorandoFalha([] { FechaDB(); });

@@ -17,7 +17,9 @@ const QList<QPair<QString, int>> &mesesDoAno();
 // a member whose `Mes1` begins with no month name keeps its number. A member
 // whose row the database refuses to write keeps its number and the others
 // are numbered; a month that cannot be read is passed over and the next one
-// runs. Shows nothing and never fails.
+// runs. A file that takes no write (locked by another program, read-only)
+// ends the refresh at its first failure, every number left as it is. Shows
+// nothing and never fails.
 void AtualizaNumeroMes();
 
 } // namespace tessavar

@@ -4,6 +4,7 @@
 #include "church/listaregistros.h"
 #include "church/ordemtextos.h"
 
+#include <QCollatorSortKey>
 #include <QLocale>
 #include <QtTest>
 
@@ -54,6 +55,7 @@ private slots:
     void casos_data();
     void casos();
     void sorteados();
+    void curtosComoAColacao();
 };
 
 void TestOrdemTextos::casos_data()
@@ -70,6 +72,10 @@ void TestOrdemTextos::casos_data()
     linha("punctuation", QStringLiteral(".|,|-|'|/|(|)|!|?|§|°|«|a-b|a'b|a/b|D'ÁVILA|DAVILA|(11)"));
     linha("empty", QStringLiteral("|A|| |"));
     linha("duplicates", QStringLiteral("MARIA|ANA|MARIA|maria|ANA|MARIA|Maria|maria"));
+    // The collator takes "L·" as one letter.
+    linha("middle dot", QStringLiteral("L·|L|LA|L |L.|L·A|LB|l·|l·l|L·L|LL|L-L|CEL·LA|CELLA|CEL.LA|CELA|·|·A|A·|"
+                                       "JOÃO|MARIA|JOSÉ|ANA|PAULO|RUTE|LUCAS|TIAGO|PEDRO|MARTA|ISABEL|"
+                                       "DANIEL|SAMUEL|RAQUEL|MIGUEL|GABRIEL|MANUEL"));
     linha("outside", QStringLiteral("Æ|AE|ae|æ|ß|ss|SS|ª|a|º|o|α|Ω|😀|a😀|a\u0301|á|a\u00ad|Ł|Ő|ž|\t"));
     const QString longo = QStringLiteral("JOÃO DA SILVA ").repeated(35) + QStringLiteral("PEREIRA");
     QTest::newRow("500 characters") << QStringList{longo + QStringLiteral("A"), longo + QStringLiteral("Á"),
@@ -114,6 +120,49 @@ void TestOrdemTextos::sorteados()
             textos << t;
         }
         confere(textos);
+    }
+}
+
+void TestOrdemTextos::curtosComoAColacao()
+{
+    // Every text of up to two characters the fast keys cover, ordered as the
+    // collator orders it: a pair the collation data weighs as one letter
+    // (a contraction) would show here.
+    const QString cobertos = caracteresCobertos();
+    QVERIFY(cobertos.size() > 200);
+    QVERIFY(cobertos.contains(QLatin1Char('L')));
+    QVERIFY(cobertos.contains(QStringLiteral("Ç")));
+    QStringList textos{QString()};
+    for (const QChar a : cobertos) {
+        textos << QString(a);
+        for (const QChar b : cobertos)
+            textos << QString(a) + b;
+    }
+    // The collator's own keys give its order at a fraction of the cost of
+    // comparing pairs; the texts are all different, so the code units
+    // settle any tie and descending is ascending read backwards.
+    std::vector<QCollatorSortKey> chaves;
+    chaves.reserve(size_t(textos.size()));
+    for (const QString &t : textos)
+        chaves.push_back(colacaoListas().sortKey(t));
+    std::vector<int> esperada(chaves.size());
+    std::iota(esperada.begin(), esperada.end(), 0);
+    std::sort(esperada.begin(), esperada.end(), [&](int a, int b) {
+        const int r = chaves[size_t(a)].compare(chaves[size_t(b)]);
+        return r != 0 ? r < 0 : textos.at(a) < textos.at(b);
+    });
+    for (const Qt::SortOrder ordem : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        const QVector<int> obtida = ordemTextos(textos, ordem);
+        QCOMPARE(obtida.size(), qsizetype(esperada.size()));
+        for (qsizetype i = 0; i < obtida.size(); ++i) {
+            const int quer = ordem == Qt::AscendingOrder ? esperada[size_t(i)] : esperada[esperada.size() - 1 - size_t(i)];
+            if (obtida.at(i) != quer)
+                QFAIL(qPrintable(QStringLiteral("%1 at %2: got \"%3\", want \"%4\"")
+                                     .arg(ordem == Qt::AscendingOrder ? QStringLiteral("ascending")
+                                                                      : QStringLiteral("descending"))
+                                     .arg(i)
+                                     .arg(textos.at(obtida.at(i)), textos.at(quer))));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/erro.h"
 #include "support/ambiente.h"
+#include "support/arquivoexterno.h"
 
 #include <sqlite3.h>
 
@@ -309,6 +310,86 @@ private slots:
                  QStringList(QStringLiteral("3002")));
         QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBNumeracao where Numeracao = 7")),
                  QStringLiteral("0"));
+    }
+
+    void aFileRenamedOverTheDatabaseIsTheOneUsed_data()
+    {
+        QTest::addColumn<QString>("quando");
+        QTest::newRow("while open, then closed") << QStringLiteral("aberta");
+        QTest::newRow("while open, opened again over it") << QStringLiteral("reaberta");
+        QTest::newRow("while the closed handle is kept") << QStringLiteral("fechada");
+    }
+
+    void aFileRenamedOverTheDatabaseIsTheOneUsed()
+    {
+        // A sync tool writes the newer file beside the database and renames
+        // it over; a report preview may hold the connection open meanwhile.
+        // Every opening after it reads the newer file and writes into it.
+        QFETCH(QString, quando);
+        const QString aoLado = pasta->file(QStringLiteral("BDACORVANDEL.mdb.sincronizando"));
+        QVERIFY(QFile::copy(pasta->dbPath(), aoLado));
+        QVERIFY(OutroPrograma(aoLado).executa("INSERT INTO TBAnos (ano) VALUES ('3001');"));
+        const QString contagem = QStringLiteral("select count(*) from TBAnos where ano > '3000'");
+        AbreDB();
+        QCOMPARE(cn().scalar(contagem).toInt(), 0);
+        if (quando == QLatin1String("fechada"))
+            FechaDB();
+        QVERIFY(renomeiaSobre(aoLado, pasta->dbPath()));
+        if (quando == QLatin1String("aberta"))
+            FechaDB();
+        AbreDB();
+        QCOMPARE(cn().scalar(contagem).toInt(), 1);
+        const bool gravou = comTratamento(QStringLiteral("Formulário UsrTeste"), QStringLiteral("Grava"), [] {
+            insereLinha(QStringLiteral("TBAnos"), {{QStringLiteral("ano"), QStringLiteral("3002 D'ÁVILA")}});
+        });
+        FechaDB();
+        QVERIFY2(gravou, qPrintable(tela->lastText()));
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(OutroPrograma(pasta->dbPath()).consulta("select group_concat(ano, '|') from "
+                                                         "(select ano from TBAnos where ano > '3000' order by ano)"),
+                 QStringLiteral("3001|3002 D'ÁVILA"));
+    }
+
+    void aFileThatTakesNoWriteSaysSo_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("write-locked by another program")
+            << QStringLiteral("travado")
+            << QStringLiteral("O banco de dados está em uso por outro programa. Tente de novo em instantes.");
+        QTest::newRow("read-only") << QStringLiteral("somente leitura")
+                                   << QStringLiteral("O arquivo do banco de dados \"<arquivo>\" é somente leitura e "
+                                                     "não pôde ser gravado.");
+    }
+
+    void aFileThatTakesNoWriteSaysSo()
+    {
+        // A save refused by the file as a whole: one error report that names
+        // the cause in the user's words, nothing stored, and the connection
+        // closed for the next try.
+        QFETCH(QString, estado);
+        QFETCH(QString, descricao);
+        const QString antes = pasta->query(QStringLiteral("select count(*) from TBAnos"));
+        ArquivoSemGravacao semGravacao(pasta->dbPath(), estado);
+        QVERIFY(semGravacao.ativo());
+        const bool gravou = comTratamento(QStringLiteral("Formulário UsrCadMembros"),
+                                          QStringLiteral("cmdCadMembro_Click"), [] {
+                                              AbreDB();
+                                              insereLinha(QStringLiteral("TBAnos"),
+                                                          {{QStringLiteral("ano"), QStringLiteral("3001")}});
+                                              FechaDB();
+                                          });
+        QVERIFY(!gravou);
+        QVERIFY(!cn().isOpen());
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown m = tela->messages.constFirst();
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY2(m.text.contains(QStringLiteral("Procedimento:\tcmdCadMembro_Click\r\n")), qPrintable(m.text));
+        descricao.replace(QStringLiteral("<arquivo>"), pasta->dbPath());
+        QVERIFY2(m.text.contains(QStringLiteral("Descrição:\t") + descricao + QStringLiteral("\r\n")),
+                 qPrintable(m.text));
+        semGravacao.libera();
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBAnos")), antes);
     }
 
     void fileReplaceKeepsTheEarlierFileUntilTheCopyIsWhole()

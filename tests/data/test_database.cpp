@@ -2,6 +2,7 @@
 // number columns and the failures that must reach the caller.
 
 #include "data/database.h"
+#include "support/arquivoexterno.h"
 #include "support/testfolder.h"
 
 #include <sqlite3.h>
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace tessavar;
 
@@ -171,6 +176,32 @@ private slots:
             QCOMPARE(e.number(), erro::BaseMotor + 26);
         }
         QVERIFY(!c.isOpen());
+    }
+
+    void anOpeningWaitsOutAnotherProgramsCommit()
+    {
+        // Another program holds the file locked as it commits, for a moment:
+        // the opening's first read waits for it instead of failing at once.
+        test::TestFolder folder;
+        std::promise<void> travou;
+        std::thread outro([&travou, path = folder.dbPath()] {
+            test::OutroPrograma programa(path);
+            const bool ok = programa.executa("BEGIN EXCLUSIVE;");
+            travou.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (ok)
+                programa.executa("INSERT INTO TBAnos (ano) VALUES ('3001'); COMMIT;");
+        });
+        travou.get_future().wait();
+        Connection c;
+        try {
+            c.open(folder.dbPath(), test::senhaTeste());
+        } catch (const DbError &e) {
+            outro.join();
+            QFAIL(e.what());
+        }
+        outro.join();
+        QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM TBAnos WHERE ano = '3001'")).toInt(), 1);
     }
 
     void tableOpenReadsInKeyOrder()

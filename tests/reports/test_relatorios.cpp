@@ -8,6 +8,7 @@
 #include "shell/conventions.h"
 #include "shell/lancamento.h"
 #include "shell/picturebutton.h"
+#include "support/arquivoexterno.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -25,6 +26,23 @@ const QStringList kMeses = {QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO
                             QStringLiteral("ABRIL"),   QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
                             QStringLiteral("JULHO"),   QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
                             QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),  QStringLiteral("DEZEMBRO")};
+
+// The month-number writes the engine began, on every handle this process
+// opens.
+int escritasDeNumero = 0;
+
+int contaEscrita(unsigned, void *, void *, void *sql)
+{
+    if (QByteArray(static_cast<const char *>(sql)).startsWith("UPDATE TBMembros SET NumeroMes"))
+        ++escritasDeNumero;
+    return 0;
+}
+
+int rastreia(sqlite3 *db, const char **, const sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, contaEscrita, nullptr);
+    return SQLITE_OK;
+}
 
 const QList<ComboRel> kFiltros = {ComboRel::CBCongregacao, ComboRel::CBMes,    ComboRel::CBCongregacao2,
                                   ComboRel::Combo2,        ComboRel::Combo1,   ComboRel::CBTipo,
@@ -58,6 +76,8 @@ class TestRelatorios : public QObject, public AmbienteRelatorios {
     }
 
 private slots:
+    void initTestCase() { QCOMPARE(sqlite3_auto_extension(reinterpret_cast<void (*)()>(rastreia)), SQLITE_OK); }
+    void cleanupTestCase() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(rastreia)); }
     void init() { novoAmbiente(); }
     void cleanup() { fimAmbiente(); }
 
@@ -476,6 +496,52 @@ private slots:
         QVERIFY(!cn().isOpen());
         // The window opened whole after it.
         QCOMPARE(itensDe(w->combo(ComboRel::CBMes)), kMeses);
+    }
+
+    void arquivoSemGravacaoDeixaOsNumeros_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::newRow("write-locked by another program") << QStringLiteral("travado");
+        QTest::newRow("read-only") << QStringLiteral("somente leitura");
+    }
+
+    void arquivoSemGravacaoDeixaOsNumeros()
+    {
+        // A file that takes no write is no member refused: the refresh gives
+        // up at its first write (one wait for the lock, not one per month
+        // and row), every number stays as it was, and the window opens whole.
+        QFETCH(QString, estado);
+        QList<QVariantList> linhas;
+        QStringList numerados;
+        for (int i = 0; i < 30; ++i) {
+            const QString nome = QStringLiteral("MEMBRO D'ÁVILA %1").arg(i, 2, 10, QLatin1Char('0'));
+            linhas << QVariantList{nome, kMeses.at(i % 12), i % 3 == 0 ? QVariant() : QVariant(12 - i % 12),
+                                   QStringLiteral("SIM")};
+            numerados << nome + QLatin1Char('|') + QString::number(i % 12 + 1);
+        }
+        insere(QStringLiteral("TBMembros"),
+               {QStringLiteral("Membro"), QStringLiteral("Mes1"), QStringLiteral("NumeroMes"), QStringLiteral("Ativo")},
+               linhas);
+        // As a window opened before would have left it.
+        CriaTBInstrucao();
+        const QString numeros = QStringLiteral("SELECT Membro, NumeroMes FROM TBMembros ORDER BY Membro");
+        const QStringList antes = pasta->rows(numeros);
+        ArquivoSemGravacao semGravacao(pasta->dbPath(), estado);
+        QVERIFY(semGravacao.ativo());
+        escritasDeNumero = 0;
+        {
+            auto w = abre();
+            QCOMPARE(escritasDeNumero, 1);
+            QCOMPARE(itensDe(w->combo(ComboRel::CBMes)), kMeses);
+            QCOMPARE(w->combo(ComboRel::CBMembro3)->count(), 30);
+            QVERIFY(tela->messages.isEmpty());
+            QVERIFY(!cn().isOpen());
+        }
+        semGravacao.libera();
+        QCOMPARE(pasta->rows(numeros), antes);
+        // Once the file takes writes again, the next opening numbers them all.
+        abre();
+        QCOMPARE(pasta->rows(numeros), numerados);
     }
 
     void semColunaNumeroMes()
