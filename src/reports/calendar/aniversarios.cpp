@@ -67,31 +67,55 @@ void cmdniversede_Click(UsrRelAniversarioSede &w)
     LoadAniversarios(w);
 }
 
-// The birthdays the two boxes show, as their picks load them: a congregation
-// with the month beside it, a month alone, or every active member.
-void LoadAniversariosDosFiltros(UsrRelAniversarioSede &w)
+// The loads by given texts (a month, a congregation); each tells the print's
+// filters what it used.
+void aniversariosMes(UsrRelAniversarioSede &w, const QString &mes)
 {
-    if (!w.combo(ComboRel::CBCongregacao2)->currentText().isEmpty())
-        LoadAniversariosMesCongrega(w);
-    else if (!w.combo(ComboRel::CBMes)->currentText().isEmpty())
-        LoadAniversariosMes(w);
+    carrega(w, {QStringLiteral("Ativo = ?"), comecaCom(QStringLiteral("Mes1"))},
+            {QStringLiteral("SIM"), likePrefix(mes)}, QStringLiteral("Mes1, Dia1, OndeCongrega, Membro"),
+            Chave::Nenhuma);
+    w.carregou(BotaoRel::ImprimirAniversarios, {mes, QString()});
+}
+
+void aniversariosMesCongrega(UsrRelAniversarioSede &w, const QString &mes, const QString &congrega)
+{
+    carrega(w,
+            {comecaCom(QStringLiteral("Ativo")), comecaCom(QStringLiteral("Mes1")),
+             comecaCom(QStringLiteral("OndeCongrega"))},
+            {likePrefix(QStringLiteral("SIM")), likePrefix(mes), likePrefix(congrega)},
+            QStringLiteral("NumeroMes, Dia1, Membro"), Chave::Nenhuma);
+    w.carregou(BotaoRel::ImprimirAniversarios, {mes, congrega});
+}
+
+// The birthdays a month and a congregation select, as the picks load them: a
+// congregation with the month beside it, a month alone, or every active member.
+void aniversariosPor(UsrRelAniversarioSede &w, const QStringList &textos)
+{
+    const QString mes = textos.value(0);
+    const QString congrega = textos.value(1);
+    if (!congrega.isEmpty())
+        aniversariosMesCongrega(w, mes, congrega);
+    else if (!mes.isEmpty())
+        aniversariosMes(w, mes);
     else
         LoadAniversarios(w);
 }
 
-// The list is loaded again by the boxes, so that the rows are the birthdays
-// of the month the title names (not those a wedding load or a typed month
-// left in the shared list).
+// The rows and the month of the title come from the same filters: those the
+// user set in the boxes, or, when the program emptied or wrote them, those of
+// the last birthday load (not the rows a wedding load left in the shared list).
 void ImprimirAniversarios_Click(UsrRelAniversarioSede &w)
 {
     ImprimeRelatorio p(QStringLiteral("DRNiver"));
-    if (!listaPelosFiltros(p, *w.lista(ListaRel::LstAniversario), kGuarda, [&w] { LoadAniversariosDosFiltros(w); }))
+    const std::optional<QStringList> textos = w.filtros(BotaoRel::ImprimirAniversarios)->paraImprimir(p, kGuarda);
+    if (!textos)
         return;
+    const QString mes = textoDaEntrada(*w.combo(ComboRel::CBMes), textos->value(0));
     const LinhasLista linhas = w.linhasDe(ListaRel::LstAniversario);
     p.esvazia()
         .CabecalhoIgreja(w.igreja())
         .titulo(QStringLiteral(""))
-        .titulo(QStringLiteral("ANIVERSARIANTES DO MÊS DE ") + w.combo(ComboRel::CBMes)->currentText())
+        .titulo(QStringLiteral("ANIVERSARIANTES DO MÊS DE ") + mes)
         .titulo(QStringLiteral(""))
         .titulo(QStringLiteral(""))
         .linha({QStringLiteral("NOME"), QStringLiteral("CELULAR"), QStringLiteral("CONGREGA"), QStringLiteral("DIA"),
@@ -158,23 +182,18 @@ void LoadAniversarios(UsrRelAniversarioSede &w)
 {
     carrega(w, {comecaCom(QStringLiteral("Ativo"))}, {likePrefix(QStringLiteral("SIM"))},
             QStringLiteral("NumeroMes, Dia1, OndeCongrega, Membro"), Chave::CodigoDia);
+    w.carregou(BotaoRel::ImprimirAniversarios, {QString(), QString()});
 }
 
 void LoadAniversariosMes(UsrRelAniversarioSede &w)
 {
-    carrega(w, {QStringLiteral("Ativo = ?"), comecaCom(QStringLiteral("Mes1"))},
-            {QStringLiteral("SIM"), likePrefix(w.combo(ComboRel::CBMes)->currentText())},
-            QStringLiteral("Mes1, Dia1, OndeCongrega, Membro"), Chave::Nenhuma);
+    aniversariosMes(w, w.combo(ComboRel::CBMes)->currentText());
 }
 
 void LoadAniversariosMesCongrega(UsrRelAniversarioSede &w)
 {
-    carrega(w,
-            {comecaCom(QStringLiteral("Ativo")), comecaCom(QStringLiteral("Mes1")),
-             comecaCom(QStringLiteral("OndeCongrega"))},
-            {likePrefix(QStringLiteral("SIM")), likePrefix(w.combo(ComboRel::CBMes)->currentText()),
-             likePrefix(w.combo(ComboRel::CBCongregacao2)->currentText())},
-            QStringLiteral("NumeroMes, Dia1, Membro"), Chave::Nenhuma);
+    aniversariosMesCongrega(w, w.combo(ComboRel::CBMes)->currentText(),
+                            w.combo(ComboRel::CBCongregacao2)->currentText());
 }
 
 void LoadCasamentos(UsrRelAniversarioSede &w)
@@ -196,6 +215,8 @@ void LoadCasamentos(UsrRelAniversarioSede &w)
 
 void instalaAniversarios(UsrRelAniversarioSede &w)
 {
+    w.defineFiltros(BotaoRel::ImprimirAniversarios, {ComboRel::CBMes, ComboRel::CBCongregacao2},
+                    ListaRel::LstAniversario, [&w](const QStringList &textos) { aniversariosPor(w, textos); });
     w.aoClicar(BotaoRel::cmdniversede, QStringLiteral("cmdniversede_Click"), [&w] { cmdniversede_Click(w); });
     w.aoEscolher(ComboRel::CBMes, QStringLiteral("CBMes_Click"), [&w] { LoadAniversariosMes(w); });
     w.aoEscolher(ComboRel::CBCongregacao2, QStringLiteral("CBCongregacao2_Click"),

@@ -14,7 +14,9 @@ class UsrRelAniversarioSede;
 // The birthdays' row: the icon "Aniversários de Nascimento" loads every
 // active member, a pick in CBMes narrows to that month, a pick in
 // CBCongregacao2 to the month in CBMes and that congregation; "Imprimir"
-// prints the list as it stands under a title naming the month in CBMes.
+// prints the birthdays of the month and congregation the user set in the
+// boxes since the last birthday load, else those of that load, under a title
+// naming that month.
 void instalaAniversarios(UsrRelAniversarioSede &janela);
 
 // The weddings' row: the icon "Aniversários de Casamento" loads every married

@@ -29,6 +29,14 @@ void carrega(UsrRelAniversarioSede &w, const QString &condicao, const QVariantLi
                  QVariantList{QStringLiteral("SIM"), QStringLiteral("SIM")} + parametros);
 }
 
+// The members of the congregation `local` names (the whole name, letter case
+// ignored); the print's filters told.
+void dizimistasDe(UsrRelAniversarioSede &w, const QString &local)
+{
+    carrega(w, QStringLiteral(" AND OndeCongrega = ?"), {local});
+    w.carregou(BotaoRel::imprimirdizimistas, {local});
+}
+
 void ChameleonBtn1_Click(UsrRelAniversarioSede &w)
 {
     w.combo(ComboRel::CBDizimos)->limpa();
@@ -36,23 +44,30 @@ void ChameleonBtn1_Click(UsrRelAniversarioSede &w)
     LoadDizimistas(w);
 }
 
-// The sheet lists the members of the congregation its title names: the list
-// is loaded again by the box's text, typed or picked ("SEDE" is no entry of
-// the list and can only be typed).
+// The word the mother church goes by in the box; no entry of its list.
+const QString kSede = QStringLiteral("SEDE");
+
+// The members are those of the congregation the title names: the one the user
+// typed or picked since the last load, else the last load's.
 void imprimirdizimistas_Click(UsrRelAniversarioSede &w)
 {
-    const ListaRegistros &lista = *w.lista(ListaRel::LstDizimistas);
-    const QString local = w.combo(ComboRel::CBDizimos)->currentText();
     const QString semLista =
         QStringLiteral("Não há relatório na lista. Clique no ícone Relação de Dizimistas e Box Local.");
+    FiltrosImpressao &filtros = *w.filtros(BotaoRel::imprimirdizimistas);
+    // Only this sheet loads its list: unless the user changed the box, the
+    // list as it stands is the last load's, and an empty one is told before
+    // an empty box.
+    const bool mudada = filtros.mudada();
+    const ListaRegistros &lista = *w.lista(ListaRel::LstDizimistas);
     ImprimeRelatorio p(QStringLiteral("DRDizimos"));
-    if (!p.guarda(lista.linhas() > 0, semLista))
+    const std::optional<QStringList> textos = filtros.paraImprimir(p, semLista, [&](const QStringList &t) {
+        return (mudada || p.guarda(lista.linhas() > 0, semLista))
+               && p.guarda(!t.value(0).isEmpty(), QStringLiteral("Você precisa definir se a relação é SEDE ou "
+                                                                 "CONGREGAÇÃO.Clique no Box LOCAL."));
+    });
+    if (!textos)
         return;
-    if (!p.guarda(!local.isEmpty(), QStringLiteral("Você precisa definir se a relação é SEDE ou CONGREGAÇÃO."
-                                                   "Clique no Box LOCAL.")))
-        return;
-    if (!recarregaPelosFiltros(p, lista, semLista, [&w] { LoadDizimistasCongrega(w); }))
-        return;
+    const QString local = textoDaEntrada(*w.combo(ComboRel::CBDizimos), textos->value(0), {kSede});
     const LinhasLista membros = w.linhasDe(ListaRel::LstDizimistas);
     p.esvazia()
         .CabecalhoIgreja(w.igreja())
@@ -85,7 +100,7 @@ void imprimirdizimistas_Click(UsrRelAniversarioSede &w)
 
 QString tituloDizimos(const QString &local)
 {
-    if (local == QLatin1String("SEDE"))
+    if (local == kSede)
         return QStringLiteral("DÍZIMOS DA ") + local;
     return QStringLiteral("DÍZIMOS DA CONGREGAÇÃO ") + local;
 }
@@ -93,15 +108,20 @@ QString tituloDizimos(const QString &local)
 void LoadDizimistas(UsrRelAniversarioSede &w)
 {
     carrega(w, QString(), {});
+    w.carregou(BotaoRel::imprimirdizimistas, {QString()});
 }
 
 void LoadDizimistasCongrega(UsrRelAniversarioSede &w)
 {
-    carrega(w, QStringLiteral(" AND OndeCongrega = ?"), {w.combo(ComboRel::CBDizimos)->currentText()});
+    dizimistasDe(w, w.combo(ComboRel::CBDizimos)->currentText());
 }
 
 void instalaDizimistas(UsrRelAniversarioSede &w)
 {
+    // The icon's load names no congregation, so a print right after it asks
+    // for one; a print reloads by a congregation only.
+    w.defineFiltros(BotaoRel::imprimirdizimistas, {ComboRel::CBDizimos}, ListaRel::LstDizimistas,
+                    [&w](const QStringList &textos) { dizimistasDe(w, textos.value(0)); });
     w.aoClicar(BotaoRel::ChameleonBtn1, QStringLiteral("ChameleonBtn1_Click"), [&w] { ChameleonBtn1_Click(w); });
     w.aoEscolher(ComboRel::CBDizimos, QStringLiteral("CBDizimos_Click"), [&w] { LoadDizimistasCongrega(w); });
     w.aoClicar(BotaoRel::imprimirdizimistas, QStringLiteral("imprimirdizimistas_Click"),

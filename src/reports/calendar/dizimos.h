@@ -13,7 +13,8 @@ class UsrRelAniversarioSede;
 
 // The row "Relação de Dizimistas": the icon loads every active professing
 // member, a pick in CBDizimos those of the congregation it names, "Imprimir"
-// prints the list under a title naming the text of CBDizimos.
+// prints the members of the congregation the user set in CBDizimos since the
+// last load, else of that load's, under a title naming it.
 void instalaDizimistas(UsrRelAniversarioSede &janela);
 
 // The loaders: LstDizimistas emptied and refilled (codigo, then 1 name,

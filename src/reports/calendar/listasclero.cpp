@@ -22,12 +22,14 @@ struct ListaClero {
     QString tabela;
     QString colunas; // the list's columns 1, 2, ...
     QString colunaFiltro;
+    BotaoRel imprimir; // its print
 };
 
 const ListaClero &clPastores()
 {
     static const ListaClero l = {ListaRel::LstPastores, ComboRel::CBCampo, QStringLiteral("TBPastores"),
-                                 QStringLiteral("Pastor, Campo, Titularidade, Inicio, final"), QStringLiteral("Campo")};
+                                 QStringLiteral("Pastor, Campo, Titularidade, Inicio, final"), QStringLiteral("Campo"),
+                                 BotaoRel::imprimipastores};
     return l;
 }
 
@@ -35,21 +37,25 @@ const ListaClero &clOficiais()
 {
     static const ListaClero l = {ListaRel::LstOficiais, ComboRel::CBTipo, QStringLiteral("TBOficiais"),
                                  QStringLiteral("Membro, CargoOficial, OndeCongrega, DataFinal"),
-                                 QStringLiteral("CargoOficial")};
+                                 QStringLiteral("CargoOficial"), BotaoRel::imprimioficiais};
     return l;
 }
 
-// The database compares without regard to letter case; the combo's text is
-// a bound "begins with" pattern.
-void carregaAtivos(UsrRelAniversarioSede &w, const ListaClero &l, bool filtrada)
+// The active rows, narrowed to those whose column begins with `filtro` when it
+// is given (the database compares without regard to letter case; the text is a
+// bound "begins with" pattern); the print's filters are told the text the load
+// went by, empty for every row.
+void carregaAtivos(UsrRelAniversarioSede &w, const ListaClero &l, const std::optional<QString> &filtro,
+                   const QString &texto)
 {
     QString sql = QStringLiteral("SELECT codigo, %1 FROM %2 WHERE Ativo = 'SIM' COLLATE NOCASE").arg(l.colunas, l.tabela);
     QVariantList parametros;
-    if (filtrada) {
+    if (filtro) {
         sql += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(l.colunaFiltro);
-        parametros << likePrefix(w.combo(l.filtro)->currentText());
+        parametros << likePrefix(*filtro);
     }
     carregaLista(*w.lista(l.lista), sql + QStringLiteral(" ORDER BY rowid"), parametros);
+    w.carregou(l.imprimir, {texto});
 }
 
 // The icon: the list placed (and kept hidden), the filter emptied, every
@@ -58,7 +64,7 @@ void clicaIcone(UsrRelAniversarioSede &w, const ListaClero &l)
 {
     w.colocaLista(l.lista);
     w.combo(l.filtro)->limpa();
-    carregaAtivos(w, l, false);
+    carregaAtivos(w, l, std::nullopt, QString());
 }
 
 const QString kTodos = QStringLiteral("TODOS");
@@ -95,25 +101,35 @@ const FormaOficiais &todosCargos()
 
 void LoadPastores(UsrRelAniversarioSede &w)
 {
-    carregaAtivos(w, clPastores(), false);
+    carregaAtivos(w, clPastores(), std::nullopt, QString());
 }
 
 void LoadPastoresCampo(UsrRelAniversarioSede &w)
 {
-    carregaAtivos(w, clPastores(), true);
+    const QString campo = w.combo(ComboRel::CBCampo)->currentText();
+    carregaAtivos(w, clPastores(), campo, campo);
 }
+
+namespace {
+
+// The print's load: every active pastor for no field.
+void pastoresDe(UsrRelAniversarioSede &w, const QString &campo)
+{
+    if (campo.isEmpty())
+        LoadPastores(w);
+    else
+        carregaAtivos(w, clPastores(), campo, campo);
+}
+
+} // namespace
 
 bool imprimePastores(UsrRelAniversarioSede &w)
 {
-    ComboEditavel *campo = w.combo(ComboRel::CBCampo);
-    if (campo->currentText().isEmpty())
-        LoadPastores(w);
-    else
-        LoadPastoresCampo(w);
-    const LinhasLista linhas = w.linhasDe(ListaRel::LstPastores);
     ImprimeRelatorio p(QStringLiteral("DRPastores"));
-    if (!p.guarda(!linhas.isEmpty(), QStringLiteral("Não há relatório na lista. Clique no ícone Pastores.")))
+    if (!w.filtros(BotaoRel::imprimipastores)
+             ->paraImprimir(p, QStringLiteral("Não há relatório na lista. Clique no ícone Pastores.")))
         return false;
+    const LinhasLista linhas = w.linhasDe(ListaRel::LstPastores);
     // No title row: the layout's title stands alone. The captions are the
     // former pastors' print's own.
     p.esvazia()
@@ -124,12 +140,18 @@ bool imprimePastores(UsrRelAniversarioSede &w)
         .linha(tipoInativo(Inativo::ExPastores).legendas)
         .linha({regua(39), regua(38), regua(34), regua(34), regua(34)})
         .dados(linhas, {1, 2, 3, 4, 5});
+    ComboEditavel *campo = w.combo(ComboRel::CBCampo);
     p.mostra([campo] { campo->limpa(); });
     return true;
 }
 
 void instalaPastores(UsrRelAniversarioSede &w)
 {
+    // The print loads its own list even before the icon, since the former
+    // pastors' option fills the same list.
+    w.defineFiltros(
+        BotaoRel::imprimipastores, {ComboRel::CBCampo}, ListaRel::LstPastores,
+        [&w](const QStringList &textos) { pastoresDe(w, textos.value(0)); }, false);
     w.aoClicar(BotaoRel::ChameleonBtn4, QStringLiteral("ChameleonBtn4_Click"), [&w] { clicaIcone(w, clPastores()); });
     w.aoEscolher(ComboRel::CBCampo, QStringLiteral("CBCampo_Click"), [&w] { LoadPastoresCampo(w); });
     w.aoClicar(BotaoRel::imprimipastores, QStringLiteral("imprimipastores_Click"), [&w] { imprimePastores(w); });
@@ -139,42 +161,67 @@ void instalaPastores(UsrRelAniversarioSede &w)
 
 void LoadOficiais(UsrRelAniversarioSede &w)
 {
-    carregaAtivos(w, clOficiais(), false);
+    carregaAtivos(w, clOficiais(), std::nullopt, QString());
 }
+
+namespace {
+
+// The office a text names as the print titles it: the entry it matches apart
+// from letter case and blanks, or the text itself.
+QString cargoDe(UsrRelAniversarioSede &w, const QString &tipo)
+{
+    return textoDaEntrada(*w.combo(ComboRel::CBTipo), tipo);
+}
+
+// The active officers whose office begins with `tipo`; every office for the
+// delivered entry "TODOS", as the print takes it.
+void oficiaisDoCargo(UsrRelAniversarioSede &w, const QString &tipo)
+{
+    carregaAtivos(w, clOficiais(), cargoDe(w, tipo) == kTodos ? std::nullopt : std::optional<QString>(tipo), tipo);
+}
+
+// The print's load: every active officer for no office.
+void oficiaisDe(UsrRelAniversarioSede &w, const QString &tipo)
+{
+    if (tipo.isEmpty())
+        LoadOficiais(w);
+    else
+        oficiaisDoCargo(w, tipo);
+}
+
+} // namespace
 
 void LoadOficiaisTipo(UsrRelAniversarioSede &w)
 {
-    // The delivered entry "TODOS" stands for every office, as in the print.
-    carregaAtivos(w, clOficiais(), w.combo(ComboRel::CBTipo)->currentText() != kTodos);
+    oficiaisDoCargo(w, w.combo(ComboRel::CBTipo)->currentText());
 }
 
-// The list is loaded again by the office the box shows, typed or picked, so
-// that the officers are those of the office line above them.
+// The officers are those of the office the office line names: the one the
+// user typed or picked since the last load, else the last load's.
 bool imprimeOficiais(UsrRelAniversarioSede &w)
 {
-    ComboEditavel *tipoCombo = w.combo(ComboRel::CBTipo);
-    const QString tipo = tipoCombo->currentText();
     ImprimeRelatorio p(QStringLiteral("DROficiais"));
-    if (!listaPelosFiltros(p, *w.lista(ListaRel::LstOficiais),
-                           QStringLiteral("Não há relatório na lista. Clique no ícone Oficiais."), [&w, &tipo] {
-                               if (tipo.isEmpty())
-                                   LoadOficiais(w);
-                               else
-                                   LoadOficiaisTipo(w);
-                           }))
+    const std::optional<QStringList> textos = w.filtros(BotaoRel::imprimioficiais)
+                                                  ->paraImprimir(p, QStringLiteral("Não há relatório na lista. "
+                                                                                   "Clique no ícone Oficiais."));
+    if (!textos)
         return false;
+    const QString tipo = cargoDe(w, textos->value(0));
     const LinhasLista linhas = w.linhasDe(ListaRel::LstOficiais);
     const FormaOficiais &forma = tipo.isEmpty() || tipo == kTodos ? todosCargos() : umCargo();
     p.esvazia().CabecalhoIgreja(w.igreja()).titulo(QString());
     if (!tipo.isEmpty())
         p.titulo(QStringLiteral("OFICIAL: ") + tipo).titulo(QString());
     p.titulo(QString()).linha(forma.legendas).linha(forma.reguas).dados(linhas, forma.mapa);
+    ComboEditavel *tipoCombo = w.combo(ComboRel::CBTipo);
     p.mostra([tipoCombo] { tipoCombo->limpa(); });
     return true;
 }
 
 void instalaOficiais(UsrRelAniversarioSede &w)
 {
+    w.defineFiltros(BotaoRel::imprimioficiais, {ComboRel::CBTipo}, ListaRel::LstOficiais,
+                    [&w](const QStringList &textos) { oficiaisDe(w, textos.value(0)); });
     w.aoClicar(BotaoRel::ChameleonBtn2, QStringLiteral("ChameleonBtn2_Click"), [&w] { clicaIcone(w, clOficiais()); });
     w.aoEscolher(ComboRel::CBTipo, QStringLiteral("CBTipo_Click"), [&w] { LoadOficiaisTipo(w); });
     w.aoClicar(BotaoRel::imprimioficiais, QStringLiteral("imprimioficiais_Click"), [&w] { imprimeOficiais(w); });

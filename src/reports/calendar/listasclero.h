@@ -18,10 +18,11 @@ void instalaPastores(UsrRelAniversarioSede &janela);
 void LoadPastores(UsrRelAniversarioSede &janela);
 void LoadPastoresCampo(UsrRelAniversarioSede &janela);
 
-// The pastors' print: LstPastores filled first with the active pastors the
-// text of CBCampo selects (every one when it is empty), since the former
-// pastors' option fills the same list; then the guard, the staging rows and
-// the preview; CBCampo emptied after it. False when the guard stopped it.
+// The pastors' print: LstPastores filled first with the active pastors of the
+// field the user typed or picked in CBCampo since the last load, else of the
+// last load's field (every one when it is empty), since the former pastors'
+// option fills the same list; then the guard, the staging rows and the
+// preview; CBCampo emptied after it. False when the guard stopped it.
 bool imprimePastores(UsrRelAniversarioSede &janela);
 
 // The icon "Oficiais" (its office emptied, every active officer), a pick in
@@ -29,13 +30,16 @@ bool imprimePastores(UsrRelAniversarioSede &janela);
 void instalaOficiais(UsrRelAniversarioSede &janela);
 
 // LstOficiais refilled with the active officers; of those whose office
-// begins with the text of CBTipo, every office for the entry "TODOS".
+// begins with the text of CBTipo, every office for the entry "TODOS" (letter
+// case and surrounding blanks aside).
 void LoadOficiais(UsrRelAniversarioSede &janela);
 void LoadOficiaisTipo(UsrRelAniversarioSede &janela);
 
-// The officers' print of the last load: one office under its "OFICIAL: "
-// line, or all offices with the office as a column when CBTipo is empty or
-// "TODOS"; CBTipo emptied after the preview. False when the guard stopped it.
+// The officers' print, its list loaded by the office the user typed or picked
+// in CBTipo since the last load, else by the last load's: one office under
+// its "OFICIAL: " line (the entry's own text when the office matches one),
+// or all offices with the office as a column for no office or "TODOS";
+// CBTipo emptied after the preview. False when the guard stopped it.
 bool imprimeOficiais(UsrRelAniversarioSede &janela);
 
 } // namespace tessavar

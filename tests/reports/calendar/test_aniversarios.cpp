@@ -21,7 +21,7 @@ class TestAniversarios : public QObject, public AmbienteCalendario {
 
     std::unique_ptr<UsrRelAniversarioSede> janela() const
     {
-        return abre({instalaAniversarios, instalaCasamentos});
+        return abre({instalaAniversarios, instalaCasamentos, instalaFichaMembro});
     }
 
     static QStringList nomes(const UsrRelAniversarioSede &w) { return colunaDe(w.lista(ListaRel::LstAniversario), 1); }
@@ -83,7 +83,9 @@ class TestAniversarios : public QObject, public AmbienteCalendario {
 
     // Birthday filter steps: "mes:X" and "local:X" pick from the month and
     // congregation lists, "digita:X" types the month, "digitaLocal:X" the
-    // congregation.
+    // congregation; "imprime" prints the birthdays, "icone" clicks their icon,
+    // "casamentos" the wedding icon, and "ficha:X" picks the member X for the
+    // member sheet, which writes the birth month into the month box.
     static void aplica(UsrRelAniversarioSede &w, const QStringList &passos)
     {
         for (const QString &p : passos) {
@@ -94,6 +96,14 @@ class TestAniversarios : public QObject, public AmbienteCalendario {
                 escolheNaLista(w.combo(ComboRel::CBCongregacao2), valor);
             else if (p.startsWith(QLatin1String("digitaLocal:")))
                 digitaCombo(w.combo(ComboRel::CBCongregacao2), valor);
+            else if (p.startsWith(QLatin1String("ficha:")))
+                escolheNaLista(w.combo(ComboRel::CBMembro3), valor);
+            else if (p == QLatin1String("imprime"))
+                QTest::mouseClick(w.botao(BotaoRel::ImprimirAniversarios), Qt::LeftButton);
+            else if (p == QLatin1String("icone"))
+                QTest::mouseClick(w.botao(BotaoRel::cmdniversede), Qt::LeftButton);
+            else if (p == QLatin1String("casamentos"))
+                QTest::mouseClick(w.botao(BotaoRel::Casamentos), Qt::LeftButton);
             else
                 digitaCombo(w.combo(ComboRel::CBMes), valor);
         }
@@ -250,6 +260,89 @@ private slots:
         QCOMPARE(nomes(*w).size(), 11);
     }
 
+    void impressoesSeguidas_data()
+    {
+        QTest::addColumn<QStringList>("passos"); // after the icon; a last print follows them
+        QTest::addColumn<int>("avisos");         // guard messages before the last print
+        QTest::addColumn<QString>("mes");        // the last print's month
+        QTest::addColumn<QStringList>("impressos"); // empty: the last print stops at the guard
+        const QStringList marco{col("MAR DIA 2"), col("MINÚSCULO"), col("MAR DIA 10")};
+        const QStringList todos{col("SEM DATA"),  col("SEM CÓDIGO"), col("JAN DIA 1"),  col("FEV DIA 1"),
+                                col("MAR DIA 2"), col("DEZ DIA 2"),  col("MINÚSCULO"), col("MAR DIA 10"),
+                                col("JUN DIA 25"), col("ABR DIA 26"), col("JAN DIA 31")};
+        // Boxes emptied or written by the program: the last load under its month.
+        QTest::newRow("printed twice after a pick") << QStringList{col("mes:MARÇO"), col("imprime")} << 0
+                                                    << col("MARÇO") << marco;
+        QTest::newRow("printed twice after the icon") << QStringList{col("imprime")} << 0 << QString() << todos;
+        QTest::newRow("a congregation's, printed twice")
+            << QStringList{col("mes:MARÇO"), col("local:JARDIM"), col("imprime")} << 0 << col("MARÇO")
+            << QStringList{col("MAR DIA 2")};
+        QTest::newRow("the wedding icon in between")
+            << QStringList{col("mes:MARÇO"), col("imprime"), col("casamentos")} << 0 << col("MARÇO") << marco;
+        QTest::newRow("the member sheet's month")
+            << QStringList{col("mes:MARÇO"), col("ficha:ABR DIA 26")} << 0 << col("MARÇO") << marco;
+        QTest::newRow("the member sheet's month after a print")
+            << QStringList{col("mes:MARÇO"), col("imprime"), col("ficha:ABR DIA 26")} << 0 << col("MARÇO") << marco;
+        QTest::newRow("the icon again") << QStringList{col("digita:DEZEMBRO"), col("icone")} << 0 << QString()
+                                        << todos;
+        // A box the user changed: what the boxes show, the program's month too.
+        QTest::newRow("a congregation typed beside the sheet's month")
+            << QStringList{col("ficha:ABR DIA 26"), col("digitaLocal:SE")} << 0 << col("ABRIL")
+            << QStringList{col("ABR DIA 26")};
+        QTest::newRow("a month typed over the sheet's")
+            << QStringList{col("ficha:ABR DIA 26"), col("digita:DEZEMBRO")} << 0 << col("DEZEMBRO")
+            << QStringList{col("DEZ DIA 2")};
+        QTest::newRow("typed back to the last load's month")
+            << QStringList{col("mes:MARÇO"), col("imprime"), col("digita:MARÇO")} << 0 << col("MARÇO") << marco;
+        // The entry's own text names the month typed apart from letter case.
+        QTest::newRow("typed in lower case") << QStringList{col("digita:março")} << 0 << col("MARÇO") << marco;
+        QTest::newRow("a typed beginning") << QStringList{col("digita:MAR")} << 0 << col("MAR") << marco;
+        // After a typed month that matched nobody, a right one prints.
+        QTest::newRow("trailing blank, then the month")
+            << QStringList{col("digita:MARÇO "), col("imprime"), col("digita:MARÇO")} << 1 << col("MARÇO") << marco;
+        QTest::newRow("blanks around match nobody") << QStringList{col("digita: março ")} << 0 << QString()
+                                                    << QStringList{};
+        QTest::newRow("apostrophe, then the month")
+            << QStringList{col("digita:MAR'ÇO"), col("imprime"), col("digita:DEZEMBRO")} << 1 << col("DEZEMBRO")
+            << QStringList{col("DEZ DIA 2")};
+        QTest::newRow("500 characters, then a congregation")
+            << QStringList{col("digita:") + QString(500, QChar(0x00C7)), col("imprime"), col("digita:"),
+                           col("digitaLocal:JARDIM A")}
+            << 1 << QString() << QStringList{col("JAN DIA 1")};
+        QTest::newRow("a congregation nobody has, then the month alone")
+            << QStringList{col("mes:MARÇO"), col("digitaLocal:SÃO JOÃO D'ÁGUA"), col("imprime"), col("digitaLocal:")}
+            << 1 << col("MARÇO") << marco;
+    }
+
+    void impressoesSeguidas()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(int, avisos);
+        QFETCH(QString, mes);
+        QFETCH(QStringList, impressos);
+        semeiaNascimentos();
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::cmdniversede), Qt::LeftButton);
+        aplica(*w, passos);
+        QCOMPARE(tela->messages.size(), avisos);
+        for (const MessageShown &m : tela->messages)
+            QCOMPARE(m.text, kGuarda);
+        const int previas = tela->reports.size();
+        QTest::mouseClick(w->botao(BotaoRel::ImprimirAniversarios), Qt::LeftButton);
+        if (impressos.isEmpty()) {
+            QCOMPARE(tela->messages.size(), avisos + 1);
+            QCOMPARE(tela->lastText(), kGuarda);
+            QCOMPARE(tela->reports.size(), previas);
+        } else {
+            QVERIFY2(tela->messages.size() == avisos, qPrintable(tela->lastText()));
+            QCOMPARE(tela->reports.size(), previas + 1);
+            QCOMPARE(preparo(col("TBRelNiver")).at(6), col("ANIVERSARIANTES DO MÊS DE ") + mes + col("|~|~|~|~"));
+            QCOMPARE(nomesImpressos(), impressos);
+            QCOMPARE(nomes(*w), impressos);
+        }
+        QVERIFY(!cn().isOpen());
+    }
+
     void imprimirAntesDeCarregarSoAvisa()
     {
         semeiaNascimentos();
@@ -301,15 +394,11 @@ private slots:
         QVERIFY(texto.contains(col("MAR DIA 10")));
         QVERIFY(texto.contains(col("Pág.")));
 
-        // A second print: the boxes now empty, a title with no month over
-        // every active member's birthday, in day-code order.
+        // A second print: the boxes were emptied by the program, so the same
+        // rows again under the same month.
         QTest::mouseClick(w->botao(BotaoRel::ImprimirAniversarios), Qt::LeftButton);
-        const QStringList segunda = preparo(col("TBRelNiver"));
-        QCOMPARE(segunda.at(6), col("ANIVERSARIANTES DO MÊS DE |~|~|~|~"));
-        QCOMPARE(segunda.mid(0, 6), esperado.mid(0, 6));
-        QCOMPARE(segunda.mid(7, 4), esperado.mid(7, 4));
-        QCOMPARE(nomesImpressos().size(), 11);
-        QCOMPARE(nomesImpressos().constFirst(), col("SEM DATA"));
+        QCOMPARE(preparo(col("TBRelNiver")), esperado);
+        QCOMPARE(tela->reports.size(), 2);
     }
 
     void impressaoDoIconeTudo()

@@ -65,6 +65,18 @@ class TestDizimos : public QObject, public AmbienteCalendario {
         return l;
     }
 
+    // A sheet as stored: its title, then one ruled row per member between the
+    // ten heading rows and the eleven closing ones.
+    static void confereFolha(const QStringList &linhas, const QString &titulo, const QStringList &membros)
+    {
+        QCOMPARE(linhas.at(6), titulo + col("|~|~|~"));
+        QStringList dados;
+        for (const QString &m : membros)
+            dados << regrada(m);
+        QCOMPARE(linhas.mid(10, membros.size()), dados);
+        QCOMPARE(linhas.size(), 21 + membros.size());
+    }
+
 private slots:
     void init() { novoCalendario(); }
     void cleanup() { fimAmbiente(); }
@@ -153,32 +165,48 @@ private slots:
     void tituloDaFolha_data()
     {
         QTest::addColumn<QString>("local");
-        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("titulo");   // the title the text makes itself
+        QTest::addColumn<QString>("impresso"); // the title printed
         QTest::addColumn<QStringList>("membros"); // empty: the guard's message instead
         const QStringList sede{col("ANDRÉ"), col("ZILDA")};
-        QTest::newRow("SEDE") << col("SEDE") << col("DÍZIMOS DA SEDE") << sede;
-        // The database compares the name without regard to letter case.
-        QTest::newRow("Sede") << col("Sede") << col("DÍZIMOS DA CONGREGAÇÃO Sede") << sede;
-        QTest::newRow("trailing blank") << col("SEDE ") << col("DÍZIMOS DA CONGREGAÇÃO SEDE ") << QStringList{};
+        const QStringList jardim{col("ÁUREA"), col("BRENO"), col("DANILO")};
+        QTest::newRow("SEDE") << col("SEDE") << col("DÍZIMOS DA SEDE") << col("DÍZIMOS DA SEDE") << sede;
+        // The database compares the name without regard to letter case; the
+        // title names the mother church or the entry as written.
+        QTest::newRow("Sede") << col("Sede") << col("DÍZIMOS DA CONGREGAÇÃO Sede") << col("DÍZIMOS DA SEDE") << sede;
+        QTest::newRow("sede") << col("sede") << col("DÍZIMOS DA CONGREGAÇÃO sede") << col("DÍZIMOS DA SEDE") << sede;
+        QTest::newRow("jardim") << col("jardim") << col("DÍZIMOS DA CONGREGAÇÃO jardim")
+                                << col("DÍZIMOS DA CONGREGAÇÃO JARDIM") << jardim;
+        QTest::newRow("trailing blank") << col("SEDE ") << col("DÍZIMOS DA CONGREGAÇÃO SEDE ") << QString()
+                                        << QStringList{};
+        QTest::newRow("leading blank") << col(" JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO  JARDIM") << QString()
+                                       << QStringList{};
         QTest::newRow("congregation") << col("JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO JARDIM")
-                                      << QStringList{col("ÁUREA"), col("BRENO"), col("DANILO")};
-        QTest::newRow("blanks pass") << col("  ") << col("DÍZIMOS DA CONGREGAÇÃO   ") << QStringList{};
+                                      << col("DÍZIMOS DA CONGREGAÇÃO JARDIM") << jardim;
+        QTest::newRow("blanks pass") << col("  ") << col("DÍZIMOS DA CONGREGAÇÃO   ") << QString() << QStringList{};
         QTest::newRow("apostrophe and accents")
-            << col("SÃO JOÃO D'ÁGUA") << col("DÍZIMOS DA CONGREGAÇÃO SÃO JOÃO D'ÁGUA") << QStringList{col("OLGA D'ÁVILA")};
+            << col("SÃO JOÃO D'ÁGUA") << col("DÍZIMOS DA CONGREGAÇÃO SÃO JOÃO D'ÁGUA")
+            << col("DÍZIMOS DA CONGREGAÇÃO SÃO JOÃO D'ÁGUA") << QStringList{col("OLGA D'ÁVILA")};
+        QTest::newRow("apostrophe and accents, lower case")
+            << col("são joão d'água") << col("DÍZIMOS DA CONGREGAÇÃO são joão d'água")
+            << col("DÍZIMOS DA CONGREGAÇÃO SÃO JOÃO D'ÁGUA") << QStringList{col("OLGA D'ÁVILA")};
         const QString longo = QString(500, QChar(0x00C7)); // Ç
-        QTest::newRow("500 characters") << longo << col("DÍZIMOS DA CONGREGAÇÃO ") + longo << QStringList{};
+        QTest::newRow("500 characters") << longo << col("DÍZIMOS DA CONGREGAÇÃO ") + longo << QString()
+                                        << QStringList{};
     }
 
     void tituloDaFolha()
     {
         QFETCH(QString, local);
         QFETCH(QString, titulo);
+        QFETCH(QString, impresso);
         QFETCH(QStringList, membros);
         QCOMPARE(tituloDizimos(local), titulo);
         // Typed after the icon, without a pick: the members of the typed
         // congregation under its title, or the guard when it has none.
         semeia();
         professo(col("OLGA D'ÁVILA"), col("SÃO JOÃO D'ÁGUA"));
+        congregacoes({col("SÃO JOÃO D'ÁGUA")});
         tessavar::test::insere(*pasta, col("TBRelDizimistas"), {{col("Membro"), col("FOLHA ANTERIOR")}});
         auto w = janela();
         QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
@@ -194,14 +222,49 @@ private slots:
             QCOMPARE(linhas, QStringList{col("FOLHA ANTERIOR|~|~|~")});
         } else {
             QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
-            QCOMPARE(linhas.at(6), titulo + col("|~|~|~"));
-            QStringList dados;
-            for (const QString &m : membros)
-                dados << regrada(m);
-            QCOMPARE(linhas.mid(10, membros.size()), dados);
-            QCOMPARE(linhas.size(), 21 + membros.size());
+            confereFolha(linhas, impresso, membros);
         }
         QCOMPARE(w->combo(ComboRel::CBDizimos)->currentText(), local);
+        QVERIFY(!cn().isOpen());
+    }
+
+    void depoisDoAviso_data()
+    {
+        QTest::addColumn<QStringList>("locais"); // a print after each; "=X" picks X, else typed
+        QTest::addColumn<QString>("titulo");     // the last print's
+        QTest::addColumn<QStringList>("membros");
+        const QStringList sede{col("ANDRÉ"), col("ZILDA")};
+        QTest::newRow("SEDE with a trailing blank, then SEDE")
+            << QStringList{col("SEDE "), col("SEDE")} << col("DÍZIMOS DA SEDE") << sede;
+        QTest::newRow("a congregation picked with nobody, then one typed")
+            << QStringList{col("=CENTRO"), col("JARDIM AMÉRICA")} << col("DÍZIMOS DA CONGREGAÇÃO JARDIM AMÉRICA")
+            << QStringList{col("CÉLIA")};
+        QTest::newRow("apostrophe, 500 characters, then sede")
+            << QStringList{col("D'ÁGUA"), QString(500, QChar(0x00C9)), col("sede")} << col("DÍZIMOS DA SEDE") << sede;
+    }
+
+    void depoisDoAviso()
+    {
+        // A box the user set after a sheet the guard refused is loaded and printed.
+        QFETCH(QStringList, locais);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, membros);
+        semeia();
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        for (const QString &l : locais) {
+            if (l.startsWith(QLatin1Char('=')))
+                escolheNaLista(w->combo(ComboRel::CBDizimos), l.mid(1));
+            else
+                digitaCombo(w->combo(ComboRel::CBDizimos), l);
+            imprime(*w);
+        }
+        QCOMPARE(tela->messages.size(), locais.size() - 1);
+        for (const MessageShown &m : tela->messages)
+            QCOMPARE(m.text, kGuardaLista);
+        QCOMPARE(tela->reports, QStringList{col("DRDizimos")});
+        const QStringList linhas = preparo(col("TBRelDizimistas"));
+        confereFolha(linhas, titulo, membros);
         QVERIFY(!cn().isOpen());
     }
 

@@ -11,6 +11,8 @@
 #include "reports/status/inativos.h"
 #include "shell/conventions.h"
 
+#include <QRadioButton>
+
 using namespace tessavar;
 using namespace tessavar::test;
 
@@ -204,10 +206,33 @@ private slots:
         clica(w->botao(BotaoRel::imprimipastores));
         QCOMPARE(campoNaPrevia, QStringLiteral("JARDIM"));
         QCOMPARE(preparoPastores(), cabecalhoPastores() + todosAtivos().mid(0, 1) + todosAtivos().mid(2, 1));
-        // Emptied once the preview closed; the next print takes every active pastor.
+        // Emptied once the preview closed, by the program: the next print gives
+        // the same rows again.
         QCOMPARE(w->combo(ComboRel::CBCampo)->currentText(), QString());
         clica(w->botao(BotaoRel::imprimipastores));
-        QCOMPARE(preparoPastores(), cabecalhoPastores() + todosAtivos());
+        QCOMPARE(preparoPastores(), cabecalhoPastores() + todosAtivos().mid(0, 1) + todosAtivos().mid(2, 1));
+        QCOMPARE(tela->reports.size(), 2);
+    }
+
+    void campoDepoisDosExPastores()
+    {
+        // The former pastors' option fills the list between two prints: the
+        // second still prints the field of the first.
+        semeiaPastores();
+        auto w = abreDoPrograma();
+        escolheNaLista(w->combo(ComboRel::CBCampo), QStringLiteral("JARDIM"));
+        clica(w->botao(BotaoRel::imprimipastores));
+        const QStringList primeira = preparoPastores();
+        QTest::mouseClick(w->opcao(OpcaoRel::Option1), Qt::LeftButton);
+        QCOMPARE(pastores(*w), QStringList{QStringLiteral("REV. ANTIGO")});
+        clica(w->botao(BotaoRel::imprimipastores));
+        QCOMPARE(preparoPastores(), primeira);
+        QCOMPARE(primeira, cabecalhoPastores() + todosAtivos().mid(0, 1) + todosAtivos().mid(2, 1));
+        // A field the user types is the next print's.
+        digitaCombo(w->combo(ComboRel::CBCampo), QStringLiteral("sede n"));
+        clica(w->botao(BotaoRel::imprimipastores));
+        QCOMPARE(preparoPastores(), cabecalhoPastores() + todosAtivos().mid(1, 1));
+        QVERIFY(tela->messages.isEmpty());
     }
 
     void pastoresNaoImprimeExPastores()
@@ -342,29 +367,35 @@ private slots:
         clica(w->botao(BotaoRel::imprimioficiais));
         QCOMPARE(preparoOficiais(), (cabecalhoOficiais(QStringLiteral("OFICIAL: DIÁCONO"), true) +
                                      QStringList{QStringLiteral("ANDRÉ|||~"), QStringLiteral("MARCOS|JARDIM|31/12/2027|~")}));
-        // The office emptied after the preview: no office line, so every
-        // active officer in the all-offices layout.
+        // The office emptied after the preview by the program: the same
+        // officers under the same office line.
+        const QStringList primeira = preparoOficiais();
         QCOMPARE(w->combo(ComboRel::CBTipo)->currentText(), QString());
         clica(w->botao(BotaoRel::imprimioficiais));
-        QCOMPARE(preparoOficiais(), cabecalhoOficiais(QString(), false) + todosOficiais());
+        QCOMPARE(preparoOficiais(), primeira);
         QCOMPARE(tela->reports.size(), 2);
     }
 
     void textoDigitado_data()
     {
         QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("cargo"); // the office line's office
         QTest::addColumn<bool>("umCargo");
         QTest::addColumn<QStringList>("dados"); // empty: the guard's message instead
-        QTest::newRow("TODOS typed") << QStringLiteral("TODOS") << false << todosOficiais();
+        const QStringList diaconos{QStringLiteral("ANDRÉ|||~"), QStringLiteral("MARCOS|JARDIM|31/12/2027|~")};
+        QTest::newRow("TODOS typed") << QStringLiteral("TODOS") << QStringLiteral("TODOS") << false << todosOficiais();
+        // An entry typed apart from letter case or blanks prints as the entry.
+        QTest::newRow("todos in lower case")
+            << QStringLiteral("todos") << QStringLiteral("TODOS") << false << todosOficiais();
         QTest::newRow("an office's beginning")
-            << QStringLiteral("PRESB") << true
+            << QStringLiteral("PRESB") << QStringLiteral("PRESB") << true
             << QStringList{QStringLiteral("JOSÉ|JARDIM|31/12/2029|~"), QStringLiteral("PEDRO|SEDE|31/12/2028|~")};
-        QTest::newRow("lower case") << QStringLiteral("diácono") << true
-                                    << QStringList{QStringLiteral("ANDRÉ|||~"),
-                                                   QStringLiteral("MARCOS|JARDIM|31/12/2027|~")};
-        QTest::newRow("an office nobody holds") << QStringLiteral("BISPO") << true << QStringList{};
-        QTest::newRow("apostrophe") << QStringLiteral("D'IÁCONO") << true << QStringList{};
-        QTest::newRow("500 characters") << QString(500, QChar(0x00C9)) << true << QStringList{};
+        QTest::newRow("lower case") << QStringLiteral("diácono") << QStringLiteral("DIÁCONO") << true << diaconos;
+        // The database does not pass over blanks: nobody's office.
+        QTest::newRow("blanks around") << QStringLiteral(" DIÁCONO ") << QString() << true << QStringList{};
+        QTest::newRow("an office nobody holds") << QStringLiteral("BISPO") << QString() << true << QStringList{};
+        QTest::newRow("apostrophe") << QStringLiteral("D'IÁCONO") << QString() << true << QStringList{};
+        QTest::newRow("500 characters") << QString(500, QChar(0x00C9)) << QString() << true << QStringList{};
     }
 
     void textoDigitado()
@@ -372,6 +403,7 @@ private slots:
         // The print loads the list by the typed office: the officers printed
         // are those the office line names, whatever the last load held.
         QFETCH(QString, digitado);
+        QFETCH(QString, cargo);
         QFETCH(bool, umCargo);
         QFETCH(QStringList, dados);
         semeiaOficiais();
@@ -388,9 +420,15 @@ private slots:
             QVERIFY(tela->reports.isEmpty());
             QCOMPARE(preparoOficiais(), QStringList{QStringLiteral("LAST PRINT|~|~|~")});
             QCOMPARE(w->combo(ComboRel::CBTipo)->currentText(), digitado);
+            // A right office typed next is loaded and printed.
+            digitaCombo(w->combo(ComboRel::CBTipo), QStringLiteral("DIÁCONO"));
+            clica(w->botao(BotaoRel::imprimioficiais));
+            QCOMPARE(tela->messages.size(), 1);
+            const QStringList diaconos{QStringLiteral("ANDRÉ|||~"), QStringLiteral("MARCOS|JARDIM|31/12/2027|~")};
+            QCOMPARE(preparoOficiais(), cabecalhoOficiais(QStringLiteral("OFICIAL: DIÁCONO"), true) + diaconos);
         } else {
             QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
-            QCOMPARE(preparoOficiais(), cabecalhoOficiais(QStringLiteral("OFICIAL: ") + digitado, umCargo) + dados);
+            QCOMPARE(preparoOficiais(), cabecalhoOficiais(QStringLiteral("OFICIAL: ") + cargo, umCargo) + dados);
         }
         QVERIFY(!cn().isOpen());
     }
