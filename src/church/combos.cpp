@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -88,11 +89,16 @@ ComboEditavel::ComboEditavel(QWidget *parent) : ComboListaLarga(parent)
     connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = false; });
     // Typing over a pick makes the text a typed one.
     connect(editor, &QLineEdit::textEdited, this, [this] { escolha_ = -1; });
-    connect(this, &QComboBox::activated, this, [this](int indice) {
+    connect(this, &QComboBox::activated, this, [this, editor](int indice) {
         if (!terminandoEdicao_ && indice >= 0) {
             escolha_ = indice;
             textoEscolha_ = currentText();
+            const QPointer<QLineEdit> caixa(editor);
             emit clique(indice);
+            // The entry picked, and whatever the pick's rule wrote, shows from
+            // its start: two long names that end alike must not look alike.
+            if (caixa)
+                caixa->setCursorPosition(0);
         }
     });
     setInsertPolicy(QComboBox::NoInsert);

@@ -430,4 +430,11 @@ void UsrCadMembros::Optcongregacao_Click()
     CBCongregacao->setFocus(Qt::OtherFocusReason);
 }
 
+void UsrCadMembros::mostraCongregacao()
+{
+    // The options stay chosen for the next member, and a save takes the
+    // combo's text while "Congregação" is chosen: that text stays on screen.
+    CBCongregacao->setVisible(congrega_->escolhida() == Optcongregacao);
+}
+
 } // namespace tessavar

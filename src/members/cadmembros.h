@@ -93,6 +93,8 @@ private:
     void Option3_Click();
     void Optsede_Click();
     void Optcongregacao_Click();
+    // The congregation combo shown exactly while "Congregação" is chosen.
+    void mostraCongregacao();
     void mostraCasamento(bool casado, bool outro);
     void defineData(SeletorData *picker, const QDate &dia);
 

@@ -91,8 +91,10 @@ void UsrCadMembros::montaCampos()
                 Optsede_Click();
             } else {
                 congrega_->escolhe(Optcongregacao);
+                // The combo holds the text already: writing it again would
+                // change nothing but the caret, sent to its end in the box
+                // that now has the focus.
                 Optcongregacao_Click();
-                CBCongregacao->setEditText(v);
             }
         },
         Optsede);

@@ -104,7 +104,7 @@ void UsrCadMembros::cmdCadMembro_Click()
         const QString nome = CbMembro->currentText();
         MsgPadrao(QStringLiteral("Cadastro de ") + nome + QStringLiteral(" efetuado com sucesso"),
                   MsgIcon::Exclamation);
-        CBCongregacao->hide();
+        mostraCongregacao();
         Limpar();
         defineData(DTPicker, hoje());
         LoadMembros();
@@ -133,7 +133,7 @@ void UsrCadMembros::cmdAlterarMembro_Click()
         MsgPadrao(QStringLiteral("Alteração cadastral de ") + CbMembro->currentText()
                       + QStringLiteral(" efetuada com sucesso"),
                   MsgIcon::Exclamation);
-        CBCongregacao->hide();
+        mostraCongregacao();
         instrucao_->limpa();
         Limpar();
         proximoNumero();
@@ -172,7 +172,7 @@ void UsrCadMembros::Cmdlimpar_Click()
         civil_->limpa();
         professo_->limpa();
         congrega_->limpa();
-        CBCongregacao->hide();
+        mostraCongregacao();
         proximoNumero();
         estadoNovo();
         for (QWidget *w : std::initializer_list<QWidget *>{Label21, DTPicker2, Label6, txtconjuge})

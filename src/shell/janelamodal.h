@@ -2,7 +2,9 @@
 // A modal window whose closing step runs exactly once however it is closed:
 // its close box or code (close(), accept(), reject(), done()). Esc does not
 // close it: a record half typed is not thrown away by a stray key, and the
-// close box is the way back.
+// close box is the way back. Each of its text boxes (masked boxes and the
+// boxes of editable combos too) shows the start of a text the window puts
+// into it, until the user moves into the box.
 
 #include <QDialog>
 
@@ -25,6 +27,7 @@ protected:
 private:
     void fechamento();
     bool fechando_ = false;
+    bool caixasSeguidas_ = false; // the boxes' carets followed from the first show on
 };
 
 } // namespace tessavar
