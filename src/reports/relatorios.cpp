@@ -8,7 +8,6 @@
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -300,7 +299,7 @@ struct UsrRelAniversarioSede::Controles {
     std::array<QRadioButton *, nOpcoes> opcoes{};
     std::array<GrupoOpcoes *, nGrupos> grupos{};
     std::array<ListaRegistros *, nListas> listas{};
-    QDateEdit *DtpAssembleia = nullptr;
+    SeletorData *DtpAssembleia = nullptr;
 };
 
 namespace {
@@ -453,7 +452,7 @@ GrupoOpcoes *UsrRelAniversarioSede::grupo(GrupoRel g) const
     return c_->grupos[indice(g)];
 }
 
-QDateEdit *UsrRelAniversarioSede::DtpAssembleia() const
+SeletorData *UsrRelAniversarioSede::DtpAssembleia() const
 {
     return c_->DtpAssembleia;
 }

@@ -3,13 +3,13 @@
 // refreshes, its failures, reopening, and the main window's button.
 
 #include "relatorios_teste.h"
+#include "church/seletordata.h"
 
 #include "reports/numeromes.h"
 #include "shell/conventions.h"
 #include "shell/lancamento.h"
 #include "shell/picturebutton.h"
 
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(w->caixa(CaixaRel::txtata)->text(), QString());
         QVERIFY(w->caixa(CaixaRel::txtata)->isVisibleTo(w.get()));
         QCOMPARE(w->DtpAssembleia()->date(), QDate(2026, 12, 15));
-        QCOMPARE(w->findChild<QDateEdit *>(QStringLiteral("DtpAssembleia")), w->DtpAssembleia());
+        QCOMPARE(w->findChild<SeletorData *>(QStringLiteral("DtpAssembleia")), w->DtpAssembleia());
         QCOMPARE(w->findChild<QRadioButton *>(QStringLiteral("OptNão")), w->opcao(OpcaoRel::OptNao));
     }
 

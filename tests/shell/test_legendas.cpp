@@ -2,6 +2,7 @@
 // wide as its longest entry: each window opened as the program opens it, each
 // caption measured with the font its control really draws with.
 
+#include "church/seletordata.h"
 #include "janelas_teste.h"
 #include "programa/programa.h"
 #include "shell/lancamento.h"
@@ -100,10 +101,10 @@ QStringList legendasCortadas(QWidget *janela)
         QWidget *pai = w->parentWidget();
         // (A combo's or a date box's own parts are the control's business.)
         if (!pai || pai == janela || w->isWindow() || qobject_cast<QComboBox *>(pai)
-            || qobject_cast<QAbstractSpinBox *>(pai))
+            || qobject_cast<SeletorData *>(pai))
             continue;
         if (!(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
-              || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+              || qobject_cast<QComboBox *>(w) || qobject_cast<SeletorData *>(w)))
             continue;
         if (!pai->rect().contains(w->geometry()))
             cortes << QStringLiteral("%1 outside %2: %3,%4 %5x%6 in %7x%8")
