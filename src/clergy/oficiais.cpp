@@ -280,9 +280,9 @@ void UsrCadOficiais::montaFormulario()
                   caixaOpcoes(cargo_, {{OptPresbitero, QStringLiteral("PRESBÍTERO")},
                                        {OptDiacono, QStringLiteral("DIÁCONO")}}),
                   {QStringLiteral("CARGO"), 2340})
-        .adiciona(QStringLiteral("DataInvestidura"), caixaData(DtpInvestidura), {QStringLiteral("DATA INVEST."), 0})
-        .adiciona(QStringLiteral("DataInicial"), caixaData(DtpInicio), {QStringLiteral("INÍCIO"), 0})
-        .adiciona(QStringLiteral("DataFinal"), caixaData(Dtpfinal), {QStringLiteral("FINAL"), 0})
+        .adiciona(QStringLiteral("DataInvestidura"), DtpInvestidura, {QStringLiteral("DATA INVEST."), 0})
+        .adiciona(QStringLiteral("DataInicial"), DtpInicio, {QStringLiteral("INÍCIO"), 0})
+        .adiciona(QStringLiteral("DataFinal"), Dtpfinal, {QStringLiteral("FINAL"), 0})
         .adiciona(QStringLiteral("ata"), txtata, {QStringLiteral("ATA"), 0})
         .adiciona(QStringLiteral("Ativo"),
                   caixaOpcoes(ativo_, {{OptionAtivo, QStringLiteral("SIM")}, {OptionInativo, QStringLiteral("NÃO")}}),

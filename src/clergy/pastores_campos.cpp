@@ -128,10 +128,10 @@ void UsrCadPastores::montaCampos()
     // kept in Email, the "Email" row's in Naturalidade.
     caixa(QStringLiteral("Email"), txtemail);
     caixa(QStringLiteral("Nacionalidade"), txtNacionalidade);
-    caixa(QStringLiteral("Data"), caixaData(DTPCadastro));
+    caixa(QStringLiteral("Data"), DTPCadastro);
     caixa(QStringLiteral("registro"), txtregistro);
     caixa(QStringLiteral("Naturalidade"), txtnaturalidade);
-    caixa(QStringLiteral("Dataeleicao"), caixaData(DtpEleicao));
+    caixa(QStringLiteral("Dataeleicao"), DtpEleicao);
     caixa(QStringLiteral("Inicio"), CBPrimeiroAno);
     caixa(QStringLiteral("final"), CBUltimoAno);
     caixa(QStringLiteral("atapastor"), txtatapastor);

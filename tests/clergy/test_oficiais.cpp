@@ -51,6 +51,7 @@ private slots:
     void sumiuPorTras();
     void textoHostil();
     void dataForaDaFaixa();
+    void cadastraDatasVazias();
     void cadastraDataSemForma_data();
     void cadastraDataSemForma();
     void ordena();
@@ -548,6 +549,28 @@ void TestOficiais::dataForaDaFaixa()
     QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Oficial JONAS efetuada com sucesso"));
     QCOMPARE(pasta->rows(QStringLiteral("SELECT DataInvestidura, DataFinal IS NULL FROM TBOficiais")),
              QStringList{QStringLiteral("09/02/2026|1")});
+}
+
+void TestOficiais::cadastraDatasVazias()
+{
+    // The boxes emptied by a row whose dates are none, then "Limpar": the
+    // officer registered next is stored with empty texts, as the boxes show.
+    const QString codigo = oficial(QStringLiteral("JONAS"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/02/2022"));
+    pasta->exec(QStringLiteral("UPDATE TBOficiais SET DataInicial = NULL, DataFinal = 'd''Ávila'"));
+    auto w = abre();
+    escolheOficial(w.get(), codigo);
+    clica(filho<QPushButton>(w.get(), "Cmdlimpar"));
+    for (const char *nome : {"DtpInvestidura", "DtpInicio", "Dtpfinal"})
+        QVERIFY2(filho<SeletorData>(w.get(), nome)->vazia(), nome);
+    auto *nome = filho<QComboBox>(w.get(), "CBMembro");
+    nome->setFocus();
+    digita(nome->lineEdit(), QStringLiteral("pedro d'ávila"));
+    clica(filho<QPushButton>(w.get(), "Cadastrar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro do Oficial PEDRO D'ÁVILA efetuado com sucesso"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, DataInvestidura IS NULL, DataInvestidura, DataInicial IS NULL, "
+                                        "DataInicial, DataFinal IS NULL, DataFinal FROM TBOficiais ORDER BY codigo")),
+             (QStringList{QStringLiteral("JONAS|0|31/02/2022|1||0|d'Ávila"),
+                          QStringLiteral("PEDRO D'ÁVILA|0||0||0|")}));
 }
 
 void TestOficiais::cadastraDataSemForma_data()
