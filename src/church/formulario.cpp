@@ -29,8 +29,13 @@ CaixaFormulario::CaixaFormulario(GrupoOpcoes *grupo)
 }
 
 CaixaFormulario::CaixaFormulario(SeletorData *data)
-    : le_([data] { return std::optional<QString>(data->texto()); }), poe_([data](const QString &v) { data->defineTexto(v); }),
-      widget_([data]() -> QWidget * { return data; })
+    : le_([data] { return std::optional<QString>(data->texto()); }),
+      leNaRegravacao_([data]() -> std::optional<QString> {
+          if (data->vazia() && data->intocada())
+              return std::nullopt;
+          return data->texto();
+      }),
+      poe_([data](const QString &v) { data->defineTexto(v); }), widget_([data]() -> QWidget * { return data; })
 {
 }
 
@@ -197,7 +202,7 @@ ValoresLinha Formulario::valores(Gravacao gravacao) const
             continue;
         if (!c.caixa) {
             out << qMakePair(c.coluna, c.fixo);
-        } else if (const std::optional<QString> v = c.caixa->gravado()) {
+        } else if (const std::optional<QString> v = c.caixa->gravado(gravacao)) {
             out << qMakePair(c.coluna, QVariant(*v));
         }
     }

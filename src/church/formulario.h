@@ -44,13 +44,19 @@ namespace tessavar {
 class BlocoLinhas;
 class Recordset;
 
+// Which write a form's values are for.
+enum class Gravacao { Inclusao, Regravacao };
+
 // One box of a form, whatever its kind: how its value reads and is shown.
 class CaixaFormulario {
 public:
     CaixaFormulario(QLineEdit *caixa);   // its text (MascaraEntrada included)
     CaixaFormulario(QComboBox *caixa);   // its edit text (editable combos)
     CaixaFormulario(GrupoOpcoes *grupo); // the chosen option's stored value
-    CaixaFormulario(SeletorData *data);  // "dd/MM/yyyy" or ""
+    // "dd/MM/yyyy", or "" for an empty box. A box that shows no date because
+    // the stored text makes none, and that the user left so, leaves the
+    // column as stored on a rewrite; a new row always takes the box's text.
+    CaixaFormulario(SeletorData *data);
     // A box with a rule of its own: how it reads (nothing: a save leaves the
     // column as it is, a new row's empty) and how a stored value is shown.
     CaixaFormulario(std::function<std::optional<QString>()> le, std::function<void(const QString &)> mostra,
@@ -58,19 +64,21 @@ public:
 
     QString valor() const { return le_().value_or(QString()); }
     // The value a save writes; nothing when the column is left as it is.
-    std::optional<QString> gravado() const { return le_(); }
+    std::optional<QString> gravado(Gravacao gravacao = Gravacao::Inclusao) const
+    {
+        return gravacao == Gravacao::Regravacao && leNaRegravacao_ ? leNaRegravacao_() : le_();
+    }
     void mostra(const QString &valor) const { poe_(valor); }
     // The widget (the first option of a group); may be null for a group without options.
     QWidget *widget() const { return widget_(); }
 
 private:
     std::function<std::optional<QString>()> le_;
+    // How a rewrite reads the box, where a new row reads it otherwise.
+    std::function<std::optional<QString>()> leNaRegravacao_;
     std::function<void(const QString &)> poe_;
     std::function<QWidget *()> widget_;
 };
-
-// Which write a form's values are for.
-enum class Gravacao { Inclusao, Regravacao };
 
 // One column of a form.
 struct CampoFormulario {

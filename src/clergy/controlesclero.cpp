@@ -4,7 +4,6 @@
 #include "church/seletordata.h"
 #include "shell/conventions.h"
 
-#include <QDate>
 #include <QRadioButton>
 
 namespace tessavar {
@@ -31,19 +30,6 @@ SeletorData *criaSeletor(QWidget *pai, const QString &nome, int left, int top, i
     s->setObjectName(nome);
     posicionaTwips(s, left, top, width, height);
     return s;
-}
-
-CaixaFormulario caixaData(SeletorData *seletor)
-{
-    // A stored text that makes no date shows no date (never the previous
-    // record's), and a save leaves that column as it is stored.
-    return CaixaFormulario(
-        [seletor]() -> std::optional<QString> {
-            if (seletor->vazia())
-                return std::nullopt;
-            return seletor->texto();
-        },
-        [seletor](const QString &texto) { seletor->defineTexto(texto); }, seletor);
 }
 
 CaixaFormulario caixaOpcoes(GrupoOpcoes *grupo, const QList<QPair<QRadioButton *, QString>> &palavras,

@@ -1,8 +1,8 @@
 #pragma once
 // What the pastor and officer registers share beyond the church controls:
-// option buttons and picture buttons placed in twips, date pickers that keep
-// their date when a stored one is no date, option groups that stand for
-// stored words, and a value a registration stores in place of its box.
+// option buttons, picture buttons and date boxes placed in twips, option
+// groups that stand for stored words, and a value a registration stores in
+// place of its box.
 
 #include "church/formulario.h"
 
@@ -27,13 +27,8 @@ class SeletorData;
 QRadioButton *criaOpcao(QWidget *pai, const QString &nome, const QString &legenda, int left, int top, int width);
 BotaoImagem *criaBotao(QWidget *pai, const QString &nome, const QString &legenda, int left, int top,
                        int width = 1800);
-// A date picker placed in twips. It is given a date when its window opens,
-// and always holds one from then on.
+// A date box placed in twips.
 SeletorData *criaSeletor(QWidget *pai, const QString &nome, int left, int top, int width, int height);
-
-// A picker as a form box: its date as stored; a stored text that is no date
-// leaves the picker showing what it showed.
-CaixaFormulario caixaData(SeletorData *seletor);
 
 // An option group as a form box, each option standing for a word: a save
 // writes the chosen option's word, or leaves the column as it is when none is

@@ -178,6 +178,8 @@ void UsrCadOficiais::Cadastrar_Click()
         if (!CampoObrigatorio(CBMembro->currentText(), QStringLiteral("Você deve informar o nome do Membro!"),
                               MsgIcon::Exclamation, CBMembro))
             return;
+        if (!datasConferem())
+            return;
         const QString nome = CBMembro->currentText();
         gravaOficial(true);
         MsgPadrao(QStringLiteral("Cadastro do Oficial ") + nome + QStringLiteral(" efetuado com sucesso"),
@@ -192,6 +194,8 @@ void UsrCadOficiais::Alterar_Click()
     comTratamento(rotulo, QStringLiteral("Alterar_Click"), [this] {
         // Only the officer on display is ever rewritten.
         if (CBCodigo.isEmpty())
+            return;
+        if (!datasConferem())
             return;
         const QString nome = CBMembro->currentText();
         gravaOficial(false);
@@ -276,9 +280,9 @@ void UsrCadOficiais::montaFormulario()
                   caixaOpcoes(cargo_, {{OptPresbitero, QStringLiteral("PRESBÍTERO")},
                                        {OptDiacono, QStringLiteral("DIÁCONO")}}),
                   {QStringLiteral("CARGO"), 2340})
-        .adiciona(QStringLiteral("DataInvestidura"), caixaData(DtpInvestidura), {QStringLiteral("DATA INVEST."), 0})
-        .adiciona(QStringLiteral("DataInicial"), caixaData(DtpInicio), {QStringLiteral("INÍCIO"), 0})
-        .adiciona(QStringLiteral("DataFinal"), caixaData(Dtpfinal), {QStringLiteral("FINAL"), 0})
+        .adiciona(QStringLiteral("DataInvestidura"), DtpInvestidura, {QStringLiteral("DATA INVEST."), 0})
+        .adiciona(QStringLiteral("DataInicial"), DtpInicio, {QStringLiteral("INÍCIO"), 0})
+        .adiciona(QStringLiteral("DataFinal"), Dtpfinal, {QStringLiteral("FINAL"), 0})
         .adiciona(QStringLiteral("ata"), txtata, {QStringLiteral("ATA"), 0})
         .adiciona(QStringLiteral("Ativo"),
                   caixaOpcoes(ativo_, {{OptionAtivo, QStringLiteral("SIM")}, {OptionInativo, QStringLiteral("NÃO")}}),
@@ -295,6 +299,13 @@ void UsrCadOficiais::montaFormulario()
             [this](QTreeWidgetItem *item) { LstOficiais_ItemClick(item); });
     // Sorted by the row text, the code compared as text, until a header click.
     LstOficiais->defineOrdem(0, Qt::AscendingOrder);
+}
+
+bool UsrCadOficiais::datasConferem()
+{
+    return SeletorData::conferem({{DtpInvestidura, QStringLiteral("Data da Investidura e posse")},
+                                  {DtpInicio, QStringLiteral("Início")},
+                                  {Dtpfinal, QStringLiteral("Final")}});
 }
 
 void UsrCadOficiais::gravaOficial(bool novo)

@@ -50,6 +50,8 @@ private:
     void LoadOficiaisCargo(int indice);
     void Vercongrega();
     void montaFormulario();
+    // A save's check of the date boxes: each empty or showing a date.
+    bool datasConferem();
     // The boxes into a new row, or into the row on display.
     void gravaOficial(bool novo);
 

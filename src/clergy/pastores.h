@@ -53,6 +53,8 @@ private:
     void numeracao();
     void LoadPastores(int indice);
     void VerPastores();
+    // A save's check of the date boxes: each empty or showing a date.
+    bool datasConferem();
     // After either save: civil options off, the form cleared, the next
     // number, the serving pastors again.
     void depoisDeGravar();

@@ -128,10 +128,10 @@ void UsrCadPastores::montaCampos()
     // kept in Email, the "Email" row's in Naturalidade.
     caixa(QStringLiteral("Email"), txtemail);
     caixa(QStringLiteral("Nacionalidade"), txtNacionalidade);
-    caixa(QStringLiteral("Data"), caixaData(DTPCadastro));
+    caixa(QStringLiteral("Data"), DTPCadastro);
     caixa(QStringLiteral("registro"), txtregistro);
     caixa(QStringLiteral("Naturalidade"), txtnaturalidade);
-    caixa(QStringLiteral("Dataeleicao"), caixaData(DtpEleicao));
+    caixa(QStringLiteral("Dataeleicao"), DtpEleicao);
     caixa(QStringLiteral("Inicio"), CBPrimeiroAno);
     caixa(QStringLiteral("final"), CBUltimoAno);
     caixa(QStringLiteral("atapastor"), txtatapastor);
@@ -174,11 +174,19 @@ void UsrCadPastores::VerPastores()
     });
 }
 
+bool UsrCadPastores::datasConferem()
+{
+    return SeletorData::conferem(
+        {{DTPCadastro, QStringLiteral("Data")}, {DtpEleicao, QStringLiteral("Data Eleição/Designação")}});
+}
+
 void UsrCadPastores::cmdCadMembro_Click()
 {
     comTratamento(rotulo(), QStringLiteral("cmdCadMembro_Click"), [this] {
         if (!CampoObrigatorio(CbMembro->currentText(), QStringLiteral("Você deve informar o nome do Pastor!"),
                               MsgIcon::Exclamation, CbMembro))
+            return;
+        if (!datasConferem())
             return;
         ValoresLinha valores = formulario_->valores(Gravacao::Inclusao);
         // Every new pastor serves, whatever the options show.
@@ -207,6 +215,8 @@ void UsrCadPastores::cmdAlterarMembro_Click()
         const qlonglong chave = CBcodmembro.trimmed().toLongLong(&ok);
         if (!ok)
             throw DbError(13, QStringLiteral("Tipo incompatível"), TESSAVAR_CALLER_LINE);
+        if (!datasConferem())
+            return;
         const ValoresLinha valores = formulario_->valores(Gravacao::Regravacao);
         AbreDB();
         regravaLinha(tabela, QStringLiteral("codigo"), chave, valores);

@@ -265,9 +265,9 @@ void UsrCadMembros::ligaRegras()
     txttelefone->setProximo(txtcelular);
     txtcelular->setProximo(txtemail);
 
-    connect(DTPicker, &QDateEdit::dateChanged, this, [this] { DTPicker_Change(); });
+    connect(DTPicker, &SeletorData::dateChanged, this, [this] { DTPicker_Change(); });
     connect(DTPicker, &SeletorData::clicada, this, [this] { DTPicker_Click(); });
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this] { DTPicker2_Change(); });
+    connect(DTPicker2, &SeletorData::dateChanged, this, [this] { DTPicker2_Change(); });
 
     connect(civil_, &GrupoOpcoes::clicada, this, [this](QRadioButton *o) {
         if (o == Option1)
@@ -365,13 +365,13 @@ void UsrCadMembros::defineData(SeletorData *p, const QDate &dia)
 void UsrCadMembros::copiaData(SeletorData *p, QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &regra)
 {
     comTratamento(rotulo(), regra, [&] {
-        if (p->vazia()) {
-            // A picker showing no date gives none.
+        const QDate d = p->date();
+        if (!d.isValid()) {
+            // A picker showing no date, or a text that makes none, gives none.
             for (QComboBox *c : {dia, mes, ano})
                 c->setEditText(QString());
             return;
         }
-        const QDate d = p->date();
         dia->setEditText(QString::number(d.day()));
         ano->setEditText(QString::number(d.year()));
         leLinhas(QStringLiteral("SELECT meses FROM TBMeses WHERE codigo = ?"), {d.month()},

@@ -74,6 +74,8 @@ private:
     // Saving (cadmembros_grava.cpp).
     void cmdCadMembro_Click();
     bool passaChecagens();
+    // Each picker empty or showing a date; the first that shows none is refused.
+    bool datasConferem();
     bool ehDuplicado();
     void dataNascimentoDoPicker();
     void gravaNovoMembro();

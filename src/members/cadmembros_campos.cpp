@@ -101,26 +101,17 @@ void UsrCadMembros::montaCampos()
 
     // A part of the birth or marriage date, or the birth day's code: while a
     // member is shown whose picker shows no date (none stored, or a stored
-    // text that makes no date), "Alterar" leaves the column as stored.
+    // text that makes no date) and the user left it so, "Alterar" leaves the
+    // column as stored.
     const auto daData = [this](const CaixaFormulario &caixa, SeletorData *picker) {
         return CaixaFormulario(
             [this, caixa, picker]() -> std::optional<QString> {
-                if (membroNaTela_ && picker->vazia())
+                if (membroNaTela_ && picker->vazia() && picker->intocada())
                     return std::nullopt;
                 return caixa.gravado();
             },
             [caixa](const QString &v) { caixa.mostra(v); }, caixa.widget());
     };
-
-    // The registration date: one stored in a form the picker cannot show
-    // (or none) shows no date, and a save then leaves it as stored.
-    const CaixaFormulario cadastro(
-        [this]() -> std::optional<QString> {
-            if (DTPCadastro->vazia())
-                return std::nullopt;
-            return DTPCadastro->texto();
-        },
-        [this](const QString &v) { DTPCadastro->defineTexto(v); }, DTPCadastro);
 
     CampoFormulario telefone{QStringLiteral("Telefone"), CaixaFormulario(txttelefone),
                              ColunaLista{QStringLiteral("FONE"), 2000}, QVariant()};
@@ -148,7 +139,7 @@ void UsrCadMembros::montaCampos()
         .adiciona(QStringLiteral("Nacionalidade"), txtNacionalidade, oculta(QStringLiteral("NACION")))
         .adiciona(QStringLiteral("Professo"), porCaixa(txtprofesso, professo_), oculta(QStringLiteral("PROFESSO")))
         .adiciona(QStringLiteral("OndeCongrega"), congrega, oculta(QStringLiteral("CONGREGAÇÃO")))
-        .adiciona(QStringLiteral("dataCadastro"), cadastro, oculta(QStringLiteral("DATACAD")))
+        .adiciona(QStringLiteral("dataCadastro"), DTPCadastro, oculta(QStringLiteral("DATACAD")))
         .adiciona(QStringLiteral("registro"), txtregistro, oculta(QStringLiteral("REGISTRO")))
         .adiciona(QStringLiteral("Naturalidade"), txtnaturalidade, oculta(QStringLiteral("NATURALIDADE")))
         .adiciona(QStringLiteral("AtaArrolamento"), txtataarrolamento, oculta(QStringLiteral("ATA")))

@@ -19,14 +19,16 @@ namespace tessavar {
 
 namespace {
 
+const QString faltaNascimento = QStringLiteral("Você deve informar a data de nascimento do membro!");
+
 // The date a picker shows into its day, month-name and year combos, without
 // leading zeros; a picker showing no date leaves them as they are (and the
 // alteration leaves those columns as stored).
 void escreveData(const SeletorData *p, QComboBox *dia, QComboBox *mes, QComboBox *ano)
 {
-    if (p->vazia())
-        return;
     const QDate d = p->date();
+    if (!d.isValid())
+        return;
     dia->setEditText(QString::number(d.day()));
     mes->setEditText(nomeMes(d.month()));
     ano->setEditText(QString::number(d.year()));
@@ -58,13 +60,23 @@ bool UsrCadMembros::passaChecagens()
         MsgPadrao(QStringLiteral("Você deve informar a Congregação do Membro!"), MsgIcon::Exclamation);
         return false;
     }
-    // The date is the one the picker shows: none shown, none taken.
+    // The date is the one the picker shows: none shown, none taken, and a
+    // text that makes none refused alike.
+    if (!DTPicker->confere(QString(), faltaNascimento))
+        return false;
     if (Cbdia1->currentText().isEmpty() || CBMes1->currentText().isEmpty() || CBAno1->currentText().isEmpty()
         || DTPicker->vazia()) {
-        MsgPadrao(QStringLiteral("Você deve informar a data de nascimento do membro!"), MsgIcon::Exclamation);
+        MsgPadrao(faltaNascimento, MsgIcon::Exclamation);
         return false;
     }
-    return true;
+    return datasConferem();
+}
+
+bool UsrCadMembros::datasConferem()
+{
+    // The birth date has its own message.
+    return DTPCadastro->confere(QStringLiteral("Data")) && DTPicker->confere(QString(), faltaNascimento)
+           && DTPicker2->confere(QStringLiteral("Data  de Casamento"));
 }
 
 void UsrCadMembros::dataNascimentoDoPicker()
@@ -120,6 +132,8 @@ void UsrCadMembros::cmdAlterarMembro_Click()
 {
     comTratamento(rotulo(), QStringLiteral("cmdAlterarMembro_Click"), [this] {
         if (!membroNaTela_)
+            return;
+        if (!datasConferem())
             return;
         // The dates the pickers show; a picker showing none leaves this
         // member's stored date as it is.

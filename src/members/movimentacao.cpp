@@ -12,6 +12,7 @@
 #include "shell/picturebutton.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -58,6 +59,23 @@ QLabel *rotuloLinha(QWidget *pai, const QString &nome, const QString &texto, int
     QLabel *r = criaRotulo(pai, texto, margem, top + 30, larguraRotulo, 255);
     r->setObjectName(nome);
     return r;
+}
+
+// The caption a date box has on screen: the shared panel's date has two,
+// of which the kind shows one.
+QString legendaDaData(const QWidget &janela, const QString &data)
+{
+    static const QHash<QString, QStringList> rotulos = {
+        {QStringLiteral("DTPicker1"), {QStringLiteral("Label2")}},
+        {QStringLiteral("DTPArrolamento"), {QStringLiteral("Label1")}},
+        {QStringLiteral("DTPicker2"), {QStringLiteral("Label10"), QStringLiteral("Label8")}},
+        {QStringLiteral("DTPicker3"), {QStringLiteral("Label9")}}};
+    for (const QString &nome : rotulos.value(data)) {
+        const QLabel *l = janela.findChild<QLabel *>(nome);
+        if (l && !l->isHidden())
+            return l->text();
+    }
+    return QString();
 }
 
 } // namespace
@@ -341,6 +359,14 @@ void UsrMovimentacao::cmdCadMovimentacao_Click()
                               caixa)) {
             reinicia = false;
             return;
+        }
+        // A date that the recording stores must be one.
+        for (const ColunaMovimento &c : r->colunas) {
+            if (c.fonte == ColunaMovimento::Fonte::Data
+                && !datas_.value(c.valor)->confere(legendaDaData(*this, c.valor))) {
+                reinicia = false;
+                return;
+            }
         }
         // An entry picked from the list is that member; a typed name is
         // looked up by name.

@@ -11,8 +11,7 @@
 #include "data/schema.h"
 #include "reports/numeromes.h"
 #include "base/clock.h"
-
-#include <QDateEdit>
+#include "church/seletordata.h"
 
 namespace tessavar {
 

@@ -8,7 +8,6 @@
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -301,7 +300,7 @@ struct UsrRelAniversarioSede::Controles {
     std::array<GrupoOpcoes *, nGrupos> grupos{};
     std::array<ListaRegistros *, nListas> listas{};
     std::array<FiltrosImpressao *, nBotoes> filtros{}; // children of the window
-    QDateEdit *DtpAssembleia = nullptr;
+    SeletorData *DtpAssembleia = nullptr;
 };
 
 namespace {
@@ -454,7 +453,7 @@ GrupoOpcoes *UsrRelAniversarioSede::grupo(GrupoRel g) const
     return c_->grupos[indice(g)];
 }
 
-QDateEdit *UsrRelAniversarioSede::DtpAssembleia() const
+SeletorData *UsrRelAniversarioSede::DtpAssembleia() const
 {
     return c_->DtpAssembleia;
 }

@@ -68,13 +68,13 @@
 #include <optional>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QRadioButton;
 
 namespace tessavar {
 
 class FiltrosImpressao;
+class SeletorData;
 class UsrRelAniversarioSede;
 
 // Icons and print buttons, row by row; the last pair is the tithe row.
@@ -131,7 +131,7 @@ public:
     ChameleonBtn *botao(BotaoRel b) const;
     QRadioButton *opcao(OpcaoRel o) const;
     GrupoOpcoes *grupo(GrupoRel g) const;
-    QDateEdit *DtpAssembleia() const;
+    SeletorData *DtpAssembleia() const;
 
     // A click of an icon or print button, a pick from a combo's list, a click
     // of an option by the user: each runs `corpo` under the window's error tail.

@@ -1,6 +1,5 @@
 #include "shell/janelamodal.h"
 
-#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -136,10 +135,11 @@ void JanelaModal::showEvent(QShowEvent *event)
     fechando_ = false;
     if (!caixasSeguidas_) {
         // Every text box and every editable combo's box, filled or not by
-        // the load step; a date box keeps its own caret, part by part.
+        // the load step. A date box keeps its own caret, part by part: its
+        // text takes no focus of its own and hands it to the box around it.
         caixasSeguidas_ = true;
         for (QLineEdit *caixa : findChildren<QLineEdit *>()) {
-            if (!qobject_cast<QAbstractSpinBox *>(caixa->parentWidget()))
+            if (caixa->focusPolicy() != Qt::NoFocus || !caixa->focusProxy())
                 new InicioVisivel(caixa);
         }
     }

@@ -106,6 +106,25 @@ private slots:
         QCOMPARE(d.vazia(), lido.isEmpty());
     }
 
+    void emptyDateBoxWritesAnEmptyText()
+    {
+        // A new row takes an empty date box as "", never as no value; a
+        // rewrite leaves a column whose stored text the box cannot show,
+        // unless the user emptied the box.
+        SeletorData d;
+        const CaixaFormulario caixa(&d);
+        caixa.mostra(QStringLiteral("31/02/2024"));
+        QCOMPARE(caixa.gravado(Gravacao::Inclusao).value_or(QStringLiteral("none")), QString());
+        QVERIFY(!caixa.gravado(Gravacao::Regravacao));
+        caixa.mostra(QStringLiteral("05/03/2024"));
+        QCOMPARE(caixa.gravado(Gravacao::Regravacao).value_or(QStringLiteral("none")), QStringLiteral("05/03/2024"));
+        QTest::keyClick(&d, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&d, Qt::Key_Delete);
+        QVERIFY(d.vazia());
+        QCOMPARE(caixa.gravado(Gravacao::Regravacao).value_or(QStringLiteral("none")), QString());
+        QCOMPARE(caixa.gravado(Gravacao::Inclusao).value_or(QStringLiteral("none")), QString());
+    }
+
     void listColumnsFollowTheListedFields()
     {
         Janela j;

@@ -12,7 +12,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -52,6 +51,9 @@ private slots:
     void sumiuPorTras();
     void textoHostil();
     void dataForaDaFaixa();
+    void cadastraDatasVazias();
+    void cadastraDataSemForma_data();
+    void cadastraDataSemForma();
     void ordena();
     void fecha();
     void lancamento();
@@ -78,10 +80,10 @@ void TestOficiais::abre_()
     auto w = abre();
     QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Oficiais"));
     QCOMPARE(w->objectName(), QStringLiteral("UsrCadOficiais"));
-    QCOMPARE(filho<QDateEdit>(w.get(), "DtpInvestidura")->date(), QDate(2026, 12, 14));
-    QCOMPARE(filho<QDateEdit>(w.get(), "DtpInicio")->date(), QDate(2026, 12, 14));
-    QCOMPARE(filho<QDateEdit>(w.get(), "Dtpfinal")->date(), QDate(2031, 12, 11));
-    QCOMPARE(filho<QDateEdit>(w.get(), "Dtpfinal")->text(), QStringLiteral("11/12/2031"));
+    QCOMPARE(filho<SeletorData>(w.get(), "DtpInvestidura")->date(), QDate(2026, 12, 14));
+    QCOMPARE(filho<SeletorData>(w.get(), "DtpInicio")->date(), QDate(2026, 12, 14));
+    QCOMPARE(filho<SeletorData>(w.get(), "Dtpfinal")->date(), QDate(2031, 12, 11));
+    QCOMPARE(filho<SeletorData>(w.get(), "Dtpfinal")->text(), QStringLiteral("11/12/2031"));
     QCOMPARE(estado(w.get()), QStringLiteral("C--h"));
     QVERIFY(filho<QPushButton>(w.get(), "Cmdlimpar")->isEnabled());
     auto *l = filho<ListaRegistros>(w.get(), "LstOficiais");
@@ -151,9 +153,9 @@ void TestOficiais::cadastra()
     filho<QLineEdit>(w.get(), "txtcongrega")->setText(QStringLiteral("VILA NOVA"));
     if (!opcao.isEmpty())
         clica(w->findChild<QRadioButton *>(opcao));
-    filho<QDateEdit>(w.get(), "DtpInvestidura")->setDate(QDate(2026, 3, 1));
-    filho<QDateEdit>(w.get(), "DtpInicio")->setDate(QDate(2026, 3, 2));
-    filho<QDateEdit>(w.get(), "Dtpfinal")->setDate(QDate(2031, 2, 28));
+    filho<SeletorData>(w.get(), "DtpInvestidura")->setDate(QDate(2026, 3, 1));
+    filho<SeletorData>(w.get(), "DtpInicio")->setDate(QDate(2026, 3, 2));
+    filho<SeletorData>(w.get(), "Dtpfinal")->setDate(QDate(2031, 2, 28));
     digita(filho<QLineEdit>(w.get(), "txtata"), QStringLiteral("45/b"));
     clica(filho<QPushButton>(w.get(), "Cadastrar"));
 
@@ -171,7 +173,7 @@ void TestOficiais::cadastra()
     QCOMPARE(filho<QLineEdit>(w.get(), "txtata")->text(), QString());
     QVERIFY(!filho<QRadioButton>(w.get(), "OptPresbitero")->isChecked());
     QVERIFY(!filho<QRadioButton>(w.get(), "OptDiacono")->isChecked());
-    QCOMPARE(filho<QDateEdit>(w.get(), "Dtpfinal")->date(), QDate(2031, 2, 28));
+    QCOMPARE(filho<SeletorData>(w.get(), "Dtpfinal")->date(), QDate(2031, 2, 28));
     auto *l = filho<ListaRegistros>(w.get(), "LstOficiais");
     QCOMPARE(l->linhas(), 1);
     QCOMPARE(l->texto(0, 1), QStringLiteral("JOÃO D'ÁVILA"));
@@ -250,9 +252,9 @@ void TestOficiais::escolhe()
     QCOMPARE(filho<QComboBox>(w.get(), "CBMembro")->currentText(), QStringLiteral("JONAS"));
     QCOMPARE(filho<QLineEdit>(w.get(), "txtcongrega")->text(), QStringLiteral("CENTRO"));
     QCOMPARE(filho<QLineEdit>(w.get(), "txtata")->text(), QStringLiteral("12"));
-    QCOMPARE(filho<QDateEdit>(w.get(), "DtpInvestidura")->date(), QDate(2022, 8, 7));
-    QCOMPARE(filho<QDateEdit>(w.get(), "DtpInicio")->date(), QDate(2025, 1, 1));
-    QCOMPARE(filho<QDateEdit>(w.get(), "Dtpfinal")->date(), QDate(2029, 12, 31));
+    QCOMPARE(filho<SeletorData>(w.get(), "DtpInvestidura")->date(), QDate(2022, 8, 7));
+    QCOMPARE(filho<SeletorData>(w.get(), "DtpInicio")->date(), QDate(2025, 1, 1));
+    QCOMPARE(filho<SeletorData>(w.get(), "Dtpfinal")->date(), QDate(2029, 12, 31));
     QVERIFY(filho<QRadioButton>(w.get(), "OptPresbitero")->isChecked());
     QVERIFY(filho<QRadioButton>(w.get(), "OptionAtivo")->isChecked());
     // Another row: the options follow it.
@@ -293,7 +295,7 @@ void TestOficiais::alteraDataDeInvestidura()
     const QString codigo = oficial(QStringLiteral("ELIAS"), QStringLiteral("DIÁCONO"), QStringLiteral("10/10/2010"));
     auto w = abre();
     escolheOficial(w.get(), codigo);
-    filho<QDateEdit>(w.get(), "DtpInvestidura")->setDate(QDate(2011, 11, 11));
+    filho<SeletorData>(w.get(), "DtpInvestidura")->setDate(QDate(2011, 11, 11));
     filho<QComboBox>(w.get(), "CBMembro")->setEditText(QStringLiteral("ELIAS MOURA"));
     clica(filho<QPushButton>(w.get(), "Alterar"));
     QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Oficial ELIAS MOURA efetuada com sucesso"));
@@ -516,27 +518,104 @@ void TestOficiais::textoHostil()
 void TestOficiais::dataForaDaFaixa()
 {
     // A stored date that is no date shows no date, and a save leaves it as
-    // stored unless a date is typed; typed dates out of range never reach
-    // the picker's date.
+    // stored; a typed date that is no date stays as typed and "Alterar"
+    // refuses it, naming the box, until a date is typed.
     const QString codigo = oficial(QStringLiteral("JONAS"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/02/2022"));
     pasta->exec(QStringLiteral("UPDATE TBOficiais SET DataFinal = NULL"));
     auto w = abre();
     escolheOficial(w.get(), codigo);
-    auto *investidura = filho<QDateEdit>(w.get(), "DtpInvestidura");
-    QVERIFY(filho<SeletorData>(w.get(), "DtpInvestidura")->vazia());
+    auto *investidura = filho<SeletorData>(w.get(), "DtpInvestidura");
+    QVERIFY(investidura->vazia());
     QVERIFY(filho<SeletorData>(w.get(), "Dtpfinal")->vazia());
-    investidura->setFocus();
-    investidura->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(investidura, QStringLiteral("99"));
-    investidura->setSelectedSection(QDateTimeEdit::MonthSection);
-    QTest::keyClicks(investidura, QStringLiteral("13"));
+    // From today, 14/12/2026: the day 9 and the month 9, then the month 13.
+    clicaNaData(investidura, 'd', QStringLiteral("99"));
+    clicaNaData(investidura, 'M', QStringLiteral("13"));
     QTest::keyClick(investidura, Qt::Key_Tab);
-    QVERIFY(investidura->date().isValid());
-    QVERIFY(investidura->date().month() <= 12);
+    QCOMPARE(investidura->text(), QStringLiteral("09/13/2026"));
+    QVERIFY(!investidura->date().isValid());
     clica(filho<QPushButton>(w.get(), "Alterar"));
-    const QString gravada = pasta->query(QStringLiteral("SELECT DataInvestidura FROM TBOficiais"));
-    QVERIFY2(QDate::fromString(gravada, QStringLiteral("dd/MM/yyyy")).isValid(), qPrintable(gravada));
-    QCOMPARE(pasta->query(QStringLiteral("SELECT DataFinal IS NULL FROM TBOficiais")), QStringLiteral("1"));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->lastText(),
+             QStringLiteral("A data informada em \"Data da Investidura e posse\" não é uma data válida."));
+    QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+    QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+    QVERIFY(investidura->hasFocus());
+    QCOMPARE(estado(w.get()), QStringLiteral("-AEs"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT DataInvestidura, DataFinal IS NULL FROM TBOficiais")),
+             QStringList{QStringLiteral("31/02/2022|1")});
+
+    clicaNaData(investidura, 'M', QStringLiteral("02"));
+    clica(filho<QPushButton>(w.get(), "Alterar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Oficial JONAS efetuada com sucesso"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT DataInvestidura, DataFinal IS NULL FROM TBOficiais")),
+             QStringList{QStringLiteral("09/02/2026|1")});
+}
+
+void TestOficiais::cadastraDatasVazias()
+{
+    // The boxes emptied by a row whose dates are none, then "Limpar": the
+    // officer registered next is stored with empty texts, as the boxes show.
+    const QString codigo = oficial(QStringLiteral("JONAS"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/02/2022"));
+    pasta->exec(QStringLiteral("UPDATE TBOficiais SET DataInicial = NULL, DataFinal = 'd''Ávila'"));
+    auto w = abre();
+    escolheOficial(w.get(), codigo);
+    clica(filho<QPushButton>(w.get(), "Cmdlimpar"));
+    for (const char *nome : {"DtpInvestidura", "DtpInicio", "Dtpfinal"})
+        QVERIFY2(filho<SeletorData>(w.get(), nome)->vazia(), nome);
+    auto *nome = filho<QComboBox>(w.get(), "CBMembro");
+    nome->setFocus();
+    digita(nome->lineEdit(), QStringLiteral("pedro d'ávila"));
+    clica(filho<QPushButton>(w.get(), "Cadastrar"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro do Oficial PEDRO D'ÁVILA efetuado com sucesso"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, DataInvestidura IS NULL, DataInvestidura, DataInicial IS NULL, "
+                                        "DataInicial, DataFinal IS NULL, DataFinal FROM TBOficiais ORDER BY codigo")),
+             (QStringList{QStringLiteral("JONAS|0|31/02/2022|1||0|d'Ávila"),
+                          QStringLiteral("PEDRO D'ÁVILA|0||0||0|")}));
+}
+
+void TestOficiais::cadastraDataSemForma_data()
+{
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("legenda");
+    QTest::addColumn<char>("parte");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("mostrada");
+    QTest::newRow("a day its month has not") << QStringLiteral("DtpInvestidura")
+                                             << QStringLiteral("Data da Investidura e posse") << 'd'
+                                             << QStringLiteral("31021990") << QStringLiteral("31/02/1990");
+    QTest::newRow("zeros") << QStringLiteral("DtpInicio") << QStringLiteral("Início") << 'd'
+                           << QStringLiteral("00000000") << QStringLiteral("00/00/0000");
+    QTest::newRow("a part missing") << QStringLiteral("Dtpfinal") << QStringLiteral("Final") << 'y'
+                                    << QStringLiteral("\b") << QStringLiteral("11/12/____");
+    QTest::newRow("a year of three digits") << QStringLiteral("Dtpfinal") << QStringLiteral("Final") << 'y'
+                                            << QStringLiteral("198") << QStringLiteral("11/12/198_");
+}
+
+void TestOficiais::cadastraDataSemForma()
+{
+    // A date box whose text is no date: "Cadastrar" names it and stores nothing.
+    QFETCH(QString, caixa);
+    QFETCH(QString, legenda);
+    QFETCH(char, parte);
+    QFETCH(QString, teclas);
+    QFETCH(QString, mostrada);
+    auto w = abre();
+    filho<QComboBox>(w.get(), "CBMembro")->setEditText(QStringLiteral("PEDRO"));
+    auto *data = filho<SeletorData>(w.get(), caixa);
+    if (teclas == QLatin1String("\b")) {
+        clicaNaData(data, parte);
+        QTest::keyClick(data, Qt::Key_Backspace);
+    } else {
+        clicaNaData(data, parte, teclas);
+    }
+    clica(filho<QPushButton>(w.get(), "Cadastrar"));
+    QCOMPARE(data->text(), mostrada);
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->lastText(), QStringLiteral("A data informada em \"%1\" não é uma data válida.").arg(legenda));
+    QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+    QVERIFY(data->hasFocus());
+    QVERIFY(linhas().isEmpty());
+    QCOMPARE(filho<QComboBox>(w.get(), "CBMembro")->currentText(), QStringLiteral("PEDRO"));
 }
 
 void TestOficiais::ordena()

@@ -3,11 +3,11 @@
 // rules of a registration, case and masks, and the register number typed.
 
 #include "ambienteclero.h"
+#include "church/seletordata.h"
 
 #include "shell/conventions.h"
 #include "support/scriptedui.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -67,8 +67,8 @@ void TestPastores::abre_()
     QCOMPARE(filho<QComboBox>(w.get(), "CBÚltimoAno")->currentText(), QStringLiteral("2028"));
     QCOMPARE(filho<QComboBox>(w.get(), "CBÚltimoAno")->count(), filho<QComboBox>(w.get(), "CBAno1")->count());
     QCOMPARE(filho<QComboBox>(w.get(), "Cbdia4")->count(), 0);
-    QCOMPARE(filho<QDateEdit>(w.get(), "DTPCadastro")->date(), QDate(2026, 12, 14));
-    QCOMPARE(filho<QDateEdit>(w.get(), "DtpEleicao")->date(), QDate(2026, 12, 14));
+    QCOMPARE(filho<SeletorData>(w.get(), "DTPCadastro")->date(), QDate(2026, 12, 14));
+    QCOMPARE(filho<SeletorData>(w.get(), "DtpEleicao")->date(), QDate(2026, 12, 14));
     QCOMPARE(filho<QLineEdit>(w.get(), "txtregistro")->text(), QStringLiteral("1.235"));
     QCOMPARE(filho<QLineEdit>(w.get(), "txtNacionalidade")->text(), QStringLiteral("BRASILEIRA"));
     QCOMPARE(filho<QLineEdit>(w.get(), "txttelefone")->text(), QStringLiteral("(__)____-____"));
@@ -143,8 +143,8 @@ void TestPastores::cadastraTudo()
     QCOMPARE(QApplication::focusWidget(), filho<QWidget>(w.get(), "txtcelular"));
     filho<QLineEdit>(w.get(), "txtemail")->setText(QStringLiteral("recife"));
     filho<QLineEdit>(w.get(), "txtnaturalidade")->setText(QStringLiteral("Joao@Igreja.ORG"));
-    filho<QDateEdit>(w.get(), "DTPCadastro")->setDate(QDate(2026, 1, 2));
-    filho<QDateEdit>(w.get(), "DtpEleicao")->setDate(QDate(2025, 11, 30));
+    filho<SeletorData>(w.get(), "DTPCadastro")->setDate(QDate(2026, 1, 2));
+    filho<SeletorData>(w.get(), "DtpEleicao")->setDate(QDate(2025, 11, 30));
     filho<QComboBox>(w.get(), "CBPrimeiroAno")->setEditText(QStringLiteral("2025"));
     filho<QComboBox>(w.get(), "CBÚltimoAno")->setEditText(QStringLiteral("2027"));
     filho<QLineEdit>(w.get(), "txtatapastor")->setText(QStringLiteral("ata 7/b"));
@@ -180,7 +180,7 @@ void TestPastores::cadastraTudo()
     QVERIFY(filho<QWidget>(w.get(), "Frame2")->isVisible());
     QCOMPARE(filho<QLineEdit>(w.get(), "txtatapastor")->text(), QStringLiteral("ata 7/b"));
     QCOMPARE(filho<QComboBox>(w.get(), "CBPrimeiroAno")->currentText(), QStringLiteral("2025"));
-    QCOMPARE(filho<QDateEdit>(w.get(), "DtpEleicao")->date(), QDate(2025, 11, 30));
+    QCOMPARE(filho<SeletorData>(w.get(), "DtpEleicao")->date(), QDate(2025, 11, 30));
     QCOMPARE(estado(w.get()), QStringLiteral("C-L"));
     QVERIFY(!cn().isOpen());
 }

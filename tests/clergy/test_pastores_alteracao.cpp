@@ -9,7 +9,6 @@
 #include "shell/conventions.h"
 #include "support/scriptedui.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -33,6 +32,7 @@ private slots:
     void escolheMostraTudo();
     void datasSemFormaFicamComoEstao_data();
     void datasSemFormaFicamComoEstao();
+    void datasDigitadas();
     void casamentoIdaEVolta();
     void contadorFalhaNadaGrava_data();
     void contadorFalhaNadaGrava();
@@ -234,7 +234,7 @@ void TestPastoresAlteracao::escolheMostraTudo()
     QCOMPARE(filho<QComboBox>(w.get(), "CBCampo")->isEnabled(), campoLigado);
     QCOMPARE(filho<QLineEdit>(w.get(), "txttelefone")->text(), QStringLiteral("(27)3333-4444"));
     QCOMPARE(filho<QLineEdit>(w.get(), "txtcelular")->text(), QStringLiteral("(27)99999-8888"));
-    QCOMPARE(filho<QDateEdit>(w.get(), "DTPCadastro")->date(), QDate(2020, 4, 3));
+    QCOMPARE(filho<SeletorData>(w.get(), "DTPCadastro")->date(), QDate(2020, 4, 3));
     // A stored election date that is no date shows no date.
     QVERIFY(filho<SeletorData>(w.get(), "DtpEleicao")->vazia());
     QCOMPARE(filho<QLineEdit>(w.get(), "txtregistro")->text(), QStringLiteral("1.234"));
@@ -280,6 +280,37 @@ void TestPastoresAlteracao::datasSemFormaFicamComoEstao()
              (QStringList{cadastro, eleicao, QStringLiteral("PAI D'ÁVILA")}));
     QCOMPARE(linha(ana, {QStringLiteral("Data"), QStringLiteral("Dataeleicao")}),
              (QStringList{QStringLiteral("03/04/2020"), QStringLiteral("05/06/2021")}));
+}
+
+void TestPastoresAlteracao::datasDigitadas()
+{
+    // A typed date that is no date is refused, naming its box, and nothing
+    // is written; typed whole over dates of other months, the dates typed
+    // are the ones stored.
+    const QString ana = pastor({{QStringLiteral("Pastor"), QStringLiteral("ANA D'ÁVILA")},
+                                {QStringLiteral("Ativo"), QStringLiteral("SIM")},
+                                {QStringLiteral("Data"), QStringLiteral("15/04/2020")},
+                                {QStringLiteral("Dataeleicao"), QStringLiteral("10/02/1990")}});
+    const QStringList antes = linha(ana);
+    auto w = abre();
+    escolhe(w.get(), ana);
+    auto *eleicao = filho<SeletorData>(w.get(), "DtpEleicao");
+    clicaNaData(eleicao, 'd', QStringLiteral("3102"));
+    clica(filho<QPushButton>(w.get(), "cmdAlterarMembro"));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->lastText(), QStringLiteral("A data informada em \"Data Eleição/Designação\" não é uma data válida."));
+    QCOMPARE(tela->messages.constFirst().title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+    QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Exclamation);
+    QCOMPARE(eleicao->text(), QStringLiteral("31/02/1990"));
+    QVERIFY(eleicao->hasFocus());
+    QCOMPARE(linha(ana), antes);
+
+    clicaNaData(eleicao, 'd', QStringLiteral("29021992"));
+    clicaNaData(filho<SeletorData>(w.get(), "DTPCadastro"), 'd', QStringLiteral("31031990"));
+    clica(filho<QPushButton>(w.get(), "cmdAlterarMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Pastor ANA D'ÁVILA efetuada com sucesso"));
+    QCOMPARE(linha(ana, {QStringLiteral("Data"), QStringLiteral("Dataeleicao")}),
+             (QStringList{QStringLiteral("31/03/1990"), QStringLiteral("29/02/1992")}));
 }
 
 void TestPastoresAlteracao::casamentoIdaEVolta()

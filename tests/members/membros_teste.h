@@ -15,7 +15,6 @@
 #include "support/testfolder.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPair>
@@ -42,7 +41,7 @@ struct AmbienteMembros : AmbienteJanelas {
 inline QLineEdit *caixa(QWidget *j, const char *nome) { return filho<QLineEdit>(j, nome); }
 inline QComboBox *combo(QWidget *j, const char *nome) { return filho<QComboBox>(j, nome); }
 inline QRadioButton *opcao(QWidget *j, const char *nome) { return filho<QRadioButton>(j, nome); }
-inline QDateEdit *data(QWidget *j, const char *nome) { return filho<QDateEdit>(j, nome); }
+inline SeletorData *data(QWidget *j, const char *nome) { return filho<SeletorData>(j, nome); }
 inline SeletorData *seletor(QWidget *j, const char *nome) { return filho<SeletorData>(j, nome); }
 inline QPushButton *botao(QWidget *j, const char *nome) { return filho<QPushButton>(j, nome); }
 inline ListaRegistros *lista(QWidget *j) { return filho<ListaRegistros>(j, "LstMembros"); }

@@ -4,11 +4,11 @@
 // clicked, and the state the window opens in and returns to.
 
 #include "church/cargos_teste.h"
+#include "church/seletordata.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "members/movimentacao.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
@@ -19,7 +19,7 @@ namespace tessavar::test {
 inline ComboNomes *caixa(const QWidget &w, const QString &nome) { return filho<ComboNomes>(w, nome); }
 inline QLineEdit *texto(const QWidget &w, const QString &nome) { return filho<QLineEdit>(w, nome); }
 inline QRadioButton *opcao(const QWidget &w, const QString &nome) { return filho<QRadioButton>(w, nome); }
-inline QDateEdit *data(const QWidget &w, const QString &nome) { return filho<QDateEdit>(w, nome); }
+inline SeletorData *data(const QWidget &w, const QString &nome) { return filho<SeletorData>(w, nome); }
 inline bool visivel(const QWidget &w, const QString &nome) { return filho<QWidget>(w, nome)->isVisible(); }
 
 // Clicks an option on its indicator, as the user does.

@@ -80,7 +80,7 @@ void TestCadMembros::abertura()
     QCOMPARE(data(w.get(), "DTPicker")->date(), QDate(2026, 12, 15));
     // No marriage date before the user gives one: the picker shows none.
     QVERIFY(filho<SeletorData>(w.get(), "DTPicker2")->vazia());
-    QCOMPARE(data(w.get(), "DTPicker2")->text(), QStringLiteral(" "));
+    QCOMPARE(data(w.get(), "DTPicker2")->text(), QStringLiteral("__/__/____"));
     for (const char *n : {"OptionM", "OptionF", "Option1", "Option2", "Option3", "Option4", "Option5", "Opt1professo",
                           "Opt2professo", "Optsede", "Optcongregacao"})
         QVERIFY2(!opcao(w.get(), n)->isChecked(), n);
@@ -376,7 +376,7 @@ void TestCadMembros::pickerNascimento()
     QCOMPARE(caixa(j, "TXTND")->text(), QString());
     // A click on the picker takes the date it shows.
     combo(j, "Cbdia1")->setEditText(QString());
-    QDateEdit *p = data(j, "DTPicker");
+    SeletorData *p = data(j, "DTPicker");
     QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() / 3, p->height() / 2));
     QCOMPARE(combo(j, "Cbdia1")->currentText(), QString::number(p->date().day()));
     data(j, "DTPicker2")->setDate(QDate(2010, 7, 1));

@@ -99,6 +99,11 @@ private slots:
     void fechaDuranteCarga();
     void textosExtremos();
     void anoForaDaTabela();
+    void datasDigitadasNoCadastro();
+    void datasDigitadasNaAlteracao();
+    void dataSemFormaRecusada_data();
+    void dataSemFormaRecusada();
+    void rodaNoNascimentoVazio();
     void fechamento();
 };
 
@@ -801,12 +806,138 @@ void TestCadMembrosEdicao::anoForaDaTabela()
 {
     // A birth year no TBAnos row holds is stored as picked.
     auto w = abre();
-    preencheMinimo(w.get(), QStringLiteral("jair"), QDate(1850, 7, 4));
+    preencheMinimo(w.get(), QStringLiteral("jair"), QDate(2090, 7, 4));
     clica(botao(w.get(), "cmdCadMembro"));
     QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1, nd FROM TBMembros")),
-             QStringList{QStringLiteral("4|JULHO|1850|D")});
+             QStringList{QStringLiteral("4|JULHO|2090|D")});
     escolheLinha(lista(w.get()), 0);
-    QCOMPARE(data(w.get(), "DTPicker")->date(), QDate(1850, 7, 4));
+    QCOMPARE(data(w.get(), "DTPicker")->date(), QDate(2090, 7, 4));
+}
+
+void TestCadMembrosEdicao::datasDigitadasNoCadastro()
+{
+    // Dates typed as people type them are stored as typed: a two-digit year
+    // in four, a day checked against its month only once the date is whole.
+    auto w = abre();
+    QWidget *j = w.get();
+    preencheMinimo(j, QStringLiteral("lia d'ávila"));
+    clicaNaData(data(j, "DTPicker"), 'd', QStringLiteral("050385"));
+    clicaNaData(data(j, "DTPCadastro"), 'y', QStringLiteral("07"));
+    clica(opcao(j, "Option1"));
+    // From an empty box: today's December until the month is typed.
+    clicaNaData(data(j, "DTPicker2"), 'd', QStringLiteral("29021992"));
+    QCOMPARE(data(j, "DTPicker")->text(), QStringLiteral("05/03/1985"));
+    QCOMPARE(data(j, "DTPicker2")->text(), QStringLiteral("29/02/1992"));
+    clica(botao(j, "cmdCadMembro"));
+    QCOMPARE(textos(*tela), QStringList{QStringLiteral("Cadastro de LIA D'ÁVILA efetuado com sucesso")});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, Dia1, Mes1, Ano1, dataCadastro, Dia2, Mes2, Ano2 FROM TBMembros")),
+             QStringList{QStringLiteral("LIA D'ÁVILA|5|MARÇO|1985|15/12/2007|29|FEVEREIRO|1992")});
+}
+
+void TestCadMembrosEdicao::datasDigitadasNaAlteracao()
+{
+    // Over a member's dates of other months and years, the digits typed are
+    // the dates stored, also a year left with two digits when "Alterar" is
+    // pressed.
+    Colunas c = completo(QStringLiteral("RUTE"));
+    c << qMakePair(QStringLiteral("Dia1"), QStringLiteral("10")) << qMakePair(QStringLiteral("Mes1"), QStringLiteral("ABRIL"))
+      << qMakePair(QStringLiteral("Ano1"), QStringLiteral("1980")) << qMakePair(QStringLiteral("Dia2"), QStringLiteral("10"))
+      << qMakePair(QStringLiteral("Ano2"), QStringLiteral("1990"))
+      << qMakePair(QStringLiteral("dataCadastro"), QStringLiteral("15/04/2020"));
+    const QString codigo = semeia(*pasta, c);
+    auto w = abre();
+    QWidget *j = w.get();
+    escolheLinha(lista(j), linhaDe(j, codigo));
+    QCOMPARE(data(j, "DTPicker2")->text(), QStringLiteral("10/02/1990"));
+    clicaNaData(data(j, "DTPCadastro"), 'd', QStringLiteral("31031990"));
+    clicaNaData(data(j, "DTPicker2"), 'd', QStringLiteral("29021992"));
+    clicaNaData(data(j, "DTPicker"), 'y', QStringLiteral("75"));
+    QCOMPARE(data(j, "DTPicker")->text(), QStringLiteral("10/04/75__"));
+    tela->clear();
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(textos(*tela), QStringList{QStringLiteral("Alteração cadastral de RUTE efetuada com sucesso")});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1, dataCadastro, Dia2, Mes2, Ano2, nd FROM TBMembros "
+                                        "WHERE codigo = %1")
+                             .arg(codigo)),
+             QStringList{QStringLiteral("10|ABRIL|1975|31/03/1990|29|FEVEREIRO|1992|J")});
+}
+
+void TestCadMembrosEdicao::dataSemFormaRecusada_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<char>("parte");
+    QTest::addColumn<QString>("digitos");
+    QTest::addColumn<QString>("mensagem");
+    const QString nascimento = QStringLiteral("Você deve informar a data de nascimento do membro!");
+    QTest::newRow("registering, 31/02 born") << QStringLiteral("cmdCadMembro") << QStringLiteral("DTPicker") << 'd'
+                                             << QStringLiteral("3102") << nascimento;
+    QTest::newRow("registering, married on 00/00/0000")
+        << QStringLiteral("cmdCadMembro") << QStringLiteral("DTPicker2") << 'd' << QStringLiteral("00000000")
+        << QStringLiteral("A data informada em \"Data  de Casamento\" não é uma data válida.");
+    QTest::newRow("registering, a year before 1900")
+        << QStringLiteral("cmdCadMembro") << QStringLiteral("DTPCadastro") << 'y' << QStringLiteral("1899")
+        << QStringLiteral("A data informada em \"Data\" não é uma data válida.");
+    QTest::newRow("altering, born in a year of three digits")
+        << QStringLiteral("cmdAlterarMembro") << QStringLiteral("DTPicker") << 'y' << QStringLiteral("198") << nascimento;
+    QTest::newRow("altering, registered in month 13")
+        << QStringLiteral("cmdAlterarMembro") << QStringLiteral("DTPCadastro") << 'M' << QStringLiteral("13")
+        << QStringLiteral("A data informada em \"Data\" não é uma data válida.");
+    QTest::newRow("altering, married on 31/04")
+        << QStringLiteral("cmdAlterarMembro") << QStringLiteral("DTPicker2") << 'd' << QStringLiteral("3104")
+        << QStringLiteral("A data informada em \"Data  de Casamento\" não é uma data válida.");
+}
+
+void TestCadMembrosEdicao::dataSemFormaRecusada()
+{
+    // A date box whose text is no date: the save names it and stores nothing.
+    QFETCH(QString, botao);
+    QFETCH(QString, caixa);
+    QFETCH(char, parte);
+    QFETCH(QString, digitos);
+    QFETCH(QString, mensagem);
+    const QString codigo = semeia(*pasta, completo(QStringLiteral("RUTE")));
+    const QStringList antes = pasta->rows(QStringLiteral("SELECT * FROM TBMembros"));
+    auto w = abre();
+    QWidget *j = w.get();
+    if (botao == QLatin1String("cmdCadMembro")) {
+        preencheMinimo(j, QStringLiteral("noé"));
+        clica(opcao(j, "Option1"));
+    } else {
+        escolheLinha(lista(j), linhaDe(j, codigo));
+    }
+    SeletorData *d = seletor(j, caixa.toUtf8().constData());
+    clicaNaData(d, parte, digitos);
+    tela->clear();
+    clica(filho<QPushButton>(j, botao));
+    QCOMPARE(textos(*tela), QStringList{mensagem});
+    QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Exclamation);
+    QVERIFY(d->hasFocus());
+    QVERIFY(d->invalida());
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros")), antes);
+    // The form keeps what was typed, ready to be mended.
+    QCOMPARE(botoes(j), botao == QLatin1String("cmdCadMembro") ? QStringLiteral("C--") : QStringLiteral("-AE"));
+}
+
+void TestCadMembrosEdicao::rodaNoNascimentoVazio()
+{
+    // A wheel step over a birth date that shows none starts from today,
+    // never from a date before 1900, and "Alterar" stores what it shows.
+    const QString semData = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("SEM DATA")},
+                                            {QStringLiteral("Dia1"), QString()}});
+    auto w = abre();
+    QWidget *j = w.get();
+    escolheLinha(lista(j), linhaDe(j, semData));
+    SeletorData *d = seletor(j, "DTPicker");
+    QVERIFY(d->vazia());
+    QWheelEvent roda(d->rect().center(), d->mapToGlobal(d->rect().center()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d, &roda);
+    QCOMPARE(d->text(), QStringLiteral("15/12/2026"));
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(tela->lastText(), QStringLiteral("Alteração cadastral de SEM DATA efetuada com sucesso"));
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros WHERE codigo = %1").arg(semData)),
+             QStringList{QStringLiteral("15|DEZEMBRO|2026")});
 }
 
 void TestCadMembrosEdicao::fechamento()

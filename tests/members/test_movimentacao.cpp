@@ -348,6 +348,66 @@ private slots:
         QCOMPARE(linha(codigo), antes);
     }
 
+    void dataQueNaoEData_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("opcaoPainel");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<char>("parte");
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("coluna");
+        QTest::newRow("transfer, 31/02") << "Option2" << "" << "DTPArrolamento" << 'd' << "3102"
+                                         << "Data expedição de Carta  de Transferência" << "DataTransferecia";
+        QTest::newRow("death, 00/00/0000") << "Option8" << "" << "DTPicker2" << 'd' << "00000000"
+                                           << "Data do Falecimento" << "DataExclusão";
+        QTest::newRow("exclusion, month 13") << "Option3" << "Option5" << "DTPicker2" << 'M' << "13" << "Data"
+                                             << "DataExclusão";
+        QTest::newRow("discipline, a year of three digits") << "Option10" << "" << "DTPicker2" << 'y' << "202"
+                                                            << "Data da Disciplina" << "DataExclusão";
+    }
+    void dataQueNaoEData()
+    {
+        // A date that is no date: "Registar" names its box as the screen
+        // captions it, writes nothing and keeps the window as it is; the
+        // date then typed whole is the one stored.
+        QFETCH(QString, tipo);
+        QFETCH(QString, opcaoPainel);
+        QFETCH(QString, picker);
+        QFETCH(char, parte);
+        QFETCH(QString, digitos);
+        QFETCH(QString, legenda);
+        QFETCH(QString, coluna);
+        const QString codigo = membro(QStringLiteral("ANA D'ÁVILA"));
+        const Valores antes = linha(codigo);
+        auto w = abreJanela<UsrMovimentacao>();
+        clicaOpcao(opcao(*w, tipo));
+        if (!opcaoPainel.isEmpty())
+            clicaOpcao(opcao(*w, opcaoPainel));
+        const Movimento *m = nullptr;
+        for (const Movimento &k : movimentos()) {
+            if (k.opcao == tipo)
+                m = &k;
+        }
+        QVERIFY(m);
+        escolheNaLista(caixa(*w, m->caixaNome), QStringLiteral("ANA D'ÁVILA"));
+        SeletorData *d = data(*w, picker);
+        clicaNaData(d, parte, digitos);
+        registra(*w);
+        umaMensagem(QStringLiteral("A data informada em \"%1\" não é uma data válida.").arg(legenda),
+                    MsgIcon::Exclamation);
+        QCOMPARE(linha(codigo), antes);
+        QVERIFY(opcao(*w, tipo)->isChecked());
+        QCOMPARE(caixa(*w, m->caixaNome)->currentText(), QStringLiteral("ANA D'ÁVILA"));
+        QVERIFY(d->hasFocus());
+
+        tela->clear();
+        clicaNaData(d, 'd', QStringLiteral("31031990"));
+        registra(*w);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(campo(codigo, coluna), QStringLiteral("31/03/1990"));
+    }
+
     void anoTomadoAoEscolherOTipo()
     {
         const QString codigo = membro(QStringLiteral("ANA"));

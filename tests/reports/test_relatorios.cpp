@@ -3,6 +3,7 @@
 // refreshes, its failures, reopening, and the main window's button.
 
 #include "relatorios_teste.h"
+#include "church/seletordata.h"
 
 #include "reports/numeromes.h"
 #include "shell/conventions.h"
@@ -10,7 +11,6 @@
 #include "shell/picturebutton.h"
 #include "support/arquivoexterno.h"
 
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(w->caixa(CaixaRel::txtata)->text(), QString());
         QVERIFY(w->caixa(CaixaRel::txtata)->isVisibleTo(w.get()));
         QCOMPARE(w->DtpAssembleia()->date(), QDate(2026, 12, 15));
-        QCOMPARE(w->findChild<QDateEdit *>(QStringLiteral("DtpAssembleia")), w->DtpAssembleia());
+        QCOMPARE(w->findChild<SeletorData *>(QStringLiteral("DtpAssembleia")), w->DtpAssembleia());
         QCOMPARE(w->findChild<QRadioButton *>(QStringLiteral("OptNão")), w->opcao(OpcaoRel::OptNao));
     }
 

@@ -3,6 +3,7 @@
 // the window puts into it: each window opened as the program opens it, each
 // caption measured with the font its control really draws with.
 
+#include "church/seletordata.h"
 #include "janelas_teste.h"
 #include "data/atualizacao.h"
 #include "support/visivel.h"
@@ -15,7 +16,6 @@
 #include "shell/principal.h"
 
 #include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,10 +106,10 @@ QStringList legendasCortadas(QWidget *janela)
         QWidget *pai = w->parentWidget();
         // (A combo's or a date box's own parts are the control's business.)
         if (!pai || pai == janela || w->isWindow() || qobject_cast<QComboBox *>(pai)
-            || qobject_cast<QAbstractSpinBox *>(pai))
+            || qobject_cast<SeletorData *>(pai))
             continue;
         if (!(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
-              || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+              || qobject_cast<QComboBox *>(w) || qobject_cast<SeletorData *>(w)))
             continue;
         if (!pai->rect().contains(w->geometry()))
             cortes << QStringLiteral("%1 outside %2: %3,%4 %5x%6 in %7x%8")
@@ -131,7 +131,7 @@ QList<QLineEdit *> caixasDeTexto(QWidget *janela)
     QList<QLineEdit *> caixas;
     for (QLineEdit *e : janela->findChildren<QLineEdit *>()) {
         if (e->isVisible() && e->isEnabled() && !e->isReadOnly()
-            && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+            && !qobject_cast<SeletorData *>(e->parentWidget()))
             caixas << e;
     }
     return caixas;

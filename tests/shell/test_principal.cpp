@@ -2,6 +2,7 @@
 // launch protocol with and without a church, the exit question and the close box.
 
 #include "church/igrejas.h"
+#include "church/seletordata.h"
 #include "data/settings.h"
 #include "janelas_teste.h"
 #include "base/clock.h"
@@ -12,7 +13,6 @@
 #include "shell/picturebutton.h"
 #include "shell/principal.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -350,7 +350,7 @@ private slots:
             const auto primeiraCaixa = [w]() -> QLineEdit * {
                 for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
                     if (e->isVisible() && e->isEnabled() && !e->isReadOnly()
-                        && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+                        && !qobject_cast<SeletorData *>(e->parentWidget()))
                         return e;
                 }
                 return nullptr;

@@ -1,9 +1,10 @@
 #include "support/gestos.h"
 
+#include "church/seletordata.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -58,10 +59,9 @@ void escolheLinha(QTreeWidget *lista, int linha)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(10, lista->visualItemRect(item).center().y()));
 }
 
-void clicaNaData(QDateEdit *data, char parte, const QString &digitos)
+void clicaNaData(SeletorData *data, char parte, const QString &digitos)
 {
-    auto *texto = data->findChild<QLineEdit *>();
-    QVERIFY(texto);
+    QLineEdit *texto = data->lineEdit();
     // The caret position just inside the part, and a point of the text that puts it there.
     const int inicio = data->displayFormat().indexOf(QLatin1Char(parte));
     QVERIFY(inicio >= 0);

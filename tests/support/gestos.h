@@ -10,9 +10,12 @@
 #include <memory>
 
 class QComboBox;
-class QDateEdit;
 class QTreeWidget;
 class QWidget;
+
+namespace tessavar {
+class SeletorData;
+}
 
 namespace tessavar::test {
 
@@ -55,9 +58,9 @@ void escolheIndice(QComboBox *combo, int indice);
 // Clicks a row of a record list, as the user picks it.
 void escolheLinha(QTreeWidget *lista, int linha);
 // Clicks into the text of a date box, inside one part of its date: 'd' the
-// day, 'M' the month, 'y' the year of its "dd/MM/yyyy" (an empty box: into
-// its text where the day would be); then types the digits, if any.
-void clicaNaData(QDateEdit *data, char parte, const QString &digitos = QString());
+// day, 'M' the month, 'y' the year of its "dd/MM/yyyy" (an empty box's
+// "__/__/____" too); then types the digits, if any.
+void clicaNaData(SeletorData *data, char parte, const QString &digitos = QString());
 
 // A combo's entries, and a list's rows (columns joined by "|").
 QStringList itens(const QComboBox *combo);

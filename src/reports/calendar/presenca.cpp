@@ -4,12 +4,12 @@
 
 #include "church/listaregistros.h"
 #include "church/padraonumero.h"
+#include "church/seletordata.h"
 #include "reports/calendar/listasclero.h"
 #include "reports/relatorios.h"
 #include "reports/rolmembros.h"
 #include "shell/conventions.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -105,6 +105,9 @@ bool imprimeListaPresenca(UsrRelAniversarioSede &w)
     if (!CampoObrigatorio(ata->text(), QStringLiteral("Você precisa informar o número da ata."),
                           MsgIcon::Information, ata))
         return false;
+    SeletorData *data = w.DtpAssembleia();
+    if (!data->confere(QStringLiteral("Data da Assembléia")))
+        return false;
 
     // Each member's name over the line on which the member signs.
     LinhasLista assinaturas;
@@ -117,7 +120,7 @@ bool imprimeListaPresenca(UsrRelAniversarioSede &w)
         .CabecalhoIgreja(w.igreja())
         .titulo(QString())
         .titulo(QStringLiteral("ATA Nº  ") + ata->text())
-        .titulo(QStringLiteral("DATA DA ASSEMBLÉIA:  ") + w.DtpAssembleia()->date().toString(QStringLiteral("dd/MM/yyyy")))
+        .titulo(QStringLiteral("DATA DA ASSEMBLÉIA:  ") + data->texto())
         .titulo(QStringLiteral("TOTAL DE MEMBROS:  ") + w.caixa(CaixaRel::Text1)->text())
         .titulo(QStringLiteral("QUÓRUM NECESSÁRIO:  ") + w.caixa(CaixaRel::quorum)->text())
         .titulo(QString())

@@ -6,11 +6,11 @@
 // long names.
 
 #include "listas_teste.h"
+#include "church/seletordata.h"
 
 #include "reports/calendar/presenca.h"
 #include "shell/conventions.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 using namespace tessavar;
@@ -239,6 +239,70 @@ private slots:
         clica(w->botao(BotaoRel::Imprimilista));
         QCOMPARE(tela->reports, QStringList{QStringLiteral("DRLista")});
         QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  20/03/2027|~")));
+    }
+
+    void dataQueNaoEData_data()
+    {
+        QTest::addColumn<char>("parte");
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("31/02") << 'd' << QStringLiteral("3102") << QStringLiteral("31/02/2026");
+        QTest::newRow("00/00/0000") << 'd' << QStringLiteral("00000000") << QStringLiteral("00/00/0000");
+        QTest::newRow("a year of three digits") << 'y' << QStringLiteral("202") << QStringLiteral("15/12/202_");
+    }
+    void dataQueNaoEData()
+    {
+        // An assembly date that is no date is not printed as another: the
+        // print names the box and writes nothing.
+        QFETCH(char, parte);
+        QFETCH(QString, digitos);
+        QFETCH(QString, mostrada);
+        membro(QStringLiteral("ANA"));
+        pasta->exec(QStringLiteral("INSERT INTO TBRelLista (Membro) VALUES ('LAST PRINT')"));
+        auto w = abreDoPrograma();
+        clica(w->botao(BotaoRel::ChameleonBtn10));
+        QTest::keyClicks(w->caixa(CaixaRel::txtata), QStringLiteral("3"));
+        clicaNaData(w->DtpAssembleia(), parte, digitos);
+        clica(w->botao(BotaoRel::Imprimilista));
+        QCOMPARE(w->DtpAssembleia()->text(), mostrada);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages.constFirst().title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(tela->messages.constFirst().text,
+                 QStringLiteral("A data informada em \"Data da Assembléia\" não é uma data válida."));
+        QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Exclamation);
+        QVERIFY(tela->reports.isEmpty());
+        QCOMPARE(preparoLista(), QStringList{QStringLiteral("LAST PRINT|~")});
+        QVERIFY(w->DtpAssembleia()->hasFocus());
+
+        // Typed again as a whole date, over the one that was none.
+        clicaNaData(w->DtpAssembleia(), 'd', QStringLiteral("29021992"));
+        clica(w->botao(BotaoRel::Imprimilista));
+        QCOMPARE(tela->reports, QStringList{QStringLiteral("DRLista")});
+        QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  29/02/1992|~")));
+    }
+
+    void dataVaziaNaoImprimeOutra()
+    {
+        // A wheel step over an emptied assembly date starts from today, and
+        // an empty one prints no date.
+        membro(QStringLiteral("ANA"));
+        auto w = abreDoPrograma();
+        clica(w->botao(BotaoRel::ChameleonBtn10));
+        QTest::keyClicks(w->caixa(CaixaRel::txtata), QStringLiteral("3"));
+        SeletorData *data = w->DtpAssembleia();
+        clicaNaData(data, 'd');
+        QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(data, Qt::Key_Delete);
+        QVERIFY(data->vazia());
+        clica(w->botao(BotaoRel::Imprimilista));
+        QVERIFY(tela->messages.isEmpty());
+        QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  |~")));
+        QWheelEvent roda(data->rect().center(), data->mapToGlobal(data->rect().center()), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(data, &roda);
+        QCOMPARE(data->text(), QStringLiteral("15/12/2026"));
+        clica(w->botao(BotaoRel::Imprimilista));
+        QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  15/12/2026|~")));
     }
 
     void iconeEsvaziaAAta()

@@ -4,12 +4,12 @@
 // printed with its minutes.
 
 #include "situacao_teste.h"
+#include "church/seletordata.h"
 
 #include "members/movimentacao.h"
 #include "reports/calendar/listasclero.h"
 #include "shell/conventions.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -205,7 +205,7 @@ private slots:
             auto *falecimento = filho<QRadioButton>(*m, "Option8");
             QTest::mouseClick(falecimento, Qt::LeftButton, {}, QPoint(6, falecimento->height() / 2));
             QVERIFY(falecimento->isChecked());
-            filho<QDateEdit>(*m, "DTPicker2")->setDate(QDate(2026, 11, 3));
+            filho<SeletorData>(*m, "DTPicker2")->setDate(QDate(2026, 11, 3));
             digita(filho<QLineEdit>(*m, "Text2"), QStringLiteral("118/2026"));
             escolheNaLista(filho<QComboBox>(*m, "CbMembroExclusão"), QStringLiteral("LÚCIA D'ÁVILA"));
             clica(filho<QWidget>(*m, "cmdCadMovimentação"));
