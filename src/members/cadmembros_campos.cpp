@@ -101,12 +101,13 @@ void UsrCadMembros::montaCampos()
 
     // A part of the birth or marriage date, or the birth day's code: while a
     // member is shown whose picker shows no date (none stored, or a stored
-    // text that makes no date) and the user left it so, "Alterar" leaves the
-    // column as stored.
+    // text that makes no date) and the user left it so, or whose picker shows
+    // a text that makes no date (a hidden marriage date: the saves ask for
+    // no other), "Alterar" leaves the column as stored.
     const auto daData = [this](const CaixaFormulario &caixa, SeletorData *picker) {
         return CaixaFormulario(
             [this, caixa, picker]() -> std::optional<QString> {
-                if (membroNaTela_ && picker->vazia() && picker->intocada())
+                if (membroNaTela_ && ((picker->vazia() && picker->intocada()) || picker->invalida()))
                     return std::nullopt;
                 return caixa.gravado();
             },

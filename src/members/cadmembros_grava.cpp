@@ -74,9 +74,11 @@ bool UsrCadMembros::passaChecagens()
 
 bool UsrCadMembros::datasConferem()
 {
-    // The birth date has its own message.
+    // The birth date has its own message. A marriage date hidden by the
+    // civil status is not asked for: a text there that makes no date is
+    // not saved (the alteration leaves that date as stored).
     return DTPCadastro->confere(QStringLiteral("Data")) && DTPicker->confere(QString(), faltaNascimento)
-           && DTPicker2->confere(QStringLiteral("Data  de Casamento"));
+           && (DTPicker2->isHidden() || DTPicker2->confere(QStringLiteral("Data  de Casamento")));
 }
 
 void UsrCadMembros::dataNascimentoDoPicker()

@@ -103,6 +103,8 @@ private slots:
     void datasDigitadasNaAlteracao();
     void dataSemFormaRecusada_data();
     void dataSemFormaRecusada();
+    void casamentoOcultoSemForma_data();
+    void casamentoOcultoSemForma();
     void rodaNoNascimentoVazio();
     void fechamento();
 };
@@ -917,6 +919,52 @@ void TestCadMembrosEdicao::dataSemFormaRecusada()
     QCOMPARE(pasta->rows(QStringLiteral("SELECT * FROM TBMembros")), antes);
     // The form keeps what was typed, ready to be mended.
     QCOMPARE(botoes(j), botao == QLatin1String("cmdCadMembro") ? QStringLiteral("C--") : QStringLiteral("-AE"));
+}
+
+void TestCadMembrosEdicao::casamentoOcultoSemForma_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::newRow("registering") << QStringLiteral("cmdCadMembro");
+    QTest::newRow("altering") << QStringLiteral("cmdAlterarMembro");
+}
+
+void TestCadMembrosEdicao::casamentoOcultoSemForma()
+{
+    // A marriage date typed half and then hidden by "Solteiro": no message
+    // names a box the user cannot see, and no date is saved from it (a new
+    // member has none, an altered one keeps the one stored).
+    QFETCH(QString, botao);
+    const QString codigo = semeia(*pasta, completo(QStringLiteral("RUTE")));
+    const QString casamento = QStringLiteral("SELECT Dia2, Mes2, Ano2 FROM TBMembros WHERE codigo = %1");
+    const QStringList guardado = pasta->rows(casamento.arg(codigo));
+    auto w = abre();
+    QWidget *j = w.get();
+    const bool novo = botao == QLatin1String("cmdCadMembro");
+    if (novo) {
+        preencheMinimo(j, QStringLiteral("noé"));
+        clica(opcao(j, "Option1"));
+    } else {
+        escolheLinha(lista(j), linhaDe(j, codigo));
+    }
+    SeletorData *d = seletor(j, "DTPicker2");
+    clicaNaData(d, 'd', QStringLiteral("3104"));
+    QVERIFY(d->invalida());
+    clica(opcao(j, "Option2"));
+    QVERIFY(d->isHidden());
+    tela->clear();
+    clica(filho<QPushButton>(j, botao));
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Exclamation);
+    if (novo) {
+        QCOMPARE(tela->lastText(), QStringLiteral("Cadastro de NOÉ efetuado com sucesso"));
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia2, Mes2, Ano2, Ecivil FROM TBMembros WHERE Membro = 'NOÉ'")),
+                 QStringList{QStringLiteral("|||SOLTEIRO")});
+    } else {
+        QCOMPARE(tela->lastText(), QStringLiteral("Alteração cadastral de RUTE efetuada com sucesso"));
+        QCOMPARE(pasta->rows(casamento.arg(codigo)), guardado);
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT Ecivil FROM TBMembros WHERE codigo = %1").arg(codigo)),
+                 QStringList{QStringLiteral("SOLTEIRO")});
+    }
 }
 
 void TestCadMembrosEdicao::rodaNoNascimentoVazio()
