@@ -6,6 +6,7 @@
 #include "calendario_teste.h"
 
 #include "reports/calendar/dizimos.h"
+#include "reports/valoreslongos.h"
 
 using namespace tessavar;
 using namespace tessavar::test;
@@ -238,6 +239,26 @@ private slots:
         QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
         const QStringList linhas = preparo(col("TBRelDizimistas"));
         QCOMPARE(linhas.mid(10, 2), (QStringList{regrada(QString()), regrada(longo)}));
+    }
+
+    // A long congregation's title and long names read whole, none cut.
+    void tituloENomesLongos()
+    {
+        const QString local = longos::congregacoes().at(0);
+        professo(longos::nomes().at(0), local);
+        professo(longos::nomes().at(1), local);
+        professo(longos::nomes().at(2), local);
+        congregacoes({local, longos::congregacoes().at(1)});
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        escolheNaLista(w->combo(ComboRel::CBDizimos), local);
+        imprime(*w);
+        const QString texto = textoDaPrevia(tela->previews.constFirst());
+        const QStringList linhas = linhasPdf(texto);
+        QVERIFY2(!texto.contains(col("…")), qPrintable(texto));
+        QVERIFY2(linhas.contains(col("DÍZIMOS DA CONGREGAÇÃO ") + local), qPrintable(texto));
+        for (const QString &n : {longos::nomes().at(0), longos::nomes().at(1), longos::nomes().at(2)})
+            QVERIFY2(leInteiro(linhas, n), qPrintable(n + col(" in\n") + texto));
     }
 };
 
