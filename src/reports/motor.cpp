@@ -300,7 +300,7 @@ void carregaFontesRelatorio()
 }
 
 Documento::Documento(const Layout &layout, const QStringList &colunas, const QVector<QStringList> &linhas,
-                     const QDate &data, const QPageLayout &pagina)
+                     const QDate &data, int fecho, const QPageLayout &pagina)
     : layout_(&layout),
       pagina_(pagina),
       largura_(qRound(pagina.paintRect(QPageLayout::Point).width() * twipsPorPonto)),
@@ -322,6 +322,7 @@ Documento::Documento(const Layout &layout, const QStringList &colunas, const QVe
 
     const int altura = qRound(pagina.paintRect(QPageLayout::Point).height() * twipsPorPonto);
     const int limite = altura - layout.rodapePagina.altura;
+    const Secao &detalhe = layout.detalhe;
     QVector<Faixa> atual;
     int y = 0;
     auto poe = [&atual, &y](const Secao &secao, int linha) {
@@ -336,14 +337,41 @@ Documento::Documento(const Layout &layout, const QStringList &colunas, const QVe
         poe(layout.cabecalhoPagina, -1);
     };
 
+    // The closing: the last `fecho` rows and the report footer, together.
+    const int n = valores_.size();
+    const int inicioFecho = n - qBound(0, fecho, n);
+    const bool temRodape = layout.rodapeRelatorio.altura > 0 || !layout.rodapeRelatorio.itens.isEmpty();
+    const int alturaFecho = (n - inicioFecho) * detalhe.altura + (temRodape ? layout.rodapeRelatorio.altura : 0);
+    const int alturaPaginaNova = limite - layout.cabecalhoPagina.altura;
+    auto abreFecho = [&] {
+        if (alturaFecho == 0 || y + alturaFecho <= limite || alturaFecho > alturaPaginaNova)
+            return;
+        // Not alone on the next page: the line before it goes too, when the
+        // page keeps another and the next page has room for both.
+        int detalhes = 0;
+        for (const Faixa &f : atual)
+            detalhes += f.secao == &detalhe;
+        if (detalhes < 2 || alturaFecho + detalhe.altura > alturaPaginaNova) {
+            novaPagina();
+            return;
+        }
+        const Faixa anterior = atual.takeLast();
+        novaPagina();
+        poe(detalhe, anterior.linha);
+    };
+
     poe(layout.cabecalhoRelatorio, -1);
     poe(layout.cabecalhoPagina, -1);
-    for (int i = 0; i < valores_.size(); ++i) {
-        if (y + layout.detalhe.altura > limite)
+    for (int i = 0; i < n; ++i) {
+        if (i == inicioFecho)
+            abreFecho();
+        if (y + detalhe.altura > limite)
             novaPagina();
-        poe(layout.detalhe, i);
+        poe(detalhe, i);
     }
-    if (layout.rodapeRelatorio.altura > 0 || !layout.rodapeRelatorio.itens.isEmpty()) {
+    if (temRodape) {
+        if (inicioFecho == n)
+            abreFecho();
         if (y + layout.rodapeRelatorio.altura > limite)
             novaPagina();
         poe(layout.rodapeRelatorio, -1);

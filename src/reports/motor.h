@@ -64,9 +64,12 @@ public:
     // row in order, a new page when the next line would not fit above the page
     // footer, the report footer after the last line, the page footer at the
     // foot of every page. Fields bind to `colunas` without regard to case; a
-    // field whose column is missing fails (DbError).
+    // field whose column is missing fails (DbError). The last `fecho` rows
+    // are the report's closing block (totals, signatures): they print on one
+    // page, and, as the report footer, never on a page of their own: the
+    // line before them goes with them.
     Documento(const Layout &layout, const QStringList &colunas, const QVector<QStringList> &linhas,
-              const QDate &data, const QPageLayout &pagina = paginaRelatorio());
+              const QDate &data, int fecho = 0, const QPageLayout &pagina = paginaRelatorio());
 
     const Layout &layout() const { return *layout_; }
     const QPageLayout &pagina() const { return pagina_; }

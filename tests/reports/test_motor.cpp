@@ -1,5 +1,5 @@
 // The report engine on its own: the eight layouts, pagination per layout
-// family, binding by column name, setting
+// family, a report's closing kept together, binding by column name, setting
 // a long text in the room of its line as real text, and the PDF's text.
 
 #include "data/database.h"
@@ -32,6 +32,10 @@ QStringList colunasDe(const Layout &l)
             c << i.texto;
     return c;
 }
+
+// The closing rows of the tithe sheet: a blank line, five spare lines, a
+// blank, the totals, two blanks, the signatures.
+constexpr int fechoDizimos = 11;
 
 QVector<QStringList> linhas(int n, int colunas)
 {
@@ -77,6 +81,8 @@ private slots:
     void membrosPorPagina();
     void semLinhas();
     void rodapeDeRelatorioNaUltimaPagina();
+    void fechoNuncaSozinho_data();
+    void fechoNuncaSozinho();
     void ligaColunasSemCaixa();
     void colunaInexistente();
     void encaixe_data();
@@ -280,11 +286,56 @@ void TestMotor::rodapeDeRelatorioNaUltimaPagina()
         }
         QCOMPARE(rodapes, 1);
     }
-    // A last page filled to its foot: the report footer moves to a page of its own.
+    // A last page filled to its foot: the report footer moves to the next
+    // page, and the last line with it, so that it is not alone there.
     const int porPagina1 = (alturaUtil() - l.cabecalhoRelatorio.altura - l.cabecalhoPagina.altura) / l.detalhe.altura;
     const Documento cheio(l, colunasDe(l), linhas(porPagina1, 5), kHoje);
     QCOMPARE(cheio.paginas(), 2);
-    QCOMPARE(cheio.faixas(2).at(1).secao, &l.rodapeRelatorio);
+    QCOMPARE(cheio.faixas(2).at(1).secao, &l.detalhe);
+    QCOMPARE(cheio.faixas(2).at(1).linha, porPagina1 - 1);
+    QCOMPARE(cheio.faixas(2).at(2).secao, &l.rodapeRelatorio);
+}
+
+// The closing rows of a report (the tithe sheet's totals and signatures),
+// whatever the number of lines before them: all on one page, and with the
+// line before them; no line lost or repeated.
+void TestMotor::fechoNuncaSozinho_data()
+{
+    QTest::addColumn<int>("n");
+    const Layout &l = *layoutPorNome(QStringLiteral("DRDizimos"));
+    const int limite = alturaUtil() - l.rodapePagina.altura;
+    const int porPagina1 = (limite - l.cabecalhoRelatorio.altura - l.cabecalhoPagina.altura) / l.detalhe.altura;
+    const int porPagina = (limite - l.cabecalhoPagina.altura) / l.detalhe.altura;
+    for (int n = porPagina1 - 2; n <= porPagina1 + fechoDizimos + 1; ++n)
+        QTest::addRow("%d linhas", n) << n;
+    for (int n = porPagina1 + porPagina - 2; n <= porPagina1 + porPagina + fechoDizimos + 1; ++n)
+        QTest::addRow("%d linhas", n) << n;
+}
+
+void TestMotor::fechoNuncaSozinho()
+{
+    QFETCH(int, n);
+    const Layout &l = *layoutPorNome(QStringLiteral("DRDizimos"));
+    const Documento d(l, colunasDe(l), linhas(n, 4), kHoje, fechoDizimos);
+    const int inicio = n - fechoDizimos;
+    int proxima = 0;
+    int paginaDoFecho = 0;
+    for (int p = 1; p <= d.paginas(); ++p) {
+        QVector<int> naPagina;
+        for (const Documento::Faixa &x : d.faixas(p))
+            if (x.secao == &l.detalhe) {
+                QCOMPARE(x.linha, proxima++);
+                naPagina << x.linha;
+            }
+        if (naPagina.contains(inicio)) {
+            paginaDoFecho = p;
+            // The closing rows together, and a line before them on their page.
+            QVERIFY(naPagina.contains(n - 1));
+            QVERIFY2(naPagina.constFirst() < inicio, qPrintable(QString::number(naPagina.constFirst())));
+        }
+    }
+    QCOMPARE(proxima, n);
+    QCOMPARE(paginaDoFecho, d.paginas());
 }
 
 void TestMotor::ligaColunasSemCaixa()
