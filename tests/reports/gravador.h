@@ -5,9 +5,11 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPair>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 
 namespace tessavar::test {
 
@@ -73,5 +75,19 @@ protected:
         }
     }
 };
+
+// What does not show as it reads, of all a Gravador kept: shapes filled as
+// paths or polygons, and texts drawn with a pen no one sees; "" when the
+// ink is real text only.
+inline QString foraDoTexto(const Gravador &g)
+{
+    QStringList fora;
+    if (g.formas)
+        fora << QStringLiteral("%1 shapes").arg(g.formas);
+    for (const auto &t : g.textos)
+        if (!t.second)
+            fora << QStringLiteral("hidden: ") + t.first;
+    return fora.join(QLatin1Char('\n'));
+}
 
 } // namespace tessavar::test

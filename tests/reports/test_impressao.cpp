@@ -507,9 +507,7 @@ void TestImpressao::cadaLayoutLegivel()
         QPainter pintor(&folha);
         ui->previews.at(0).paintPage(pintor, 1);
     }
-    QCOMPARE(folha.gravador.formas, 0);
-    for (const auto &t : folha.gravador.textos)
-        QVERIFY2(t.second, qPrintable(t.first));
+    QVERIFY2(foraDoTexto(folha.gravador).isEmpty(), qPrintable(foraDoTexto(folha.gravador)));
 }
 
 QTEST_MAIN(TestImpressao)

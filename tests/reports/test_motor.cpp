@@ -557,13 +557,10 @@ void TestMotor::tintaSoDeTexto()
         d.pintaPagina(p, 1);
     }
     const Gravador &g = folha.gravador;
-    QCOMPARE(g.formas, 0);
-    QVERIFY(!g.textos.isEmpty());
+    QVERIFY2(foraDoTexto(g).isEmpty(), qPrintable(foraDoTexto(g)));
     QString tudo;
-    for (const auto &t : g.textos) {
-        QVERIFY2(t.second, qPrintable(t.first));
+    for (const auto &t : g.textos)
         tudo += t.first + QLatin1Char('\n');
-    }
     // Each drawn text once: the long name, in two lines, and its neighbour.
     QCOMPARE(tudo.count(QStringLiteral("ALBUQUERQUE")), 1);
     QCOMPARE(tudo.count(QStringLiteral("CONGREGAÇÃO PRESBITERIANA")), 1);

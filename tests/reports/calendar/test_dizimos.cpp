@@ -6,6 +6,7 @@
 #include "calendario_teste.h"
 
 #include "reports/calendar/dizimos.h"
+#include "reports/gravador.h"
 #include "reports/valoreslongos.h"
 
 using namespace tessavar;
@@ -280,7 +281,8 @@ private slots:
             QCOMPARE(tudo.count(QStringLiteral("MEMBRO %1 D'ÁVILA").arg(i, 3, 10, QLatin1Char('0'))), 1);
     }
 
-    // A long congregation's title and long names read whole, none cut.
+    // A long congregation's title and long names read whole, none cut, as
+    // real text.
     void tituloENomesLongos()
     {
         const QString local = longos::congregacoes().at(0);
@@ -298,6 +300,13 @@ private slots:
         QVERIFY2(linhas.contains(col("DÍZIMOS DA CONGREGAÇÃO ") + local), qPrintable(texto));
         for (const QString &n : {longos::nomes().at(0), longos::nomes().at(1), longos::nomes().at(2)})
             QVERIFY2(leInteiro(linhas, n), qPrintable(n + col(" in\n") + texto));
+        // And the paper shows what the text reads.
+        Folha folha;
+        {
+            QPainter pintor(&folha);
+            tela->previews.constFirst().paintPage(pintor, 1);
+        }
+        QVERIFY2(foraDoTexto(folha.gravador).isEmpty(), qPrintable(foraDoTexto(folha.gravador)));
     }
 };
 
