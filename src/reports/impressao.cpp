@@ -93,6 +93,8 @@ ImprimeRelatorio &ImprimeRelatorio::esvazia()
     // Rows appended before the emptying would go with it.
     pendentes_.clear();
     esvaziar_ = true;
+    gravadas_ = 0;
+    fechoDesde_ = -1;
     return *this;
 }
 
@@ -115,6 +117,12 @@ ImprimeRelatorio &ImprimeRelatorio::titulo(const QString &texto)
 ImprimeRelatorio &ImprimeRelatorio::linha(const QStringList &valores)
 {
     pendentes_ << valores;
+    return *this;
+}
+
+ImprimeRelatorio &ImprimeRelatorio::fecho()
+{
+    fechoDesde_ = gravadas_ + static_cast<int>(pendentes_.size());
     return *this;
 }
 
@@ -155,6 +163,7 @@ void ImprimeRelatorio::grava()
         transacao.commit();
     }
     esvaziar_ = false;
+    gravadas_ += static_cast<int>(pendentes_.size());
     pendentes_.clear();
     FechaDB();
 }
@@ -163,13 +172,13 @@ void ImprimeRelatorio::mostra(const std::function<void()> &depois)
 {
     grava();
     AbreDB();
-    documento_ = leDocumento(*layout_);
+    documento_ = leDocumento(*layout_, fechoDesde_ < 0 ? 0 : gravadas_ - fechoDesde_);
     ui().previewReport(pedidoDePrevia(documento_));
     if (depois)
         depois();
 }
 
-std::shared_ptr<Documento> leDocumento(const Layout &layout)
+std::shared_ptr<Documento> leDocumento(const Layout &layout, int fecho)
 {
     // The layout's recordset: the whole table, in the order it was appended.
     Recordset &r = rs();
@@ -187,7 +196,7 @@ std::shared_ptr<Documento> leDocumento(const Layout &layout)
         linhas << l;
         r.moveNext();
     }
-    return std::make_shared<Documento>(layout, colunas, linhas, hoje());
+    return std::make_shared<Documento>(layout, colunas, linhas, hoje(), fecho);
 }
 
 ReportRequest pedidoDePrevia(const std::shared_ptr<const Documento> &documento)

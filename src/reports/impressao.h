@@ -74,6 +74,10 @@ public:
     // Data rows: one per list row, first to last; column i takes the list
     // row's sub-item mapa[i] (1-based; 0 leaves the column unset).
     ImprimeRelatorio &dados(const LinhasLista &lista, const QVector<int> &mapa);
+    // The rows appended from here to the last are the report's closing block
+    // (totals, signatures): the pages keep them together, with the line
+    // before them.
+    ImprimeRelatorio &fecho();
 
     // Writes the emptying and the rows appended since the last write.
     void grava();
@@ -91,12 +95,15 @@ private:
     QStringList colunas_;
     bool esvaziar_ = false;
     QVector<QStringList> pendentes_;
+    int gravadas_ = 0;    // rows written since the emptying
+    int fechoDesde_ = -1; // the closing block's first row, counted as gravadas_ (-1: none)
     std::shared_ptr<const Documento> documento_;
 };
 
 // Reads a staging table whole, in append order, and lays its pages out for a
-// layout. The shared connection must be open.
-std::shared_ptr<Documento> leDocumento(const Layout &layout);
+// layout, its last `fecho` rows kept together. The shared connection must be
+// open.
+std::shared_ptr<Documento> leDocumento(const Layout &layout, int fecho = 0);
 
 // What the preview of a laid-out report is given.
 ReportRequest pedidoDePrevia(const std::shared_ptr<const Documento> &documento);

@@ -12,10 +12,10 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
+#include <QVarLengthArray>
 
-#include <vector>
+#include <deque>
 
 // The picture is compiled into this library; a static library drops an
 // unreferenced resource initialiser, so it is called here by name.
@@ -29,6 +29,7 @@ namespace tessavar {
 namespace {
 
 constexpr double twipsPorPolegada = 1440.0;
+constexpr double twipsPorPonto = 20.0;
 
 const QImage &figura()
 {
@@ -60,9 +61,12 @@ QRectF emPixels(const Item &item, int topo, double escala)
     return QRectF(item.left * escala, (topo + item.top) * escala, item.largura * escala, item.altura * escala);
 }
 
-// Below this stretch a condensed text no longer reads back from the PDF: the
-// extractor drops its spaces and doubled letters.
-constexpr double leituraMinima = 0.30;
+// Between the ink of two values of one line: about two blanks of the detail
+// font, so that the columns stand apart on paper and in the PDF's text.
+constexpr int folgaColunas = 90;
+
+// The smallest two lines of a value get, against its box's font.
+constexpr double tamanhoMinimo = 0.60;
 
 bool soSublinhados(const QString &texto)
 {
@@ -72,16 +76,15 @@ bool soSublinhados(const QString &texto)
     return true;
 }
 
-// The longest beginning of `texto` that, followed by "…", is at most `cabe`
-// wide; it ends on a whole character and drops the spaces before the "…".
-QString comecoQueCabe(const QString &texto, const QFontMetricsF &fm, double cabe)
+// How many characters of `texto`, from its start, are at most `cabe` wide;
+// the count never splits a character.
+int cabeAte(const QString &texto, const QFontMetricsF &fm, double cabe)
 {
-    const double resta = cabe - fm.horizontalAdvance(reticencias());
     int menos = 0;
-    int mais = texto.size();
+    int mais = static_cast<int>(texto.size());
     while (menos < mais) {
         const int meio = (menos + mais + 1) / 2;
-        if (fm.horizontalAdvance(texto.left(meio)) <= resta)
+        if (fm.horizontalAdvance(texto.left(meio)) <= cabe)
             menos = meio;
         else
             mais = meio - 1;
@@ -89,9 +92,52 @@ QString comecoQueCabe(const QString &texto, const QFontMetricsF &fm, double cabe
     int n = menos;
     while (n > 0 && n < texto.size() && (texto.at(n).isLowSurrogate() || texto.at(n).isMark()))
         --n;
+    return n;
+}
+
+// The longest beginning of `texto` that, followed by "…", is at most `cabe`
+// wide; it ends on a whole character and drops the blanks before the "…".
+QString comecoQueCabe(const QString &texto, const QFontMetricsF &fm, double cabe)
+{
+    int n = cabeAte(texto, fm, cabe - fm.horizontalAdvance(reticencias()));
     while (n > 0 && texto.at(n - 1).isSpace())
         --n;
     return texto.left(n);
+}
+
+// The first of two lines that `texto` is split into where it has a blank,
+// the one that leaves the wider of the two narrowest; a text with no blank
+// is split between two of its letters, halfway.
+QString primeiraEquilibrada(const QString &texto, const QFontMetricsF &fm, double &maisLarga)
+{
+    QString melhor;
+    maisLarga = -1;
+    for (int i = 1; i + 1 < texto.size(); ++i) {
+        if (!texto.at(i).isSpace() || texto.at(i - 1).isSpace())
+            continue;
+        const QString primeira = texto.left(i);
+        const double w = qMax(fm.horizontalAdvance(primeira), fm.horizontalAdvance(texto.mid(i + 1).trimmed()));
+        if (maisLarga < 0 || w < maisLarga) {
+            maisLarga = w;
+            melhor = primeira;
+        }
+    }
+    if (maisLarga < 0) {
+        melhor = texto.left(qMax(1, cabeAte(texto, fm, fm.horizontalAdvance(texto) / 2)));
+        maisLarga = qMax(fm.horizontalAdvance(melhor), fm.horizontalAdvance(texto.mid(melhor.size())));
+    }
+    return melhor;
+}
+
+// The first line of a text too long for two: the words that fit `cabe`, or,
+// when even its first word does not, the characters that do.
+QString primeiraQueCabe(const QString &texto, const QFontMetricsF &fm, double cabe)
+{
+    const int n = qMax(1, cabeAte(texto, fm, cabe));
+    if (n >= texto.size() || texto.at(n).isSpace())
+        return texto.left(n).trimmed();
+    const int branco = static_cast<int>(texto.lastIndexOf(QLatin1Char(' '), n - 1));
+    return (branco > 0 ? texto.left(branco) : texto.left(n)).trimmed();
 }
 
 // Where a text `largura` wide begins in its box.
@@ -107,6 +153,10 @@ double inicioAlinhado(const QRectF &caixa, double largura, Alinhamento alinhamen
 // Draws `texto` with its left end and baseline at `origem`, stretched by `escala`.
 void desenhaCondensado(QPainter &painter, const QPointF &origem, double escala, const QString &texto)
 {
+    if (escala == 1.0) {
+        painter.drawText(origem, texto);
+        return;
+    }
     painter.save();
     painter.translate(origem);
     painter.scale(escala, 1);
@@ -114,35 +164,11 @@ void desenhaCondensado(QPainter &painter, const QPointF &origem, double escala, 
     painter.restore();
 }
 
-// A text wider than its box, set as encaixa() says. Cut, its ink is drawn as
-// outlines and the whole value lies under them as invisible text condensed
-// into the box, so that the PDF still reads it whole; a value so long that
-// even that would not read back is written as it shows, ending in "…".
-void desenhaEncaixado(QPainter &painter, const QRectF &caixa, double baseline, Alinhamento alinhamento,
-                      const QString &valor, double largura, const QFontMetricsF &fm)
+// A line `largura` wide: aligned in its box when it fits there, otherwise
+// from the box's left edge on into the room beside it.
+double inicioDaLinha(const QRectF &caixa, double largura, Alinhamento alinhamento)
 {
-    const Encaixe e = encaixa(valor, largura, fm, caixa.width());
-    const double x = inicioAlinhado(caixa, e.largura, alinhamento);
-    painter.save();
-    // An italic's last letter leans past its advance: the box still bounds the ink.
-    painter.setClipRect(caixa, Qt::IntersectClip);
-    const double escalaInteira = caixa.width() / largura;
-    if (!e.cortado) {
-        desenhaCondensado(painter, QPointF(x, baseline), e.escala, valor);
-    } else if (escalaInteira >= leituraMinima) {
-        QPainterPath contorno;
-        contorno.addText(QPointF(0, 0), painter.font(), e.visivel);
-        painter.save();
-        painter.translate(x, baseline);
-        painter.scale(e.escala, 1);
-        painter.fillPath(contorno, painter.pen().brush());
-        painter.restore();
-        painter.setPen(QPen(Qt::transparent));
-        desenhaCondensado(painter, QPointF(caixa.left(), baseline), escalaInteira, valor);
-    } else {
-        desenhaCondensado(painter, QPointF(x, baseline), e.escala, e.visivel);
-    }
-    painter.restore();
+    return largura <= caixa.width() ? inicioAlinhado(caixa, largura, alinhamento) : caixa.left();
 }
 
 } // namespace
@@ -182,6 +208,9 @@ public:
 
     void exigeMedida(bool sim) { fontes_.at(atual_).medeSempre = sim; }
 
+    // A font's metrics, the painter's font left as it is.
+    const QFontMetricsF &metricas(const Fonte &f) { return fontes_.at(indice(f)).metricas; }
+
 private:
     struct Uma {
         Fonte chave;
@@ -206,7 +235,8 @@ private:
     }
 
     QPaintDevice *device_;
-    std::vector<Uma> fontes_;
+    std::deque<Uma> fontes_; // adding a font keeps the metrics handed out
+
     std::size_t atual_ = static_cast<std::size_t>(-1);
 };
 
@@ -216,16 +246,37 @@ const QString &reticencias()
     return r;
 }
 
-Encaixe encaixa(const QString &texto, double largura, const QFontMetricsF &fm, double caixa)
+Encaixe encaixa(const QString &texto, double largura, const QFontMetricsF &menor, double minimo, double espaco)
 {
-    if (largura <= caixa)
-        return {texto, 1.0, largura, false};
-    const double escala = caixa / largura;
-    // A rule of underscores is a line, not words: it always fills its box.
+    if (largura <= espaco)
+        return {{texto}, 1.0, 1.0, largura, false};
+    const double escala = espaco / largura;
     if (escala >= condensacaoMinima || soSublinhados(texto))
-        return {texto, escala, caixa, false};
-    const QString visivel = comecoQueCabe(texto, fm, caixa / condensacaoMinima) + reticencias();
-    return {visivel, condensacaoMinima, fm.horizontalAdvance(visivel) * condensacaoMinima, true};
+        return {{texto}, 1.0, escala, espaco, false};
+
+    // Two lines: condensed as far as one, then smaller, down to `minimo`.
+    auto duas = [espaco](const QString &primeira, const QString &segunda, double maisLarga, bool cortado) {
+        const double e = espaco / maisLarga;
+        const double tamanho = qMin(1.0, e / condensacaoMinima);
+        const double estica = qMin(1.0, e / tamanho);
+        return Encaixe{{primeira, segunda}, tamanho, estica, maisLarga * tamanho * estica, cortado};
+    };
+    // The widest a line may be in `menor`.
+    const double cabe = espaco / (condensacaoMinima * minimo);
+    if (menor.horizontalAdvance(texto) <= 2 * cabe) {
+        double maisLarga = 0;
+        const QString primeira = primeiraEquilibrada(texto, menor, maisLarga);
+        if (!primeira.isEmpty() && maisLarga <= cabe)
+            return duas(primeira, texto.mid(primeira.size()).trimmed(), maisLarga, false);
+    }
+    const QString primeira = primeiraQueCabe(texto, menor, cabe);
+    const QString resto = texto.mid(primeira.size()).trimmed();
+    const double wPrimeira = menor.horizontalAdvance(primeira);
+    const double wResto = menor.horizontalAdvance(resto);
+    if (wResto <= cabe)
+        return duas(primeira, resto, qMax(wPrimeira, wResto), false);
+    const QString segunda = comecoQueCabe(resto, menor, cabe) + reticencias();
+    return duas(primeira, segunda, qMax(wPrimeira, menor.horizontalAdvance(segunda)), true);
 }
 
 QPageLayout paginaRelatorio()
@@ -249,8 +300,12 @@ void carregaFontesRelatorio()
 }
 
 Documento::Documento(const Layout &layout, const QStringList &colunas, const QVector<QStringList> &linhas,
-                     const QDate &data, const QPageLayout &pagina)
-    : layout_(&layout), pagina_(pagina), data_(QLocale().toString(data, QLocale::LongFormat)), valores_(linhas)
+                     const QDate &data, int fecho, const QPageLayout &pagina)
+    : layout_(&layout),
+      pagina_(pagina),
+      largura_(qRound(pagina.paintRect(QPageLayout::Point).width() * twipsPorPonto)),
+      data_(QLocale().toString(data, QLocale::LongFormat)),
+      valores_(linhas)
 {
     for (const Item &item : layout.detalhe.itens) {
         int achada = -1;
@@ -265,8 +320,9 @@ Documento::Documento(const Layout &layout, const QStringList &colunas, const QVe
         coluna_ << achada;
     }
 
-    const int altura = qRound(pagina.paintRect(QPageLayout::Point).height() * 20.0);
+    const int altura = qRound(pagina.paintRect(QPageLayout::Point).height() * twipsPorPonto);
     const int limite = altura - layout.rodapePagina.altura;
+    const Secao &detalhe = layout.detalhe;
     QVector<Faixa> atual;
     int y = 0;
     auto poe = [&atual, &y](const Secao &secao, int linha) {
@@ -281,14 +337,41 @@ Documento::Documento(const Layout &layout, const QStringList &colunas, const QVe
         poe(layout.cabecalhoPagina, -1);
     };
 
+    // The closing: the last `fecho` rows and the report footer, together.
+    const int n = valores_.size();
+    const int inicioFecho = n - qBound(0, fecho, n);
+    const bool temRodape = layout.rodapeRelatorio.altura > 0 || !layout.rodapeRelatorio.itens.isEmpty();
+    const int alturaFecho = (n - inicioFecho) * detalhe.altura + (temRodape ? layout.rodapeRelatorio.altura : 0);
+    const int alturaPaginaNova = limite - layout.cabecalhoPagina.altura;
+    auto abreFecho = [&] {
+        if (alturaFecho == 0 || y + alturaFecho <= limite || alturaFecho > alturaPaginaNova)
+            return;
+        // Not alone on the next page: the line before it goes too, when the
+        // page keeps another and the next page has room for both.
+        int detalhes = 0;
+        for (const Faixa &f : atual)
+            detalhes += f.secao == &detalhe;
+        if (detalhes < 2 || alturaFecho + detalhe.altura > alturaPaginaNova) {
+            novaPagina();
+            return;
+        }
+        const Faixa anterior = atual.takeLast();
+        novaPagina();
+        poe(detalhe, anterior.linha);
+    };
+
     poe(layout.cabecalhoRelatorio, -1);
     poe(layout.cabecalhoPagina, -1);
-    for (int i = 0; i < valores_.size(); ++i) {
-        if (y + layout.detalhe.altura > limite)
+    for (int i = 0; i < n; ++i) {
+        if (i == inicioFecho)
+            abreFecho();
+        if (y + detalhe.altura > limite)
             novaPagina();
-        poe(layout.detalhe, i);
+        poe(detalhe, i);
     }
-    if (layout.rodapeRelatorio.altura > 0 || !layout.rodapeRelatorio.itens.isEmpty()) {
+    if (temRodape) {
+        if (inicioFecho == n)
+            abreFecho();
         if (y + layout.rodapeRelatorio.altura > limite)
             novaPagina();
         poe(layout.rodapeRelatorio, -1);
@@ -355,7 +438,13 @@ void Documento::pintaPagina(QPainter &painter, int pagina, FontesPintura &fontes
 
 void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, double escala, FontesPintura &fontes) const
 {
-    const QVector<Item> &itens = faixa.secao->itens;
+    const Secao &secao = *faixa.secao;
+    const QVector<Item> &itens = secao.itens;
+    // What each item prints on this band ("" for rules and the picture).
+    QVarLengthArray<QString, 8> valores;
+    for (const Item &item : itens)
+        valores.append(texto(item, faixa, pagina));
+
     for (int i = 0; i < itens.size(); ++i) {
         const Item &item = itens.at(i);
         const QRectF caixa = emPixels(item, faixa.topo, escala);
@@ -372,27 +461,67 @@ void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, do
             painter.drawImage(QRectF(caixa.topLeft(), natural.boundedTo(caixa.size())), imagem);
             continue;
         }
-        QString valor;
-        if (item.peca == Peca::Campo) {
-            if (faixa.linha < 0)
-                continue;
-            const int indice = coluna_.at(i);
-            const QStringList &linha = valores_.at(faixa.linha);
-            if (indice < linha.size())
-                valor = linha.at(indice);
-        } else {
-            valor = texto(item, faixa, pagina);
-        }
+        const QString &valor = valores.at(i);
         if (valor.isEmpty())
             continue;
+
+        // Its room: on to the next item of its line that prints something on
+        // this band, short of it by the gap between columns, or to the margin.
+        int fim = largura_;
+        for (int j = 0; j < itens.size(); ++j) {
+            const Item &outro = itens.at(j);
+            if (outro.left > item.left && !valores.at(j).isEmpty() && outro.top < item.top + item.altura &&
+                item.top < outro.top + outro.altura)
+                fim = qMin(fim, outro.left - folgaColunas);
+        }
+        const double direita = qMax(fim * escala, caixa.left() + 1);
+        // The box as far as the room goes: where an aligned text stands.
+        const QRectF propria(caixa.left(), caixa.top(), qMin(caixa.right(), direita) - caixa.left(), caixa.height());
+
         const QFontMetricsF &fm = fontes.usa(painter, item.fonte);
         fontes.exigeMedida(item.alinhamento != Alinhamento::Esquerda);
-        const double largura = fontes.largura(valor, caixa.width());
+        const double largura = fontes.largura(valor, propria.width());
         const double baseline = caixa.top() + fm.ascent();
-        if (largura <= caixa.width())
-            painter.drawText(QPointF(inicioAlinhado(caixa, largura, item.alinhamento), baseline), valor);
-        else
-            desenhaEncaixado(painter, caixa, baseline, item.alinhamento, valor, largura, fm);
+        if (largura <= propria.width()) {
+            painter.drawText(QPointF(inicioAlinhado(propria, largura, item.alinhamento), baseline), valor);
+            continue;
+        }
+
+        // Two lines share the row's height: the detail's whole line, a
+        // label's own box.
+        const double alturaLinha = (&secao == &layout_->detalhe ? qMax(item.altura, secao.altura - item.top)
+                                                                : item.altura) * escala;
+        Fonte menor = item.fonte;
+        menor.pontos = item.fonte.pontos * qMin(1.0, alturaLinha / 2 / fm.height());
+        // A rule fills its own box; words may take the room beside it.
+        const double espaco = (soSublinhados(valor) ? propria.right() : direita) - caixa.left();
+        const Encaixe e = encaixa(valor, largura, fontes.metricas(menor),
+                                  qMin(1.0, tamanhoMinimo * item.fonte.pontos / menor.pontos), espaco);
+        if (e.linhas.size() == 1) {
+            desenhaCondensado(painter, QPointF(inicioDaLinha(propria, e.largura, item.alinhamento), baseline),
+                              e.escala, e.linhas.constFirst());
+            continue;
+        }
+        Fonte fonteLinhas = menor;
+        fonteLinhas.pontos = menor.pontos * e.tamanho;
+        const QFontMetricsF &fmLinhas = fontes.usa(painter, fonteLinhas);
+        // Measured again in the font they are drawn in: they never pass the room.
+        double maisLarga = 0;
+        for (const QString &linha : e.linhas)
+            maisLarga = qMax(maisLarga, fmLinhas.horizontalAdvance(linha));
+        const double estica = qMin(e.escala, espaco / maisLarga);
+        const double passo = alturaLinha / 2;
+        // The second line stands more than half the font's size below the
+        // line's baseline, so that the PDF's text reads it as a line of its
+        // own, not as a part of its neighbours' line.
+        const double abaixo = 0.55 * item.fonte.pontos * twipsPorPonto * escala;
+        double base =
+            qMax(caixa.top() + (passo - fmLinhas.height()) / 2 + fmLinhas.ascent(), baseline + abaixo - passo);
+        for (const QString &linha : e.linhas) {
+            const double w = fmLinhas.horizontalAdvance(linha) * estica;
+            desenhaCondensado(painter, QPointF(inicioDaLinha(propria, w, item.alinhamento), base), estica, linha);
+            base += passo;
+        }
     }
 }
 

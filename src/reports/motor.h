@@ -25,21 +25,28 @@ QPageLayout paginaRelatorio();
 // fontconfig's folders).
 void carregaFontesRelatorio();
 
-// How a text is set in its box: whole, condensed to fit down to a stretch
-// that still reads at a glance; past that, its beginning at that stretch
-// ending in "…". A rule of underscores always fills its box whole.
+// How a value is set in the room it has on its line: whole at its size;
+// wider than that room, condensed down to a stretch that still reads at a
+// glance; past that, on two lines of the font that fits two lines in its row,
+// condensed as far again, then smaller, down to a size that still reads; only
+// past all that, its second line ends in "…". A rule of underscores is a
+// line, not words: one line, condensed into its room (its own box) whatever
+// the stretch.
 constexpr double condensacaoMinima = 0.70;
 const QString &reticencias();
 
 struct Encaixe {
-    QString visivel;      // what the paper shows
-    double escala = 1.0;  // the horizontal stretch it is drawn with
-    double largura = 0.0; // its drawn width
-    bool cortado = false; // only its beginning shows
+    QStringList linhas;   // what the paper shows: one line, or two in the two-line font
+    double tamanho = 1.0; // two lines' size against the two-line font's
+    double escala = 1.0;  // the horizontal stretch every line is drawn with
+    double largura = 0.0; // the widest line's drawn width
+    bool cortado = false; // the last line ends in "…"
 };
 
-// `largura` is the text's natural width in the font of `fm`; `caixa` the box's.
-Encaixe encaixa(const QString &texto, double largura, const QFontMetricsF &fm, double caixa);
+// `largura` is the text's natural width in its font; `menor` the two-line
+// font, `minimo` the smallest size two lines may take against it; `espaco`
+// the room the text may take.
+Encaixe encaixa(const QString &texto, double largura, const QFontMetricsF &menor, double minimo, double espaco);
 
 class FontesPintura;
 
@@ -57,9 +64,12 @@ public:
     // row in order, a new page when the next line would not fit above the page
     // footer, the report footer after the last line, the page footer at the
     // foot of every page. Fields bind to `colunas` without regard to case; a
-    // field whose column is missing fails (DbError).
+    // field whose column is missing fails (DbError). The last `fecho` rows
+    // are the report's closing block (totals, signatures): they print on one
+    // page, and, as the report footer, never on a page of their own: the
+    // line before them goes with them.
     Documento(const Layout &layout, const QStringList &colunas, const QVector<QStringList> &linhas,
-              const QDate &data, const QPageLayout &pagina = paginaRelatorio());
+              const QDate &data, int fecho = 0, const QPageLayout &pagina = paginaRelatorio());
 
     const Layout &layout() const { return *layout_; }
     const QPageLayout &pagina() const { return pagina_; }
@@ -85,6 +95,7 @@ private:
 
     const Layout *layout_;
     QPageLayout pagina_;
+    int largura_; // twips from the left margin to the right one
     QString data_;
     QVector<int> coluna_;             // per detail item: its column among the row's values
     QVector<QStringList> valores_;    // the staging rows

@@ -13,5 +13,11 @@ QString textoPdf(const QString &caminho);
 QStringList paginasPdf(const QString &caminho);
 // A page's non-blank lines, each with its runs of spaces shrunk to one.
 QStringList linhasPdf(const QString &pagina);
+// Whether `valor` reads whole among a page's lines (as linhasPdf() gives
+// them), standing apart from what is beside it (a blank or the line's end on
+// either side): on one line, or split at one of its blanks over a line and
+// the next. A title spaced out letter by letter is read with its letters
+// joined, as the extractor reads it.
+bool leInteiro(const QStringList &linhas, const QString &valor);
 
 } // namespace tessavar::test

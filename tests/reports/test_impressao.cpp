@@ -8,8 +8,11 @@
 #include "support/scriptedui.h"
 #include "support/testfolder.h"
 
+#include "gravador.h"
 #include "pdftexto.h"
+#include "valoreslongos.h"
 
+#include <QPainter>
 #include <QPdfWriter>
 #include <QtTest>
 #include <memory>
@@ -50,6 +53,8 @@ private slots:
     void conexaoAbertaSoDuranteAPrevia();
     void pdfDoRol();
     void textosLongosNoPapel();
+    void cadaLayoutLegivel_data();
+    void cadaLayoutLegivel();
 
 private:
     QStringList linhasRol() const
@@ -320,37 +325,189 @@ void TestImpressao::pdfDoRol()
 }
 
 // Long header lines, congregation and names read whole from the roll's PDF
-// though wider than their boxes; a 500-character name ends in "…" on its own
-// line and leaves its neighbours whole.
+// though wider than their boxes, each apart from its neighbours; a
+// 500-character name ends in "…" on its second line and leaves its
+// neighbours whole.
 void TestImpressao::textosLongosNoPapel()
 {
     RolMembros r;
-    r.igreja = {QStringLiteral("IGREJA PRESBITERIANA DO BRASIL - SUPREMO CONCÍLIO"),
-                QStringLiteral("SÍNODO SETENTRIONAL DO ESPÍRITO SANTO"),
-                QStringLiteral("PRESBITÉRIO DE VITÓRIA E CARIACICA"),
-                QStringLiteral("IGREJA PRESBITERIANA D'ÁGUA DE SÃO JOSÉ")};
-    const QString congregacao = QStringLiteral("CONGREGAÇÃO VILA SÃO JOSÉ");
+    const QStringList casa = longos::igreja();
+    r.igreja = {casa.at(0), casa.at(1), casa.at(2), casa.at(3)};
+    const QString congregacao = longos::congregacoes().at(0);
     r.congregacao = congregacao;
     r.total = QStringLiteral("03");
     const QString longo = QStringLiteral("ÂNGELA D'ÁVILA ").repeated(34).left(500);
-    r.membros = {{QStringLiteral("ANA MARIA DA CONCEIÇÃO D'ÁVILA ALBUQUERQUE"), QStringLiteral("SÃO JOSÉ DO CALÇADO"),
-                  congregacao, QStringLiteral("(27)99999-0001"), QStringLiteral("SIM")},
+    r.membros = {{longos::nomes().at(0), QStringLiteral("SÃO JOSÉ DO CALÇADO"), congregacao, QStringLiteral("(27)99999-0001"),
+                  QStringLiteral("SIM")},
                  {longo, QStringLiteral("SERRA"), QStringLiteral("SEDE"), QStringLiteral("(27)99999-0002"),
                   QStringLiteral("NÃO")}};
     const QStringList linhas = linhasPdf(paginasDoRol(r).value(0));
     const QString todas = linhas.join(QLatin1Char('\n'));
-    for (const QString &l : {r.igreja.nacional, r.igreja.sinodo, r.igreja.presbiterio, r.igreja.igreja,
-                             QStringLiteral("CONGREGAÇÃO: ") + congregacao})
+    for (const QString &l : casa + QStringList{QStringLiteral("CONGREGAÇÃO: ") + congregacao})
         QVERIFY2(linhas.contains(l), qPrintable(l + QStringLiteral(" in\n") + todas));
-    QVERIFY2(linhas.contains(QStringLiteral("ANA MARIA DA CONCEIÇÃO D'ÁVILA ALBUQUERQUE SÃO JOSÉ DO CALÇADO ") +
-                             congregacao + QStringLiteral(" (27)99999-0001 SIM")),
-             qPrintable(todas));
-    const QStringList comLongo = linhas.filter(QStringLiteral("ÂNGELA"));
-    QCOMPARE(comLongo.size(), 1);
-    const QString fim = QStringLiteral("… SERRA SEDE (27)99999-0002 NÃO");
-    QVERIFY2(comLongo.constFirst().endsWith(fim), qPrintable(comLongo.constFirst()));
-    QVERIFY(longo.startsWith(comLongo.constFirst().chopped(fim.size())));
-    QVERIFY(comLongo.constFirst().count(QStringLiteral("ÂNGELA")) < 5);
+    for (const QString &v : r.membros.at(0) + r.membros.at(1).mid(1))
+        QVERIFY2(leInteiro(linhas, v), qPrintable(v + QStringLiteral(" in\n") + todas));
+    // The long name: its beginning, on two lines, the second ending in "…".
+    const int primeira = static_cast<int>(linhas.indexOf(QRegularExpression(QStringLiteral("ÂNGELA .*"))));
+    QVERIFY2(primeira > 0 && primeira + 1 < linhas.size(), qPrintable(todas));
+    const QString fim = QStringLiteral(" SERRA SEDE (27)99999-0002 NÃO");
+    QVERIFY2(linhas.at(primeira).endsWith(fim), qPrintable(linhas.at(primeira)));
+    const QString lido = linhas.at(primeira).chopped(fim.size()) + QLatin1Char(' ') + linhas.at(primeira + 1);
+    QVERIFY2(lido.endsWith(reticencias()), qPrintable(lido));
+    QVERIFY(longo.startsWith(lido.chopped(1)));
+    QVERIFY(lido.count(QStringLiteral("ÂNGELA")) < 20);
+    QCOMPARE(todas.count(reticencias()), 1);
+}
+
+// Every layout with rows shaped as its report prints them and values as long
+// as real ones get: every value reads whole in the PDF's text, apart from its
+// neighbours, and none ends in "…", so that values that begin alike stay apart.
+void TestImpressao::cadaLayoutLegivel_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QList<QStringList>>("linhas"); // the rows after the church header
+
+    QCOMPARE(longos::nomes().at(1).size(), 60);
+    QCOMPARE(longos::nomes().at(2).size(), 60);
+    QCOMPARE(longos::congregacoes().at(0).size(), 55);
+    QCOMPARE(longos::congregacoes().at(1).size(), 55);
+    QCOMPARE(longos::destinos().at(1).size(), 70);
+    // Rows written as their cells joined by "|": "N1" to "N4" stand for the
+    // long names, "C1" and "C2" for the long congregations, "D1" and "D2"
+    // for the long destinations, "_40" for a rule of 40 underscores.
+    auto linhas = [](const QStringList &escritas) {
+        QList<QStringList> out;
+        for (const QString &e : escritas) {
+            QStringList celulas = e.split(QLatin1Char('|'));
+            for (QString &c : celulas) {
+                const int n = c.mid(1).toInt();
+                if (c.startsWith(QLatin1Char('_')))
+                    c = regua(n);
+                else if (c.size() == 2 && c.startsWith(QLatin1Char('N')) && n > 0)
+                    c = longos::nomes().at(n - 1);
+                else if (c.size() == 2 && c.startsWith(QLatin1Char('C')) && n > 0)
+                    c = longos::congregacoes().at(n - 1);
+                else if (c.size() == 2 && c.startsWith(QLatin1Char('D')) && n > 0)
+                    c = longos::destinos().at(n - 1);
+            }
+            out << celulas;
+        }
+        return out;
+    };
+    const QString pastor1 = QStringLiteral("REV. JOSÉ ROBERTO DE ALBUQUERQUE D'ÁVILA CAVALCANTI MOURÃO");
+    const QString pastor2 = QStringLiteral("REV. WALMIR MAXIMIANO D'ÁVILA MENDONÇA SANTOS MAGALHÃES");
+    const QString pastor3 = QStringLiteral("REV. MÁRCIA APARECIDA CONCEIÇÃO MENDES DOS SANTOS FALCÃO");
+
+    QTest::newRow("DRNiver") << QStringLiteral("DRNiver")
+                             << linhas({QString(), QStringLiteral("ANIVERSARIANTES DO MÊS DE SETEMBRO"), QString(),
+                                        QString(), QStringLiteral("NOME|CELULAR|CONGREGA|DIA|MÊS"),
+                                        QStringLiteral("_36|_40|_46|_49|_50"),
+                                        QStringLiteral("N1|(27)99999-0001|C1|15|SETEMBRO"),
+                                        QStringLiteral("N2|(27)98888-0002|C2|9|SETEMBRO"),
+                                        QStringLiteral("N3||SEDE|31|SETEMBRO")});
+    QTest::newRow("DRCasamentos") << QStringLiteral("DRCasamentos")
+                                  << linhas({QString(), QStringLiteral("ANIVERSÁRIOS DE CASAMENTO"), QString(),
+                                             QStringLiteral("DO MÊS DE NOVEMBRO"), QString(),
+                                             QStringLiteral("CASAL||ONDE CONGREGA|DIA|MÊS"),
+                                             QStringLiteral("_49|_40|_46|_49|_50"), QStringLiteral("N1|N3|C1|20|NOVEMBRO"),
+                                             QStringLiteral("N2|N4|C2|5|NOVEMBRO"),
+                                             QStringLiteral("N4|N2|SEDE|31|NOVEMBRO")});
+    QTest::newRow("DRDizimos") << QStringLiteral("DRDizimos")
+                               << linhas({QString(), QStringLiteral("DÍZIMOS DA CONGREGAÇÃO ") + longos::congregacoes().at(0),
+                                          QString(), QStringLiteral("NOME DO MEMBRO|DÍZIMOS|OFERTAS|TOTAL"),
+                                          QStringLiteral("_50|_30|_29|_25"), QStringLiteral("N1|_30|_29|_25"),
+                                          QStringLiteral("N2|_30|_29|_25"), QStringLiteral("N3|_30|_29|_25"),
+                                          QStringLiteral("N4|_30|_29|_25"), QString(), QStringLiteral("_37|_30|_29|_25"),
+                                          QString(), QStringLiteral("TOTAIS|_30|_29|_25"), QString(), QString(),
+                                          QStringLiteral("ASSINATURAS DOS DIÁCONOS|_30|_29")});
+    QTest::newRow("DRPastores") << QStringLiteral("DRPastores")
+                                << linhas({QString(), QString(), QString(),
+                                           QStringLiteral("NOME DO PASTOR|CAMPO|TITULARIDADE|PRIMEIRO ANO|ÚLTIMO ANO"),
+                                           QStringLiteral("_39|_38|_34|_34|_34"),
+                                           pastor1 + QStringLiteral("|C1|AUXILIAR|2001|2010"),
+                                           pastor2 + QStringLiteral("|C2|AUXILIAR|2011|"),
+                                           pastor3 + QStringLiteral("|SEDE|TITULAR|1990|2000")});
+    QTest::newRow("DRMembros, rol") << QStringLiteral("DRMembros")
+                                    << linhas({QString(), QStringLiteral("CONGREGAÇÃO: ") + longos::congregacoes().at(0),
+                                               QStringLiteral("Total de Membros: 04"), QString(), QString(),
+                                               QStringLiteral("NOME DO MEMBRO|ONDE MORA||CELULAR|PROFESSO?"),
+                                               QStringLiteral("_47|_38||_32|_34"),
+                                               QStringLiteral("N1|SÃO JOSÉ DO CALÇADO|C1|(27)99999-0001|SIM"),
+                                               QStringLiteral("N2|CACHOEIRO DE ITAPEMIRIM|C1|(27)99999-0002|NÃO"),
+                                               QStringLiteral("N3|VITÓRIA|C1||SIM"),
+                                               QStringLiteral("N4|D'ÁGUA BOA|C1|(27)99999-0004|SIM")});
+    QTest::newRow("DRMembros, transferidos")
+        << QStringLiteral("DRMembros")
+        << linhas({QString(), QStringLiteral("M E M B R O S   T R A N S F E R I D O S"), QString(),
+                   QStringLiteral("NOME DO MEMBRO|DATA TRANSFERÊNCIA|Nº. ATA|DESTINO"),
+                   QStringLiteral("N1|01/02/2020|Nº 12/2020|D1"), QStringLiteral("N2|03/04/2021|13|D2"),
+                   QStringLiteral("N3|05/06/2022|Nº 1.234/2022|C2")});
+    QTest::newRow("DRDados") << QStringLiteral("DRDados")
+                             << linhas({QStringLiteral("_88"), QString(), QStringLiteral("NOME DO MEMBRO:|N3"),
+                                        QStringLiteral("SEXO: (M=MASCULINO / F=FEMININO):|M"),
+                                        QStringLiteral("NOME DO PAI:|N2"), QStringLiteral("NOME DA MÃE:|N4"),
+                                        QStringLiteral("ENDEREÇO: RUA:|RUA PROFESSOR WALMIR MAXIMIANO DE MENDONÇA, "
+                                                       "1234, APTO. 501"),
+                                        QStringLiteral("CÔNJUGE:|N1"), QStringLiteral("ONDE CONGREGA:|C2"),
+                                        QStringLiteral("NÚMERO DA ATA DE ARROLAMENTO:|Nº 12/2020")});
+    QTest::newRow("DRLista") << QStringLiteral("DRLista")
+                             << linhas({QString(), QStringLiteral("ATA Nº  1.234/2026"),
+                                        QStringLiteral("DATA DA ASSEMBLÉIA:  15/12/2026"),
+                                        QStringLiteral("TOTAL DE MEMBROS:  1.234"),
+                                        QStringLiteral("QUÓRUM NECESSÁRIO:  411"), QString(), QString(),
+                                        QStringLiteral("NOME DO MEMBRO|ASSINATURA"), QStringLiteral("_50|_49"),
+                                        QStringLiteral("N1|_81"), QStringLiteral("N2|_81"), QStringLiteral("N3|_81"),
+                                        QStringLiteral("N4|_81")});
+    QTest::newRow("DROficiais") << QStringLiteral("DROficiais")
+                                << linhas({QString(), QString(),
+                                           QStringLiteral("NOME DO OFICIAL|CARGO ELEITO|ONDE CONGREGA|MANDATO ATÉ"),
+                                           QStringLiteral("_31|_29|_32|_35"),
+                                           QStringLiteral("N1|PRESBÍTERO|C1|31/12/2027"),
+                                           QStringLiteral("N2|DIÁCONO|C2|31/12/2028"),
+                                           QStringLiteral("N3|PRESBÍTERO|SEDE|")});
+    QTest::newRow("DROficiais, um cargo")
+        << QStringLiteral("DROficiais")
+        << linhas({QString(), QStringLiteral("OFICIAL: DIÁCONO"), QString(), QString(),
+                   QStringLiteral("NOME DO OFICIAL||ONDE CONGREGA|MANDATO ATÉ"), QStringLiteral("_41||_34|_34"),
+                   QStringLiteral("N1||C1|31/12/2027"), QStringLiteral("N4||C2|31/12/2028")});
+}
+
+void TestImpressao::cadaLayoutLegivel()
+{
+    QFETCH(QString, layout);
+    QFETCH(QList<QStringList>, linhas);
+    const QStringList casa = longos::igreja();
+    ImprimeRelatorio p(layout);
+    p.esvazia().CabecalhoIgreja({casa.at(0), casa.at(1), casa.at(2), casa.at(3)});
+    for (const QStringList &l : linhas)
+        p.linha(l);
+    p.mostra();
+    QCOMPARE(ui->previews.size(), 1);
+    QCOMPARE(ui->previews.at(0).pageCount, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    {
+        QPdfWriter w(pdf);
+        QVERIFY(ui->previews.at(0).paint(&w));
+    }
+    const QString texto = textoPdf(pdf);
+    const QStringList lidas = linhasPdf(texto);
+    QVERIFY2(!texto.contains(reticencias()), qPrintable(texto));
+    QStringList valores = casa;
+    for (const QStringList &l : linhas)
+        for (const QString &v : l)
+            if (!v.isEmpty() && !v.startsWith(QLatin1Char('_')))
+                valores << v;
+    for (const QString &v : valores)
+        QVERIFY2(leInteiro(lidas, v), qPrintable(v + QStringLiteral(" in\n") + texto));
+    // What reads is what shows: the ink is text drawn with a visible pen,
+    // no outlines, nothing hidden.
+    Folha folha;
+    {
+        QPainter pintor(&folha);
+        ui->previews.at(0).paintPage(pintor, 1);
+    }
+    QVERIFY2(foraDoTexto(folha.gravador).isEmpty(), qPrintable(foraDoTexto(folha.gravador)));
 }
 
 QTEST_MAIN(TestImpressao)

@@ -1,11 +1,12 @@
 // The report engine on its own: the eight layouts, pagination per layout
-// family, binding by column name, setting a long text in its box, and the
-// PDF's text.
+// family, a report's closing kept together, binding by column name, setting
+// a long text in the room of its line as real text, and the PDF's text.
 
 #include "data/database.h"
 #include "reports/layouts.h"
 #include "reports/motor.h"
 
+#include "gravador.h"
 #include "pdftexto.h"
 
 #include <QFontMetricsF>
@@ -31,6 +32,10 @@ QStringList colunasDe(const Layout &l)
             c << i.texto;
     return c;
 }
+
+// The closing rows of the tithe sheet: a blank line, five spare lines, a
+// blank, the totals, two blanks, the signatures.
+constexpr int fechoDizimos = 11;
 
 QVector<QStringList> linhas(int n, int colunas)
 {
@@ -76,12 +81,15 @@ private slots:
     void membrosPorPagina();
     void semLinhas();
     void rodapeDeRelatorioNaUltimaPagina();
+    void fechoNuncaSozinho_data();
+    void fechoNuncaSozinho();
     void ligaColunasSemCaixa();
     void colunaInexistente();
     void encaixe_data();
     void encaixe();
     void longoFicaNaCaixa_data();
     void longoFicaNaCaixa();
+    void tintaSoDeTexto();
     void pdfComAcentosEPaginas();
 
 private:
@@ -278,11 +286,56 @@ void TestMotor::rodapeDeRelatorioNaUltimaPagina()
         }
         QCOMPARE(rodapes, 1);
     }
-    // A last page filled to its foot: the report footer moves to a page of its own.
+    // A last page filled to its foot: the report footer moves to the next
+    // page, and the last line with it, so that it is not alone there.
     const int porPagina1 = (alturaUtil() - l.cabecalhoRelatorio.altura - l.cabecalhoPagina.altura) / l.detalhe.altura;
     const Documento cheio(l, colunasDe(l), linhas(porPagina1, 5), kHoje);
     QCOMPARE(cheio.paginas(), 2);
-    QCOMPARE(cheio.faixas(2).at(1).secao, &l.rodapeRelatorio);
+    QCOMPARE(cheio.faixas(2).at(1).secao, &l.detalhe);
+    QCOMPARE(cheio.faixas(2).at(1).linha, porPagina1 - 1);
+    QCOMPARE(cheio.faixas(2).at(2).secao, &l.rodapeRelatorio);
+}
+
+// The closing rows of a report (the tithe sheet's totals and signatures),
+// whatever the number of lines before them: all on one page, and with the
+// line before them; no line lost or repeated.
+void TestMotor::fechoNuncaSozinho_data()
+{
+    QTest::addColumn<int>("n");
+    const Layout &l = *layoutPorNome(QStringLiteral("DRDizimos"));
+    const int limite = alturaUtil() - l.rodapePagina.altura;
+    const int porPagina1 = (limite - l.cabecalhoRelatorio.altura - l.cabecalhoPagina.altura) / l.detalhe.altura;
+    const int porPagina = (limite - l.cabecalhoPagina.altura) / l.detalhe.altura;
+    for (int n = porPagina1 - 2; n <= porPagina1 + fechoDizimos + 1; ++n)
+        QTest::addRow("%d linhas", n) << n;
+    for (int n = porPagina1 + porPagina - 2; n <= porPagina1 + porPagina + fechoDizimos + 1; ++n)
+        QTest::addRow("%d linhas", n) << n;
+}
+
+void TestMotor::fechoNuncaSozinho()
+{
+    QFETCH(int, n);
+    const Layout &l = *layoutPorNome(QStringLiteral("DRDizimos"));
+    const Documento d(l, colunasDe(l), linhas(n, 4), kHoje, fechoDizimos);
+    const int inicio = n - fechoDizimos;
+    int proxima = 0;
+    int paginaDoFecho = 0;
+    for (int p = 1; p <= d.paginas(); ++p) {
+        QVector<int> naPagina;
+        for (const Documento::Faixa &x : d.faixas(p))
+            if (x.secao == &l.detalhe) {
+                QCOMPARE(x.linha, proxima++);
+                naPagina << x.linha;
+            }
+        if (naPagina.contains(inicio)) {
+            paginaDoFecho = p;
+            // The closing rows together, and a line before them on their page.
+            QVERIFY(naPagina.contains(n - 1));
+            QVERIFY2(naPagina.constFirst() < inicio, qPrintable(QString::number(naPagina.constFirst())));
+        }
+    }
+    QCOMPARE(proxima, n);
+    QCOMPARE(paginaDoFecho, d.paginas());
 }
 
 void TestMotor::ligaColunasSemCaixa()
@@ -313,96 +366,139 @@ void TestMotor::colunaInexistente()
     QVERIFY_THROWS_EXCEPTION(DbError, Documento(l, {QStringLiteral("Membro")}, {}, kHoje));
 }
 
-// How a text is set in a box: whole, condensed down to the readable stretch,
-// and past that its beginning at that stretch ending in "…"; a rule of
-// underscores always whole.
+// How a text is set in its room: whole, condensed down to the readable
+// stretch, then on two lines of the smaller font split at a blank, condensed
+// and then smaller still down to the smallest size, and only past that cut,
+// its second line ending in "…"; a rule of underscores always whole on one
+// line.
 void TestMotor::encaixe_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<double>("proporcao"); // the box's width against the text's
-    QTest::addColumn<bool>("inteiro");
+    QTest::addColumn<double>("proporcao"); // the room against the text's natural width
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<bool>("menores"); // two lines below the two-line font's size
+    QTest::addColumn<bool>("cortado");
 
-    QTest::newRow("cabe") << QStringLiteral("JOÃO D'ÁVILA") << 1.2 << true;
-    QTest::newRow("justo") << QStringLiteral("JOÃO D'ÁVILA") << 1.0 << true;
-    QTest::newRow("condensado") << QStringLiteral("CONGREGAÇÃO VILA SÃO JOSÉ") << 0.8 << true;
-    QTest::newRow("no limite") << QStringLiteral("SÍNODO ESPÍRITO SANTO") << 0.71 << true;
-    QTest::newRow("cortado") << QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ D'ÁGUA") << 0.5 << false;
-    QTest::newRow("espaço antes do corte") << QStringLiteral("AB CDEFGHIJKLMNOP") << 0.3 << false;
-    QTest::newRow("500 caracteres") << QStringLiteral("ÇÃO D'ÉÍ ").repeated(50) << 0.1 << false;
-    QTest::newRow("sublinhados") << QString(88, QLatin1Char('_')) << 0.5 << true;
+    QTest::newRow("cabe") << QStringLiteral("JOÃO D'ÁVILA") << 1.2 << 1 << false << false;
+    QTest::newRow("justo") << QStringLiteral("JOÃO D'ÁVILA") << 1.0 << 1 << false << false;
+    QTest::newRow("condensado") << QStringLiteral("CONGREGAÇÃO VILA SÃO JOSÉ") << 0.8 << 1 << false << false;
+    QTest::newRow("no limite") << QStringLiteral("SÍNODO ESPÍRITO SANTO") << 0.71 << 1 << false << false;
+    QTest::newRow("duas linhas") << QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ D'ÁGUA") << 0.5 << 2 << false
+                                 << false;
+    QTest::newRow("duas linhas menores")
+        << QStringLiteral("MÁRCIA APARECIDA CONCEIÇÃO MENDES DOS SANTOS FALCÃO D'ÁVILA") << 0.23 << 2 << true << false;
+    QTest::newRow("uma palavra só") << QStringLiteral("ÇÃOÉÍÕÁÂÊÔÜÀ").repeated(3) << 0.5 << 2 << false << false;
+    QTest::newRow("cortado") << QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ D'ÁGUA") << 0.2 << 2 << true << true;
+    QTest::newRow("espaço antes do corte") << QStringLiteral("AB CD EFGHIJKLMNOP QRSTUVWXYZ") << 0.2 << 2 << true
+                                           << true;
+    QTest::newRow("500 caracteres") << QStringLiteral("ÇÃO D'ÉÍ ").repeated(50) << 0.1 << 2 << true << true;
+    QTest::newRow("500 sem branco") << QString(500, QChar(0x00C7)) << 0.1 << 2 << true << true;
+    QTest::newRow("sublinhados") << QString(88, QLatin1Char('_')) << 0.1 << 1 << false << false;
 }
 
 void TestMotor::encaixe()
 {
     QFETCH(QString, texto);
     QFETCH(double, proporcao);
-    QFETCH(bool, inteiro);
+    QFETCH(int, linhas);
+    QFETCH(bool, menores);
+    QFETCH(bool, cortado);
     QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPointSizeF(8.25);
     fonte.setBold(true);
+    QFont pequena = fonte;
+    pequena.setPointSizeF(6);
     const QFontMetricsF fm(fonte);
+    const QFontMetricsF menor(pequena);
+    const double minimo = 0.8;
     const double largura = fm.horizontalAdvance(texto);
-    const double caixa = largura * proporcao;
-    const Encaixe e = encaixa(texto, largura, fm, caixa);
-    QVERIFY(e.largura <= caixa + 1e-6);
-    QCOMPARE(e.cortado, !inteiro);
-    if (inteiro) {
-        QCOMPARE(e.visivel, texto);
+    const double espaco = largura * proporcao;
+    const Encaixe e = encaixa(texto, largura, menor, minimo, espaco);
+    QCOMPARE(e.linhas.size(), linhas);
+    QCOMPARE(e.cortado, cortado);
+    QCOMPARE(e.tamanho < 1.0, menores);
+    QVERIFY(e.tamanho >= minimo - 1e-9 && e.tamanho <= 1.0);
+    QVERIFY(e.largura <= espaco + 1e-6);
+    if (texto.startsWith(QLatin1Char('_'))) {
+        QCOMPARE(e.linhas.constFirst(), texto);
+        QCOMPARE(e.escala, proporcao);
+        return;
+    }
+    QVERIFY(e.escala >= condensacaoMinima - 1e-9 && e.escala <= 1.0);
+    // Smaller only once condensed as far as it goes.
+    QVERIFY(!menores || qAbs(e.escala - condensacaoMinima) < 1e-9);
+    if (linhas == 1) {
+        QCOMPARE(e.linhas.constFirst(), texto);
         QCOMPARE(e.escala, qMin(1.0, proporcao));
         return;
     }
-    QCOMPARE(e.escala, condensacaoMinima);
-    QVERIFY(e.visivel.endsWith(QStringLiteral("…")));
-    const QString comeco = e.visivel.chopped(1);
-    QVERIFY(!comeco.isEmpty());
-    QVERIFY(texto.startsWith(comeco));
+    // Each line within the room at its size and stretch, none of them blank at its ends.
+    for (const QString &l : e.linhas) {
+        QVERIFY(!l.isEmpty());
+        QCOMPARE(l, l.trimmed());
+        QVERIFY(menor.horizontalAdvance(l) * e.tamanho * e.escala <= espaco + 1e-6);
+    }
+    const QString primeira = e.linhas.at(0);
+    QVERIFY(texto.startsWith(primeira));
+    const QString resto = texto.mid(primeira.size()).trimmed();
+    if (!cortado) {
+        QCOMPARE(e.linhas.at(1), resto);
+        return;
+    }
+    QVERIFY(e.linhas.at(1).endsWith(reticencias()));
+    const QString comeco = e.linhas.at(1).chopped(1);
+    QVERIFY(resto.startsWith(comeco));
     QVERIFY(!comeco.endsWith(QLatin1Char(' ')));
-    // As much as fits: one more character would not.
-    const QString maisUm = texto.left(comeco.size() + 1).trimmed() + QStringLiteral("…");
-    QVERIFY(maisUm == e.visivel || fm.horizontalAdvance(maisUm) * condensacaoMinima > caixa);
+    // Cut only because it had to be: the rest at the smallest size and stretch does not fit.
+    QVERIFY(menor.horizontalAdvance(resto) * minimo * condensacaoMinima > espaco);
 }
 
-// A value wider than its box stays on one line inside it, condensed to fit or
-// past that ending in "…", and the PDF still reads it whole; only a value too
-// long to read back even condensed into its box reads as it shows.
+// A value on a line of its own between its box and a neighbour's: wider than
+// its box, it takes the room up to its neighbour, or, when the neighbour is
+// empty on that line, on to the margin; condensed, then on two lines within
+// the row, then cut. Its ink never reaches its neighbour's box, and the PDF
+// reads it as the paper shows it, the neighbour whole and apart.
 void TestMotor::longoFicaNaCaixa_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<int>("alinhamento");
+    QTest::addColumn<bool>("vizinhoVazio");
+    QTest::addColumn<int>("linhas");
     QTest::addColumn<bool>("cortado");
-    QTest::addColumn<QString>("lidoNoPdf"); // "" the whole value
 
-    QTest::newRow("condensado") << QStringLiteral("MARIA DA CONCEIÇÃO") << int(Alinhamento::Esquerda) << false
-                                << QString();
-    QTest::newRow("centrado") << QStringLiteral("CAPELA SÃO JOSÉ") << int(Alinhamento::Centro) << false
-                              << QString();
-    QTest::newRow("cortado") << QStringLiteral("MARIA DA CONCEIÇÃO DE JESUS D'ÁVILA") << int(Alinhamento::Centro)
-                             << true << QString();
+    QTest::newRow("no vão") << QStringLiteral("MARIA DA CONCEIÇÃO") << int(Alinhamento::Esquerda) << false << 1 << false;
+    QTest::newRow("centrado") << QStringLiteral("CAPELA SÃO JOSÉ D'ÁGUA") << int(Alinhamento::Centro) << false << 1
+                              << false;
+    QTest::newRow("duas linhas") << QStringLiteral("MARIA DA CONCEIÇÃO DE JESUS D'ÁVILA ALBUQUERQUE")
+                                 << int(Alinhamento::Centro) << false << 2 << false;
+    QTest::newRow("até a margem") << QStringLiteral("MARIA DA CONCEIÇÃO DE JESUS D'ÁVILA ALBUQUERQUE")
+                                  << int(Alinhamento::Esquerda) << true << 1 << false;
     QTest::newRow("500 caracteres") << QStringLiteral("JOSÉ D'ÁVILA ").repeated(39).left(500)
-                                    << int(Alinhamento::Direita) << true << QStringLiteral("JOSÉ D'ÁV");
+                                    << int(Alinhamento::Direita) << false << 2 << true;
 }
 
 void TestMotor::longoFicaNaCaixa()
 {
     QFETCH(QString, valor);
     QFETCH(int, alinhamento);
+    QFETCH(bool, vizinhoVazio);
+    QFETCH(int, linhas);
     QFETCH(bool, cortado);
-    QFETCH(QString, lidoNoPdf);
     Layout l;
     l.nome = QStringLiteral("Teste");
     l.legenda = QStringLiteral("Teste");
     l.largura = 10200;
-    l.detalhe.altura = 400;
+    l.detalhe.altura = 285;
     l.detalhe.itens << Item{Peca::Campo, 1440, 0, 1440, 255, QStringLiteral("Membro"),
                             Fonte{QStringLiteral("Tahoma"), 8.25, true, true}, Alinhamento(alinhamento)};
     l.detalhe.itens << Item{Peca::Campo, 3600, 0, 1440, 255, QStringLiteral("CIDADE"),
                             Fonte{QStringLiteral("Tahoma"), 8.25, true, true}, Alinhamento::Esquerda};
-    const QString vizinho = QStringLiteral("SERRA");
+    const QString vizinho = vizinhoVazio ? QString() : QStringLiteral("SERRA");
     const Documento d(l, {QStringLiteral("Membro"), QStringLiteral("CIDADE")}, {{valor, vizinho}}, kHoje);
 
-    // At 288 dpi the box spans pixels 288 to 576 and the line 0 to 76; its
-    // neighbour begins at 720.
-    QImage pagina(1200, 200, QImage::Format_RGB32);
+    // At 288 dpi the box begins at pixel 288, its neighbour at 720, the
+    // margin at 2060; the row is 57 pixels high.
+    QImage pagina(2200, 200, QImage::Format_RGB32);
     pagina.setDotsPerMeterX(qRound(288 / 0.0254));
     pagina.setDotsPerMeterY(qRound(288 / 0.0254));
     pagina.fill(Qt::white);
@@ -410,45 +506,66 @@ void TestMotor::longoFicaNaCaixa()
         QPainter p(&pagina);
         d.pintaPagina(p, 1);
     }
+    const int limite = vizinhoVazio ? 2060 : 720;
     int esquerda = pagina.width();
     int direita = -1;
-    int cima = pagina.height();
     int baixo = -1;
     for (int y = 0; y < pagina.height(); ++y)
-        for (int x = 0; x < 700; ++x)
+        for (int x = 0; x < limite; ++x)
             if (qGray(pagina.pixel(x, y)) < 128) {
                 esquerda = qMin(esquerda, x);
                 direita = qMax(direita, x);
-                cima = qMin(cima, y);
                 baixo = qMax(baixo, y);
             }
-    QVERIFY(esquerda >= 288);
-    QVERIFY(direita < 577);
-    QVERIFY(baixo < 80); // one line
-    // It fills its box: condensed or cut, not left short.
-    QVERIFY(esquerda < 288 + 40);
-    QVERIFY(direita > 576 - 40);
-    // Cut, it ends in "…": the last pixels carry only the dots on the baseline.
-    int cimaNoFim = pagina.height();
-    for (int y = 0; y < pagina.height(); ++y)
-        for (int x = direita - 12; x <= direita; ++x)
-            if (qGray(pagina.pixel(x, y)) < 128)
-                cimaNoFim = qMin(cimaNoFim, y);
-    QCOMPARE(cimaNoFim > cima + (baixo - cima) / 2, cortado);
+    QVERIFY(esquerda >= 286);
+    // A gap before the neighbour or the margin.
+    QVERIFY2(direita < limite - 6, qPrintable(QString::number(direita)));
+    QVERIFY(baixo < 57); // within its row
 
     const QString pdf = dir.filePath(QStringLiteral("caixa.pdf"));
     QVERIFY(d.gravaPdf(pdf));
-    // The neighbour reads whole beside it.
-    const QStringList linhasLidas = linhasPdf(textoPdf(pdf));
-    QCOMPARE(linhasLidas.size(), 1);
-    QVERIFY2(linhasLidas.constFirst().endsWith(QLatin1Char(' ') + vizinho), qPrintable(linhasLidas.constFirst()));
-    const QString texto = linhasLidas.constFirst().chopped(vizinho.size() + 1);
-    if (lidoNoPdf.isEmpty()) {
-        QCOMPARE(texto, valor);
-    } else {
-        QVERIFY2(texto.startsWith(lidoNoPdf) && texto.endsWith(QStringLiteral("…")), qPrintable(texto));
-        QVERIFY(valor.startsWith(texto.chopped(1)));
+    const QStringList lidas = linhasPdf(textoPdf(pdf));
+    QCOMPARE(lidas.size(), linhas);
+    if (!vizinhoVazio)
+        QVERIFY2(lidas.constFirst().endsWith(QLatin1Char(' ') + vizinho), qPrintable(lidas.join(QLatin1Char('\n'))));
+    if (!cortado) {
+        QVERIFY2(leInteiro(lidas, valor), qPrintable(lidas.join(QLatin1Char('\n'))));
+        return;
     }
+    // What the paper shows, and no more: the beginning of the value, ending in "…".
+    const QString lido = (QStringList{lidas.at(0).chopped(vizinho.size() + 1)} + lidas.mid(1)).join(QLatin1Char(' '));
+    QVERIFY2(lido.endsWith(reticencias()), qPrintable(lido));
+    QVERIFY2(valor.startsWith(lido.chopped(1)), qPrintable(lido));
+    QVERIFY(lido.count(QStringLiteral("JOSÉ")) < 12);
+}
+
+// The paper's ink is text only: no value is drawn as outlines, nor lies as
+// invisible text under another; every text is drawn with a visible pen.
+void TestMotor::tintaSoDeTexto()
+{
+    const Layout &l = *layoutPorNome(QStringLiteral("DRPastores"));
+    const QVector<QStringList> v = {
+        {QStringLiteral("REV. JOSÉ ROBERTO DE ALBUQUERQUE D'ÁVILA CAVALCANTI MOURÃO"),
+         QStringLiteral("CONGREGAÇÃO PRESBITERIANA VILA SÃO JOSÉ DOS CAMPOS NOVO"), QStringLiteral("AUXILIAR"),
+         QStringLiteral("2001"), QStringLiteral("2010")},
+        {QStringLiteral("REV. ").repeated(100), QStringLiteral("SEDE"), QStringLiteral("TITULAR"),
+         QStringLiteral("1990"), QString(100, QLatin1Char('_'))}};
+    const Documento d(l, colunasDe(l), v, kHoje);
+    Folha folha;
+    {
+        QPainter p(&folha);
+        d.pintaPagina(p, 1);
+    }
+    const Gravador &g = folha.gravador;
+    QVERIFY2(foraDoTexto(g).isEmpty(), qPrintable(foraDoTexto(g)));
+    QString tudo;
+    for (const auto &t : g.textos)
+        tudo += t.first + QLatin1Char('\n');
+    // Each drawn text once: the long name, in two lines, and its neighbour.
+    QCOMPARE(tudo.count(QStringLiteral("ALBUQUERQUE")), 1);
+    QCOMPARE(tudo.count(QStringLiteral("CONGREGAÇÃO PRESBITERIANA")), 1);
+    QVERIFY(tudo.contains(QStringLiteral("…\n")));
+    QVERIFY(tudo.count(QStringLiteral("REV.")) < 100);
 }
 
 void TestMotor::pdfComAcentosEPaginas()

@@ -85,7 +85,9 @@ void imprimirdizimistas_Click(UsrRelAniversarioSede &w)
         dados << linhaRegrada(m.value(0));
     p.dados(dados, {1, 2, 3, 4});
 
-    p.titulo(QStringLiteral(""));
+    // The spare lines, the totals and the deacons' signatures close the sheet
+    // on one page, with the last member.
+    p.fecho().titulo(QStringLiteral(""));
     for (int i = 0; i < 5; ++i)
         p.linha(linhaRegrada(regua(37)));
     p.titulo(QStringLiteral(""))

@@ -6,6 +6,7 @@
 #include "calendario_teste.h"
 
 #include "reports/calendar/aniversarios.h"
+#include "reports/valoreslongos.h"
 
 using namespace tessavar;
 using namespace tessavar::test;
@@ -658,6 +659,37 @@ private slots:
         QVERIFY(tela->messages.constFirst().text.contains(col("Procedimento:\tCBMes_Click")));
         QCOMPARE(nomes(*w), QStringList{});
         QVERIFY(!cn().isOpen());
+    }
+
+    // The wedding list with names and spouses as long as real ones, two
+    // congregations that begin alike and a church whose header lines are
+    // long: every value reads whole from the PDF, apart from its neighbours,
+    // and none is cut, so that the two congregations stay apart.
+    void casamentosLongosLegiveis()
+    {
+        const QStringList casa = longos::igreja();
+        pasta->exec(col("DELETE FROM TbIgrejas"));
+        igreja(casa.at(0), casa.at(1), casa.at(2), casa.at(3));
+        const QList<QStringList> casais = {
+            {longos::nomes().at(0), longos::nomes().at(2), longos::congregacoes().at(0), col("20"), col("NOVEMBRO")},
+            {longos::nomes().at(1), longos::nomes().at(3), longos::congregacoes().at(1), col("5"), col("NOVEMBRO")},
+            {longos::nomes().at(3), longos::nomes().at(1), col("SEDE"), col("31"), col("DEZEMBRO")}};
+        const QStringList codigos{col("A"), col("B"), col("C")};
+        for (int i = 0; i < casais.size(); ++i)
+            casado(casais.at(i).at(0), casais.at(i).at(1), casais.at(i).at(3), casais.at(i).at(4),
+                   {{col("OndeCongrega"), casais.at(i).at(2)}, {col("nd"), codigos.at(i)}});
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::Casamentos), Qt::LeftButton);
+        imprimeCasamentos(*w);
+        QCOMPARE(tela->reports, QStringList{col("DRCasamentos")});
+        const QString texto = textoDaPrevia(tela->previews.constFirst());
+        const QStringList linhas = linhasPdf(texto);
+        QVERIFY2(!texto.contains(col("…")), qPrintable(texto));
+        for (const QString &l : casa)
+            QVERIFY2(linhas.contains(l), qPrintable(l + col(" in\n") + texto));
+        for (const QStringList &c : casais)
+            for (const QString &v : c)
+                QVERIFY2(leInteiro(linhas, v), qPrintable(v + col(" in\n") + texto));
     }
 };
 

@@ -6,6 +6,8 @@
 #include "calendario_teste.h"
 
 #include "reports/calendar/dizimos.h"
+#include "reports/gravador.h"
+#include "reports/valoreslongos.h"
 
 using namespace tessavar;
 using namespace tessavar::test;
@@ -301,6 +303,73 @@ private slots:
         QVERIFY2(tela->messages.isEmpty(), qPrintable(tela->lastText()));
         const QStringList linhas = preparo(col("TBRelDizimistas"));
         QCOMPARE(linhas.mid(10, 2), (QStringList{regrada(QString()), regrada(longo)}));
+    }
+
+    // Around the end of the first page, where the sheet's ten heading rows,
+    // its members and its eleven closing rows cross to a second page: the
+    // deacons' signatures print on the last page with the totals and the
+    // last member, never on a page of their own; every member once.
+    void assinaturasNuncaSozinhas_data()
+    {
+        QTest::addColumn<int>("membros");
+        for (int n = 18; n <= 33; ++n)
+            QTest::addRow("%d membros", n) << n;
+    }
+
+    void assinaturasNuncaSozinhas()
+    {
+        QFETCH(int, membros);
+        QList<QVariantList> linhas;
+        for (int i = 1; i <= membros; ++i)
+            linhas << QVariantList{QStringLiteral("MEMBRO %1 D'ÁVILA").arg(i, 3, 10, QLatin1Char('0')), col("SIM"),
+                                   col("SEDE"), col("SIM")};
+        insere(col("TBMembros"), {col("Membro"), col("Ativo"), col("OndeCongrega"), col("Professo")}, linhas);
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        digitaCombo(w->combo(ComboRel::CBDizimos), col("SEDE"));
+        imprime(*w);
+        QCOMPARE(tela->reports, QStringList{col("DRDizimos")});
+        QStringList paginas = textoDaPrevia(tela->previews.constFirst()).split(QLatin1Char('\f'));
+        if (paginas.constLast().trimmed().isEmpty())
+            paginas.removeLast();
+        QCOMPARE(paginas.size(), tela->previews.constFirst().pageCount);
+        const QString ultimo = QStringLiteral("MEMBRO %1 D'ÁVILA").arg(membros, 3, 10, QLatin1Char('0'));
+        const QString folha = paginas.constLast();
+        QVERIFY2(folha.contains(col("ASSINATURAS DOS DIÁCONOS")), qPrintable(folha));
+        QVERIFY2(folha.contains(col("TOTAIS")), qPrintable(folha));
+        QVERIFY2(folha.contains(ultimo), qPrintable(folha));
+        const QString tudo = paginas.join(QLatin1Char('\n'));
+        QCOMPARE(tudo.count(col("ASSINATURAS DOS DIÁCONOS")), 1);
+        for (int i = 1; i <= membros; ++i)
+            QCOMPARE(tudo.count(QStringLiteral("MEMBRO %1 D'ÁVILA").arg(i, 3, 10, QLatin1Char('0'))), 1);
+    }
+
+    // A long congregation's title and long names read whole, none cut, as
+    // real text.
+    void tituloENomesLongos()
+    {
+        const QString local = longos::congregacoes().at(0);
+        professo(longos::nomes().at(0), local);
+        professo(longos::nomes().at(1), local);
+        professo(longos::nomes().at(2), local);
+        congregacoes({local, longos::congregacoes().at(1)});
+        auto w = janela();
+        QTest::mouseClick(w->botao(BotaoRel::ChameleonBtn1), Qt::LeftButton);
+        escolheNaLista(w->combo(ComboRel::CBDizimos), local);
+        imprime(*w);
+        const QString texto = textoDaPrevia(tela->previews.constFirst());
+        const QStringList linhas = linhasPdf(texto);
+        QVERIFY2(!texto.contains(col("…")), qPrintable(texto));
+        QVERIFY2(linhas.contains(col("DÍZIMOS DA CONGREGAÇÃO ") + local), qPrintable(texto));
+        for (const QString &n : {longos::nomes().at(0), longos::nomes().at(1), longos::nomes().at(2)})
+            QVERIFY2(leInteiro(linhas, n), qPrintable(n + col(" in\n") + texto));
+        // And the paper shows what the text reads.
+        Folha folha;
+        {
+            QPainter pintor(&folha);
+            tela->previews.constFirst().paintPage(pintor, 1);
+        }
+        QVERIFY2(foraDoTexto(folha.gravador).isEmpty(), qPrintable(foraDoTexto(folha.gravador)));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "listas_teste.h"
 
 #include "reports/calendar/listasclero.h"
+#include "reports/valoreslongos.h"
 #include "reports/status/inativos.h"
 #include "shell/conventions.h"
 
@@ -485,6 +486,44 @@ private slots:
                                                     QString(500, QLatin1Char('C')) + QStringLiteral("|01/01/2030"));
         QCOMPARE(tela->reports, (QStringList{QStringLiteral("DRPastores"), QStringLiteral("DROficiais")}));
         QVERIFY(tela->messages.isEmpty());
+    }
+
+    // Long names beside long fields and congregations, in the pastors' list
+    // and in the officers' list of every office and of one: every value reads
+    // whole from the PDF, apart from its neighbours, none cut.
+    void valoresLongosLegiveis()
+    {
+        const QList<QStringList> pastores = {
+            {QStringLiteral("REV. JOSÉ ROBERTO DE ALBUQUERQUE D'ÁVILA CAVALCANTI MOURÃO"), longos::congregacoes().at(0),
+             QStringLiteral("AUXILIAR"), QStringLiteral("2001"), QStringLiteral("2010")},
+            {QStringLiteral("REV. WALMIR MAXIMIANO D'ÁVILA MENDONÇA SANTOS MAGALHÃES"), longos::congregacoes().at(1),
+             QStringLiteral("AUXILIAR"), QStringLiteral("2011"), QStringLiteral("2020")}};
+        for (const QStringList &p : pastores)
+            pastor(p.at(0), kSim, p.at(1), p.at(2), p.at(3), p.at(4));
+        const QList<QStringList> oficiais = {
+            {longos::nomes().at(0), QStringLiteral("DIÁCONO"), longos::congregacoes().at(0), QStringLiteral("31/12/2027")},
+            {longos::nomes().at(1), QStringLiteral("DIÁCONO"), longos::congregacoes().at(1), QStringLiteral("31/12/2028")}};
+        for (const QStringList &o : oficiais)
+            oficial(o.at(0), o.at(1), o.at(2), o.at(3), kSim);
+        auto w = abreDoPrograma();
+        clica(w->botao(BotaoRel::ChameleonBtn4));
+        clica(w->botao(BotaoRel::imprimipastores));
+        clica(w->botao(BotaoRel::ChameleonBtn2));
+        clica(w->botao(BotaoRel::imprimioficiais));
+        clica(w->botao(BotaoRel::ChameleonBtn2));
+        escolheNaLista(w->combo(ComboRel::CBTipo), QStringLiteral("DIÁCONO"));
+        clica(w->botao(BotaoRel::imprimioficiais));
+        QCOMPARE(tela->reports,
+                 (QStringList{QStringLiteral("DRPastores"), QStringLiteral("DROficiais"), QStringLiteral("DROficiais")}));
+        for (int i = 0; i < 3; ++i) {
+            const QString texto = textoDaPrevia(tela->previews.at(i));
+            const QStringList linhas = linhasPdf(texto);
+            QVERIFY2(!texto.contains(QStringLiteral("…")), qPrintable(texto));
+            for (const QStringList &l : i == 0 ? pastores : oficiais)
+                for (const QString &v : l)
+                    if (i < 2 || v != l.at(1))
+                        QVERIFY2(leInteiro(linhas, v), qPrintable(v + QStringLiteral(" in\n") + texto));
+        }
     }
 
     void filtroComCuringas()

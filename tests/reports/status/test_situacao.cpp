@@ -4,6 +4,7 @@
 // and awkward values. The window tests drive the same through clicks.
 
 #include "situacao_teste.h"
+#include "../valoreslongos.h"
 
 using namespace tessavar;
 using namespace tessavar::test;
@@ -218,33 +219,41 @@ void TestSituacao::valoresDificeis()
     QVERIFY2(QString(texto).remove(QLatin1Char(' ')).contains(QStringLiteral("MEMBROSEXCLUÍDOS")), qPrintable(texto));
     QVERIFY(texto.contains(QStringLiteral("DATA EXCLUSÃO")));
     QVERIFY(texto.contains(QStringLiteral("PRESBITÉRIO DE VITÓRIA")));
-    // Clipped at its box: the name prints on one line, far short of 500 characters.
+    // Its beginning on two lines, far short of 500 characters, its date and
+    // minutes beside the first; not cut silently: the second ends in "…".
     const QStringList comNome = texto.split(QLatin1Char('\n')).filter(QStringLiteral("JOSÉ"));
-    QCOMPARE(comNome.size(), 1);
-    QVERIFY(comNome.constFirst().count(QStringLiteral("JOSÉ")) < 20);
-    // Not cut silently: it ends in "…", its date and minutes beside it.
-    QVERIFY2(comNome.constFirst().contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ ?)+[JOSÉ]*…\\s+31/12/2025\\s"))),
-             qPrintable(comNome.constFirst()));
+    QCOMPARE(comNome.size(), 2);
+    QVERIFY(comNome.join(QLatin1Char(' ')).count(QStringLiteral("JOSÉ")) < 60);
+    QVERIFY2(comNome.at(0).contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ )+JOSÉ\\s+31/12/2025\\s"))),
+             qPrintable(comNome.at(0)));
+    QVERIFY2(comNome.at(1).contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ ?)+[JOSÉ]*…\\s*$"))),
+             qPrintable(comNome.at(1)));
 }
 
-// A transfer's destination, a name with an apostrophe and an accented
-// minutes number, each wider than its box, read whole from the PDF.
+// Transfers to churches whose names begin alike, by members whose names
+// differ only inside, with apostrophes and accented minutes numbers: every
+// value reads whole from the PDF, apart from its neighbours, none cut.
 void TestSituacao::destinoLongoInteiro()
 {
     pasta->exec(QStringLiteral("DELETE FROM TBMembros"));
-    const QString nome = QStringLiteral("MARIA DA CONCEIÇÃO D'ÁVILA ALBUQUERQUE DE JESUS");
-    const QString destino = QStringLiteral("IGREJA PRESBITERIANA DE VILA VELHA");
-    insere(*pasta, QStringLiteral("TBMembros"),
-           {{QStringLiteral("Membro"), nome}, {QStringLiteral("Ativo"), QStringLiteral("NÃO")},
-            {QStringLiteral("Transferido"), QStringLiteral("SIM")},
-            {QStringLiteral("DataTransferecia"), QStringLiteral("01/02/2020")},
-            {QStringLiteral("AtaTransferencia"), QStringLiteral("Nº 12/CONCEIÇÃO")},
-            {QStringLiteral("Destino"), destino}});
+    const QList<QStringList> transferidos = {
+        {longos::nomes().at(0), QStringLiteral("01/02/2020"), QStringLiteral("Nº 12/CONCEIÇÃO"), longos::destinos().at(0)},
+        {longos::nomes().at(1), QStringLiteral("03/04/2021"), QStringLiteral("13"), longos::destinos().at(1)},
+        {longos::nomes().at(2), QStringLiteral("05/06/2022"), QStringLiteral("Nº 1.234/2022"),
+         QStringLiteral("IGREJA PRESBITERIANA D'ÁGUA BOA EM CACHOEIRO DE ITAPEMIRIM - ES")}};
+    for (const QStringList &t : transferidos)
+        insere(*pasta, QStringLiteral("TBMembros"),
+               {{QStringLiteral("Membro"), t.at(0)}, {QStringLiteral("Ativo"), QStringLiteral("NÃO")},
+                {QStringLiteral("Transferido"), QStringLiteral("SIM")}, {QStringLiteral("DataTransferecia"), t.at(1)},
+                {QStringLiteral("AtaTransferencia"), t.at(2)}, {QStringLiteral("Destino"), t.at(3)}});
     auto l = novaLista(7);
     QVERIFY(imprimeInativos(tipoInativo(Inativo::Transferidos), *l, igreja()));
-    const QStringList linhas = linhasPdf(textoDaPrevia(tela->previews.constFirst()));
-    const QString esperada = nome + QStringLiteral(" 01/02/2020 Nº 12/CONCEIÇÃO ") + destino;
-    QVERIFY2(linhas.contains(esperada), qPrintable(linhas.join(QLatin1Char('\n'))));
+    const QString texto = textoDaPrevia(tela->previews.constFirst());
+    const QStringList linhas = linhasPdf(texto);
+    QVERIFY2(!texto.contains(QStringLiteral("…")), qPrintable(texto));
+    for (const QStringList &t : transferidos)
+        for (const QString &v : t)
+            QVERIFY2(leInteiro(linhas, v), qPrintable(v + QStringLiteral(" in\n") + texto));
 }
 
 void TestSituacao::fichaVazia()
@@ -277,9 +286,11 @@ void TestSituacao::fichaDificil()
         QVERIFY2(texto.contains(r), qPrintable(r));
     QVERIFY(texto.contains(QStringLiteral("DADOS DE MEMBRO")));
     QVERIFY(texto.contains(QStringLiteral("3 de MARÇO de 1999")));
+    // Two lines of its beginning, the second ending in "…".
     const QStringList comNome = texto.split(QLatin1Char('\n')).filter(QStringLiteral("CONCEIÇÃO"));
-    QCOMPARE(comNome.size(), 1); // one line, clipped at its box
-    QVERIFY(comNome.constFirst().count(QStringLiteral("CONCEIÇÃO")) < 10);
+    QCOMPARE(comNome.size(), 2);
+    QVERIFY(comNome.join(QLatin1Char(' ')).count(QStringLiteral("CONCEIÇÃO")) < 25);
+    QVERIFY2(comNome.at(1).trimmed().endsWith(QStringLiteral("…")), qPrintable(comNome.at(1)));
 }
 
 QTEST_MAIN(TestSituacao)

@@ -1,0 +1,48 @@
+#pragma once
+// Values as long as real ones get, with accents and apostrophes: names of up
+// to 60 characters, congregations of 55 that begin alike, transfer
+// destinations of up to 70 that begin alike, and a church whose header lines
+// are long (its name of 86).
+
+#include <QString>
+#include <QStringList>
+
+namespace tessavar::test::longos {
+
+// The first two differ only inside; the third has wide letters throughout.
+inline const QStringList &nomes()
+{
+    static const QStringList l = {QStringLiteral("MÁRCIA APARECIDA CONCEIÇÃO MENDES DOS SANTOS FALCÃO D'ÁVILA"),
+                                  QStringLiteral("MÁRCIA APARECIDA CONCEIÇÃO MENEZES DOS SANTOS FALCÃO D'ÁVILA"),
+                                  QStringLiteral("WALMIR MAXIMIANO D'ÁVILA MENDONÇA DO SANTOS FALCÃO MAGALHÃES"),
+                                  QStringLiteral("ROSÂNGELA MAXIMIANA D'ÁVILA MAGALHÃES DE MENDONÇA WANDERLEY")};
+    return l;
+}
+
+inline const QStringList &congregacoes()
+{
+    static const QStringList l = {QStringLiteral("CONGREGAÇÃO PRESBITERIANA VILA SÃO JOSÉ DOS CAMPOS NOVO"),
+                                  QStringLiteral("CONGREGAÇÃO PRESBITERIANA MONTE SIÃO DE SÃO JOSÉ D'ÁGUA")};
+    return l;
+}
+
+inline const QStringList &destinos()
+{
+    static const QStringList l = {
+        QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ DO CALÇADO - PRESBITÉRIO DE VITÓRIA"),
+        QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ DO CALÇADO - PRESBITÉRIO DE CARIACICA")};
+    return l;
+}
+
+// National body, synod, presbytery and church.
+inline const QStringList &igreja()
+{
+    static const QStringList l = {
+        QStringLiteral("IGREJA PRESBITERIANA DO BRASIL - SUPREMO CONCÍLIO"),
+        QStringLiteral("SÍNODO SETENTRIONAL DO ESPÍRITO SANTO E LESTE DE MINAS GERAIS"),
+        QStringLiteral("PRESBITÉRIO DE VITÓRIA, CARIACICA E VILA VELHA D'ÁGUA BOA"),
+        QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ DO CALÇADO D'ÁGUA BOA - ESPÍRITO SANTO - FUNDADA 1903")};
+    return l;
+}
+
+} // namespace tessavar::test::longos
