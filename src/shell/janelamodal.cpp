@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace tessavar {
 
@@ -25,7 +26,7 @@ bool visita(Qt::FocusReason motivo)
 // unchanged, so a value wider than the box would show only its end. From the
 // moment the focus, a key, a click or a drop reaches the box until the focus
 // leaves it, the caret is the user's and is left where it is; so is a
-// selection.
+// selection. A box the user leaves shows its start again.
 class InicioVisivel : public QObject {
 public:
     explicit InicioVisivel(QLineEdit *caixa) : QObject(caixa), caixa_(caixa)
@@ -49,8 +50,16 @@ protected:
         switch (evento->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            if (visita(static_cast<QFocusEvent *>(evento)->reason()))
-                entra(evento->type() == QEvent::FocusIn);
+            if (visita(static_cast<QFocusEvent *>(evento)->reason())) {
+                const bool sai = evento->type() == QEvent::FocusOut;
+                entra(!sai);
+                // A box the user leaves shows its start again: a value kept
+                // for the next record reads as the one the next save stores.
+                // Not at once: a box that hands the focus on from inside a
+                // key (a complete phone number) still takes that key.
+                if (sai)
+                    QTimer::singleShot(0, this, [this] { mostraInicio(); });
+            }
             break;
         case QEvent::KeyPress:
         case QEvent::InputMethod:

@@ -114,6 +114,9 @@ void TestCadMembrosTela::congregacaoDoProximo()
     QVERIFY(opcao(j, "Optcongregacao")->isChecked());
     QVERIFY(congregacao->isVisible());
     QCOMPARE(congregacao->currentText(), primeira);
+    // Typed and left for the button: it reads from its start, as the next
+    // save will store it.
+    QTRY_COMPARE(semInicio(congregacao), QString());
 
     // The next member, sex and birth date given, the options left as they are.
     combo(j, "CbMembro")->setFocus();
