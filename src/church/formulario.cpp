@@ -31,7 +31,7 @@ CaixaFormulario::CaixaFormulario(GrupoOpcoes *grupo)
 CaixaFormulario::CaixaFormulario(SeletorData *data)
     : le_([data] { return std::optional<QString>(data->texto()); }),
       leNaRegravacao_([data]() -> std::optional<QString> {
-          if (data->vazia() && data->intocada())
+          if (data->deixaOGuardado())
               return std::nullopt;
           return data->texto();
       }),

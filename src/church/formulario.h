@@ -53,9 +53,9 @@ public:
     CaixaFormulario(QLineEdit *caixa);   // its text (MascaraEntrada included)
     CaixaFormulario(QComboBox *caixa);   // its edit text (editable combos)
     CaixaFormulario(GrupoOpcoes *grupo); // the chosen option's stored value
-    // "dd/MM/yyyy", or "" for an empty box. A box that shows no date because
-    // the stored text makes none, and that the user left so, leaves the
-    // column as stored on a rewrite; a new row always takes the box's text.
+    // "dd/MM/yyyy", or "" for an empty box. On a rewrite a box that leaves
+    // the stored text (SeletorData::deixaOGuardado) writes nothing; a new row
+    // always takes the box's text.
     CaixaFormulario(SeletorData *data);
     // A box with a rule of its own: how it reads (nothing: a save leaves the
     // column as it is, a new row's empty) and how a stored value is shown.

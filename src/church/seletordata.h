@@ -59,8 +59,11 @@ public:
     // Neither empty nor a whole date from 01/01/1900 on: a part missing, a
     // day its month has not, letters aside nothing else.
     bool invalida() const;
-    // Not changed by the user since the window last showed a date in it.
-    bool intocada() const { return intocada_; }
+    // What a rewrite of a shown record leaves as stored: a box that shows no
+    // date because the stored text makes none, not changed by the user since
+    // the window showed it, or one that shows a text that makes no date
+    // (never written as another date).
+    bool deixaOGuardado() const { return (vazia() && intocada_) || invalida(); }
 
     // The check a save makes before it reads the box: true when the box is
     // empty or shows a whole date. Otherwise shows `mensagem`, or
@@ -145,7 +148,7 @@ private:
     bool digitando_ = false;
     // The whole text selected: a digit starts a new date, a deletion empties the box.
     bool tudo_ = false;
-    bool intocada_ = true;
+    bool intocada_ = true; // not changed by the user since the window last set it
     QDate sinalizada_;
     int rodaGuardada_ = 0;
 

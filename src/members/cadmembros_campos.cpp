@@ -100,14 +100,13 @@ void UsrCadMembros::montaCampos()
         Optsede);
 
     // A part of the birth or marriage date, or the birth day's code: while a
-    // member is shown whose picker shows no date (none stored, or a stored
-    // text that makes no date) and the user left it so, or whose picker shows
-    // a text that makes no date (a hidden marriage date: the saves ask for
-    // no other), "Alterar" leaves the column as stored.
+    // member is shown whose picker leaves the stored date (as a date box of
+    // a form does; a hidden marriage date that makes none among them: the
+    // saves ask for no other), "Alterar" leaves the column as stored.
     const auto daData = [this](const CaixaFormulario &caixa, SeletorData *picker) {
         return CaixaFormulario(
             [this, caixa, picker]() -> std::optional<QString> {
-                if (membroNaTela_ && ((picker->vazia() && picker->intocada()) || picker->invalida()))
+                if (membroNaTela_ && picker->deixaOGuardado())
                     return std::nullopt;
                 return caixa.gravado();
             },
