@@ -18,47 +18,10 @@
 
 namespace tessavar {
 
-namespace {
-
-constexpr int largura[] = {2, 2, 4};
-constexpr int inicio[] = {0, 3, 6};
-const QDate ultimaData(9999, 12, 31);
-
-// The part a caret position of "dd/MM/yyyy" lies in.
-SeletorData::Parte parteNaPosicao(int posicao)
-{
-    if (posicao <= inicio[SeletorData::Mes] - 1)
-        return SeletorData::Dia;
-    if (posicao <= inicio[SeletorData::Ano] - 1)
-        return SeletorData::Mes;
-    return SeletorData::Ano;
-}
-
-// A two-digit year in four: up to this year's last two digits this
-// century's, above them the last one's.
-QString anoCompleto(const QString &dois)
-{
-    const int ano = hoje().year();
-    const int seculo = ano - ano % 100;
-    const int yy = dois.toInt();
-    return QString::number(yy <= ano % 100 ? seculo + yy : seculo - 100 + yy);
-}
-
-QString doisDigitos(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-bool ehSeparador(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-');
-}
-
-} // namespace
-
 // The text part of the box. The box itself keeps the focus and takes every
-// key; the text only shows the parts and tells the box where it was clicked,
-// so nothing edits it behind the box's back.
+// key; the text only shows the parts and tells the box where it was clicked.
+// What an accessibility tool writes into it reaches the box as a change of
+// its text (textoMudou).
 class SeletorData::Texto : public QLineEdit {
 public:
     explicit Texto(SeletorData *dono) : QLineEdit(dono), dono_(dono)
@@ -115,6 +78,7 @@ SeletorData::SeletorData(QWidget *parent) : QWidget(parent)
     seta_->setArrowType(Qt::DownArrow);
     seta_->setFocusPolicy(Qt::NoFocus);
     connect(seta_, &QToolButton::clicked, this, [this] { abreCalendario(); });
+    connect(texto_, &QLineEdit::textChanged, this, [this](const QString &t) { textoMudou(t); });
     mostra();
 }
 
@@ -132,32 +96,12 @@ QString SeletorData::text() const
 
 QDate SeletorData::date() const
 {
-    for (const QString &p : partes_) {
-        if (p.isEmpty())
-            return QDate();
-    }
-    const QString &ano = partes_[Ano];
-    if (ano.size() != 2 && ano.size() != 4)
-        return QDate();
-    const QDate d(ano.size() == 2 ? anoCompleto(ano).toInt() : ano.toInt(), partes_[Mes].toInt(), partes_[Dia].toInt());
-    if (!d.isValid() || d < primeiraData() || d > ultimaData)
-        return QDate();
-    return d;
+    return edicao_.date();
 }
 
 QString SeletorData::texto() const
 {
-    return date().toString(formato());
-}
-
-bool SeletorData::vazia() const
-{
-    return partes_[Dia].isEmpty() && partes_[Mes].isEmpty() && partes_[Ano].isEmpty();
-}
-
-bool SeletorData::invalida() const
-{
-    return !vazia() && !date().isValid();
+    return edicao_.texto();
 }
 
 QDate SeletorData::leTexto(const QString &texto)
@@ -178,13 +122,7 @@ void SeletorData::defineTexto(const QString &texto)
 
 void SeletorData::defineData(const QDate &d)
 {
-    if (d.isValid() && d >= primeiraData() && d <= ultimaData)
-        poePartes(d);
-    else
-        poePartes(QDate());
-    digitando_ = false;
-    tudo_ = false;
-    intocada_ = true;
+    edicao_.define(d);
     mostra();
     sinaliza();
 }
@@ -194,22 +132,40 @@ void SeletorData::limpa()
     defineData(QDate());
 }
 
-QString SeletorData::mensagemInvalida(const QString &legenda)
+namespace {
+
+// A caption as a message names it: without its row of dots, its blanks single.
+QString legendaNaMensagem(const QString &legenda)
 {
-    QString l = legenda;
+    QString l = legenda.simplified();
     while (l.endsWith(QLatin1Char('.')) || l.endsWith(QLatin1Char(' ')))
         l.chop(1);
-    return QStringLiteral("A data informada em \"") + l + QStringLiteral("\" não é uma data válida.");
+    return l;
 }
 
-bool SeletorData::confere(const QString &legenda, const QString &mensagem)
+} // namespace
+
+QString SeletorData::mensagemInvalida(const QString &legenda)
+{
+    return QStringLiteral("A data informada em \"") + legendaNaMensagem(legenda)
+           + QStringLiteral("\" não é uma data válida.");
+}
+
+QString SeletorData::mensagemAntiga(const QString &legenda)
+{
+    return QStringLiteral("A data informada em \"") + legendaNaMensagem(legenda)
+           + QStringLiteral("\" é anterior a ") + primeiraData().toString(formato())
+           + QStringLiteral(", a primeira data aceita.");
+}
+
+bool SeletorData::confere(const QString &legenda)
 {
     // What is read is what the box shows: a part left half typed is shown finished first.
-    terminaAtual();
+    edicao_.terminaAtual();
     mostra();
     if (!invalida())
         return true;
-    MsgPadrao(mensagem.isEmpty() ? mensagemInvalida(legenda) : mensagem, MsgIcon::Exclamation);
+    MsgPadrao(edicao_.antesDoInicio() ? mensagemAntiga(legenda) : mensagemInvalida(legenda), MsgIcon::Exclamation);
     if (isVisible() && isEnabled())
         setFocus(Qt::OtherFocusReason);
     return false;
@@ -226,166 +182,39 @@ bool SeletorData::conferem(const QList<QPair<SeletorData *, QString>> &caixas)
 
 void SeletorData::selecionaParte(Parte parte)
 {
-    entra(parte);
+    edicao_.entra(parte);
+    mostra();
 }
 
 // ---------------------------------------------------------------------------
 // Editing
 
-void SeletorData::poePartes(const QDate &d)
+template <typename F>
+void SeletorData::edita(F &&acao)
 {
-    if (d.isValid()) {
-        partes_[Dia] = doisDigitos(d.day());
-        partes_[Mes] = doisDigitos(d.month());
-        partes_[Ano] = QString::number(d.year());
-    } else {
-        for (QString &p : partes_)
-            p.clear();
-    }
-}
-
-void SeletorData::termina(Parte parte)
-{
-    QString &p = partes_[parte];
-    if (parte != Ano && p.size() == 1)
-        p.prepend(QLatin1Char('0'));
-    else if (parte == Ano && p.size() == 2)
-        p = anoCompleto(p);
-}
-
-void SeletorData::entra(Parte parte)
-{
-    terminaAtual();
-    atual_ = parte;
-    tudo_ = false;
+    acao();
     mostra();
-}
-
-void SeletorData::esvaziaTudo()
-{
-    poePartes(QDate());
-    atual_ = Dia;
-    tudo_ = false;
-    digitando_ = false;
-}
-
-void SeletorData::terminaAtual()
-{
-    termina(atual_);
-    digitando_ = false;
-}
-
-void SeletorData::digito(QChar c)
-{
-    // Typed over the whole text: a new date.
-    if (tudo_)
-        esvaziaTudo();
-    // An empty box typed into starts from today: the other parts are today's.
-    if (vazia())
-        poePartes(hoje());
-    QString &p = partes_[atual_];
-    // A part typed whole and typed into again starts again.
-    if (!digitando_ || p.size() >= largura[atual_]) {
-        p.clear();
-        digitando_ = true;
-    }
-    p += c;
-    // A part is whole at its width, or at one digit that no second one could
-    // follow: a day from 4, a month from 2.
-    const bool inteira = p.size() == largura[atual_] || (atual_ == Dia && c > QLatin1Char('3'))
-                         || (atual_ == Mes && c > QLatin1Char('1'));
-    if (inteira) {
-        if (atual_ < Ano) {
-            entra(static_cast<Parte>(atual_ + 1));
-        } else {
-            digitando_ = false;
-        }
-    }
-    mudou();
-}
-
-void SeletorData::separador()
-{
-    // It ends the part being typed; after a part that moved on by itself it
-    // is the separator already passed.
-    if (digitando_ && !partes_[atual_].isEmpty() && atual_ < Ano)
-        entra(static_cast<Parte>(atual_ + 1));
-}
-
-void SeletorData::apaga(bool paraTras)
-{
-    if (tudo_) {
-        esvaziaTudo();
-    } else if (paraTras && digitando_ && !partes_[atual_].isEmpty()) {
-        partes_[atual_].chop(1);
-    } else if (!partes_[atual_].isEmpty()) {
-        partes_[atual_].clear();
-        digitando_ = true;
-    } else if (paraTras && atual_ > Dia) {
-        // An empty part: back into the part before.
-        entra(static_cast<Parte>(atual_ - 1));
-        return;
-    }
-    mudou();
-}
-
-void SeletorData::passo(int passos)
-{
-    tudo_ = false;
-    if (vazia()) {
-        // An empty box steps from today, as typing does: its first step shows today.
-        poePartes(hoje());
-    } else {
-        terminaAtual();
-        const QDate d = date();
-        // A text that makes no date has none to step from.
-        if (!d.isValid()) {
-            mostra();
-            return;
-        }
-        QDate novo = atual_ == Dia ? d.addDays(passos) : atual_ == Mes ? d.addMonths(passos) : d.addYears(passos);
-        if (!novo.isValid() || novo < primeiraData())
-            novo = primeiraData();
-        else if (novo > ultimaData)
-            novo = ultimaData;
-        poePartes(novo);
-    }
-    mudou();
+    sinaliza();
 }
 
 void SeletorData::cola(const QString &texto)
 {
-    // A whole date pasted, with its separators or as its digits alone,
-    // takes the whole box; anything else is typed in, its letters dropped.
-    static const QRegularExpression separada(QStringLiteral(
-        "^\\s*(\\d{1,2})[/.\\- ](\\d{1,2})[/.\\- ](\\d{4}|\\d{2})(?:[\\sT]+\\d{1,2}:\\d{2}(?::\\d{2})?)?\\s*$"));
-    static const QRegularExpression junta(QStringLiteral("^\\s*(\\d{2})(\\d{2})(\\d{4}|\\d{2})\\s*$"));
-    QRegularExpressionMatch m = separada.match(texto);
-    if (!m.hasMatch())
-        m = junta.match(texto);
-    if (m.hasMatch()) {
-        partes_[Dia] = m.captured(1);
-        partes_[Mes] = m.captured(2);
-        partes_[Ano] = m.captured(3);
-        for (Parte p : {Dia, Mes, Ano})
-            termina(p);
-        atual_ = Dia;
-        digitando_ = false;
-        tudo_ = false;
-        mudou();
-        return;
-    }
-    for (const QChar c : texto) {
-        if (c.isDigit() && c.unicode() < 128)
-            digito(c);
-        else if (ehSeparador(c))
-            separador();
-    }
+    edita([&] { edicao_.cola(texto); });
 }
 
 void SeletorData::copia() const
 {
     QGuiApplication::clipboard()->setText(texto_->hasSelectedText() ? texto_->selectedText() : texto_->text());
+}
+
+void SeletorData::textoMudou(const QString &texto)
+{
+    // A text written into the box by other means than its keys (an
+    // accessibility tool sets, inserts or deletes text in it) is taken as
+    // a paste over the whole box; the box then shows what it holds.
+    if (mostrando_)
+        return;
+    edita([&] { edicao_.escritaDeFora(texto); });
 }
 
 bool SeletorData::tecla(QKeyEvent *e)
@@ -402,34 +231,29 @@ bool SeletorData::tecla(QKeyEvent *e)
     }
     if (e->matches(QKeySequence::Cut)) {
         copia();
-        apaga(false);
+        edita([this] { edicao_.apaga(false); });
         return true;
     }
     if (e->matches(QKeySequence::SelectAll)) {
-        terminaAtual();
-        tudo_ = true;
+        edicao_.selecionaTudo();
         mostra();
         return true;
     }
     switch (e->key()) {
-    case Qt::Key_Backspace: apaga(true); return true;
-    case Qt::Key_Delete: apaga(false); return true;
-    case Qt::Key_Left:
-        entra(static_cast<Parte>(qMax<int>(Dia, atual_ - 1)));
-        return true;
-    case Qt::Key_Right:
-        entra(static_cast<Parte>(qMin<int>(Ano, atual_ + 1)));
-        return true;
-    case Qt::Key_Home: entra(Dia); return true;
-    case Qt::Key_End: entra(Ano); return true;
-    case Qt::Key_Up: passo(1); return true;
-    case Qt::Key_Down: passo(-1); return true;
-    case Qt::Key_PageUp: passo(10); return true;
-    case Qt::Key_PageDown: passo(-10); return true;
+    case Qt::Key_Backspace: edita([this] { edicao_.apaga(true); }); return true;
+    case Qt::Key_Delete: edita([this] { edicao_.apaga(false); }); return true;
+    case Qt::Key_Left: edita([this] { edicao_.esquerda(); }); return true;
+    case Qt::Key_Right: edita([this] { edicao_.direita(); }); return true;
+    case Qt::Key_Home: edita([this] { edicao_.entra(Dia); }); return true;
+    case Qt::Key_End: edita([this] { edicao_.entra(Ano); }); return true;
+    case Qt::Key_Up: edita([this] { edicao_.passo(1); }); return true;
+    case Qt::Key_Down: edita([this] { edicao_.passo(-1); }); return true;
+    case Qt::Key_PageUp: edita([this] { edicao_.passo(10); }); return true;
+    case Qt::Key_PageDown: edita([this] { edicao_.passo(-10); }); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The date typed is finished; the key goes on to the window.
-        terminaAtual();
+        edicao_.terminaAtual();
         mostra();
         return false;
     default: break;
@@ -440,20 +264,15 @@ bool SeletorData::tecla(QKeyEvent *e)
     if (t.isEmpty() || !t.at(0).isPrint())
         return false;
     // Digits and separators edit the date; any other character is dropped.
-    for (const QChar c : t) {
-        if (c.isDigit() && c.unicode() < 128)
-            digito(c);
-        else if (ehSeparador(c))
-            separador();
-    }
+    edita([&] {
+        for (const QChar c : t) {
+            if (EdicaoData::ehDigito(c))
+                edicao_.digito(c);
+            else if (EdicaoData::ehSeparador(c))
+                edicao_.separador();
+        }
+    });
     return true;
-}
-
-void SeletorData::mudou()
-{
-    intocada_ = false;
-    mostra();
-    sinaliza();
 }
 
 void SeletorData::sinaliza()
@@ -467,23 +286,17 @@ void SeletorData::sinaliza()
 
 void SeletorData::mostra()
 {
-    QString t;
-    for (int p = Dia; p <= Ano; ++p) {
-        if (p != Dia)
-            t += QLatin1Char('/');
-        t += partes_[p].leftJustified(largura[p], QLatin1Char('_'));
-    }
-    texto_->setText(t);
+    mostrando_ = true;
+    texto_->setText(edicao_.exibicao());
+    mostrando_ = false;
     if (!hasFocus()) {
         texto_->setCursorPosition(0);
         return;
     }
-    if (tudo_)
-        texto_->selectAll();
-    else if (digitando_)
-        texto_->setCursorPosition(inicio[atual_] + partes_[atual_].size());
+    if (edicao_.tamanhoSelecao() == 0)
+        texto_->setCursorPosition(edicao_.inicioSelecao());
     else
-        texto_->setSelection(inicio[atual_], largura[atual_]);
+        texto_->setSelection(edicao_.inicioSelecao(), edicao_.tamanhoSelecao());
 }
 
 // ---------------------------------------------------------------------------
@@ -522,7 +335,7 @@ void SeletorData::wheelEvent(QWheelEvent *e)
     const int passos = rodaGuardada_ / 120;
     rodaGuardada_ -= passos * 120;
     if (passos != 0)
-        passo(passos);
+        edita([&] { edicao_.passo(passos); });
     e->accept();
 }
 
@@ -531,10 +344,10 @@ void SeletorData::focusInEvent(QFocusEvent *e)
     // The text draws its caret and selection as the box's.
     QApplication::sendEvent(texto_, e);
     if (e->reason() == Qt::TabFocusReason)
-        atual_ = Dia;
+        edicao_.entra(Dia);
     else if (e->reason() == Qt::BacktabFocusReason)
-        atual_ = Ano;
-    terminaAtual();
+        edicao_.entra(Ano);
+    edicao_.terminaAtual();
     mostra();
     QWidget::focusInEvent(e);
 }
@@ -542,10 +355,8 @@ void SeletorData::focusInEvent(QFocusEvent *e)
 void SeletorData::focusOutEvent(QFocusEvent *e)
 {
     // Leaving the box finishes the part being typed; not while its calendar is open.
-    if (e->reason() != Qt::PopupFocusReason) {
-        terminaAtual();
-        tudo_ = false;
-    }
+    if (e->reason() != Qt::PopupFocusReason)
+        edicao_.entra(edicao_.atual());
     QApplication::sendEvent(texto_, e);
     mostra();
     QWidget::focusOutEvent(e);
@@ -555,14 +366,10 @@ bool SeletorData::focusNextPrevChild(bool proximo)
 {
     // Tab goes through the parts before it leaves the box.
     if (hasFocus()) {
-        if (proximo && atual_ < Ano) {
-            entra(static_cast<Parte>(atual_ + 1));
+        bool fica = false;
+        edita([&] { fica = edicao_.tab(proximo); });
+        if (fica)
             return true;
-        }
-        if (!proximo && atual_ > Dia) {
-            entra(static_cast<Parte>(atual_ - 1));
-            return true;
-        }
     }
     return QWidget::focusNextPrevChild(proximo);
 }
@@ -580,7 +387,8 @@ void SeletorData::mousePressEvent(QMouseEvent *e)
 void SeletorData::clicaNoTexto(const QPoint &ponto)
 {
     emit clicada();
-    entra(parteNaPosicao(texto_->cursorPositionAt(ponto)));
+    edicao_.entra(EdicaoData::parteNaPosicao(texto_->cursorPositionAt(ponto)));
+    mostra();
 }
 
 void SeletorData::resizeEvent(QResizeEvent *e)
@@ -613,7 +421,7 @@ QCalendarWidget *SeletorData::calendarWidget()
         calendario_ = new QCalendarWidget(this);
         calendario_->setWindowFlags(Qt::Popup);
         calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        calendario_->setDateRange(primeiraData(), ultimaData);
+        calendario_->setDateRange(primeiraData(), EdicaoData::ultimaData());
         connect(calendario_, &QCalendarWidget::clicked, this,
                 [this](const QDate &d) { escolhidaNoCalendario(d); });
         connect(calendario_, &QCalendarWidget::activated, this,
@@ -641,10 +449,7 @@ void SeletorData::abreCalendario()
 void SeletorData::escolhidaNoCalendario(const QDate &d)
 {
     calendario_->hide();
-    poePartes(d);
-    digitando_ = false;
-    tudo_ = false;
-    mudou();
+    edita([&] { edicao_.escolhe(d); });
     setFocus(Qt::PopupFocusReason);
 }
 

@@ -2,21 +2,14 @@
 // A date box with a calendar drop-down that can also be empty, read and set
 // as the text the tables keep: "dd/MM/yyyy", or "" for no date.
 //
-// It is edited part by part, as users expect of a date box: a click into the
-// day, the month or the year selects that part, typed digits replace it, and
-// a part typed whole moves on to the next ("/" moves on too; Tab and the
-// arrows go from part to part). Parts are taken as typed: a day is checked
-// against its month only once the whole date is there, and a text that
-// makes no date stays on screen as typed, never replaced by another date;
-// the window's save refuses it (confere). A two-digit year becomes four
-// digits when its part is left: up to this year's last two digits it is
-// this century's, above them the last one's (85 -> 1985, 07 -> 2007).
-// Typing, the wheel or a step key in an empty box start from today's date;
-// its calendar opens on today's month. No date before 01/01/1900 is shown
-// by a step or read.
-//
-// An empty box shows "__/__/____"; one being typed shows the digits typed,
-// "_" where one is still missing.
+// It is edited part by part, as users expect of a date box; how each key,
+// paste and step changes the date is EdicaoData's (edicaodata.h). The box
+// shows what EdicaoData holds, and takes any change of its text made by
+// other means than its keys (an accessibility tool writing it) as a paste,
+// so it never shows a text other than the one it holds. Its calendar opens
+// on the date shown, or today's month when none.
+
+#include "church/edicaodata.h"
 
 #include <QDate>
 #include <QList>
@@ -33,7 +26,10 @@ namespace tessavar {
 class SeletorData : public QWidget {
     Q_OBJECT
 public:
-    enum Parte { Dia, Mes, Ano };
+    using Parte = EdicaoData::Parte;
+    static constexpr Parte Dia = EdicaoData::Dia;
+    static constexpr Parte Mes = EdicaoData::Mes;
+    static constexpr Parte Ano = EdicaoData::Ano;
 
     explicit SeletorData(QWidget *parent = nullptr);
     ~SeletorData() override;
@@ -50,35 +46,40 @@ public:
     // "01-02-2000 00:00:00"). "" or a text that is no such date leaves the
     // box empty.
     void defineTexto(const QString &texto);
-    // Shows a date; an invalid one, or one outside the box's range, leaves
-    // the box empty.
+    // Shows a date, whatever its year (an old roll's too); an invalid one
+    // leaves the box empty.
     void defineData(const QDate &dia);
     void setDate(const QDate &dia) { defineData(dia); }
-    bool vazia() const;
+    bool vazia() const { return edicao_.vazia(); }
     void limpa();
-    // Neither empty nor a whole date from 01/01/1900 on: a part missing, a
-    // day its month has not, letters aside nothing else.
-    bool invalida() const;
+    // Neither empty nor a date: a part missing, a day its month has not, a
+    // typed date before 01/01/1900.
+    bool invalida() const { return edicao_.invalida(); }
+    // Which years a two-digit year typed here stands for: those up to this
+    // one, or, in a box whose dates may lie ahead, the nearest.
+    void defineAnos(EdicaoData::Anos anos) { edicao_.defineAnos(anos); }
     // What a rewrite of a shown record leaves as stored: a box that shows no
     // date because the stored text makes none, not changed by the user since
     // the window showed it, or one that shows a text that makes no date
     // (never written as another date).
-    bool deixaOGuardado() const { return (vazia() && intocada_) || invalida(); }
+    bool deixaOGuardado() const { return (vazia() && edicao_.intocada()) || invalida(); }
 
     // The check a save makes before it reads the box: true when the box is
-    // empty or shows a whole date. Otherwise shows `mensagem`, or
-    // mensagemInvalida(legenda) when none is given, puts the focus into the
-    // box and gives false.
-    bool confere(const QString &legenda, const QString &mensagem = QString());
+    // empty or shows a date. Otherwise shows mensagemInvalida(legenda), or
+    // mensagemAntiga(legenda) for a typed date before 01/01/1900, puts the
+    // focus into the box and gives false.
+    bool confere(const QString &legenda);
     // The same for several boxes in screen order, each with its caption on
     // screen: false at the first one refused.
     static bool conferem(const QList<QPair<SeletorData *, QString>> &caixas);
     // "A data informada em \"<caption>\" não é uma data válida.", the
-    // caption without its row of dots.
+    // caption without its row of dots, its blanks single.
     static QString mensagemInvalida(const QString &legenda);
+    // The same for a date before the first the box takes.
+    static QString mensagemAntiga(const QString &legenda);
 
     // The part the caret is in, and a part selected as a click selects it.
-    Parte parteAtual() const { return atual_; }
+    Parte parteAtual() const { return edicao_.atual(); }
     void selecionaParte(Parte parte);
 
     QLineEdit *lineEdit() const;
@@ -89,7 +90,7 @@ public:
     static QDate leTexto(const QString &texto);
     static QString formato() { return QStringLiteral("dd/MM/yyyy"); }
     // The earliest date the box takes.
-    static QDate primeiraData() { return QDate(1900, 1, 1); }
+    static QDate primeiraData() { return EdicaoData::primeiraData(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -120,37 +121,20 @@ private:
     void clicaNoTexto(const QPoint &ponto);
     void abreCalendario();
     void escolhidaNoCalendario(const QDate &dia);
-
-    void digito(QChar c);
-    void separador();
-    void apaga(bool paraTras);
-    void passo(int passos);
     void cola(const QString &texto);
     void copia() const;
-    // Moves the caret into a part, the one it leaves taken as typed so far.
-    void entra(Parte parte);
-    // A part as typed so far, finished: a one-digit day or month with its
-    // zero, a two-digit year in four digits.
-    void termina(Parte parte);
-    void terminaAtual();
-    // The box emptied, the caret at the day.
-    void esvaziaTudo();
-    void poePartes(const QDate &dia);
-    // After a change by the user: shown, and signalled when the date changed.
-    void mudou();
+    // The box's text changed: by the box itself, or written by other means.
+    void textoMudou(const QString &texto);
+    // Runs an edit of the user's: shown, and signalled when the date changed.
+    template <typename F>
+    void edita(F &&acao);
     void mostra();
     void sinaliza();
 
-    QString partes_[3];
-    Parte atual_ = Dia;
-    // Digits typed into the current part since the caret entered it: the
-    // next one is added to them rather than starting the part again.
-    bool digitando_ = false;
-    // The whole text selected: a digit starts a new date, a deletion empties the box.
-    bool tudo_ = false;
-    bool intocada_ = true; // not changed by the user since the window last set it
+    EdicaoData edicao_;
     QDate sinalizada_;
     int rodaGuardada_ = 0;
+    bool mostrando_ = false; // the box itself writes its text
 
     Texto *texto_ = nullptr;
     QToolButton *seta_ = nullptr;

@@ -84,6 +84,9 @@ void UsrCadOficiais::montaTela()
     DtpInicio = criaSeletor(painel, QStringLiteral("DtpInicio"), 1800, 450, 1500, alturaCaixa);
     criaRotulo(painel, QStringLiteral("Final"), 3540, 480, 600, 255);
     Dtpfinal = criaSeletor(painel, QStringLiteral("Dtpfinal"), 4140, 450, 1500, alturaCaixa);
+    // A term may end, or not yet have begun, years ahead: "9/2/29" is 2029.
+    for (SeletorData *mandato : {DtpInicio, Dtpfinal})
+        mandato->defineAnos(EdicaoData::Anos::Proximos);
     criaRotulo(painel, QStringLiteral("Ata nº"), colunaRotulo, 900, 900, 255);
     txtata = new QLineEdit(painel);
     txtata->setObjectName(QStringLiteral("txtata"));

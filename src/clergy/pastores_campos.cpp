@@ -14,6 +14,7 @@
 #include "data/database.h"
 #include "data/erro.h"
 #include "members/numeracao.h"
+#include "members/regrasmembro.h"
 #include "shell/conventions.h"
 
 #include <QComboBox>
@@ -176,8 +177,15 @@ void UsrCadPastores::VerPastores()
 
 bool UsrCadPastores::datasConferem()
 {
-    return SeletorData::conferem(
-        {{DTPCadastro, QStringLiteral("Data")}, {DtpEleicao, QStringLiteral("Data Eleição/Designação")}});
+    if (!SeletorData::conferem({{DTPCadastro, QStringLiteral("Data")}}))
+        return false;
+    // The birth date, chosen or typed as day, month and year, in its place on screen.
+    if (!diaCabeNoMes(Cbdia1->currentText(), CBMes1->currentText(), CBAno1->currentText())) {
+        MsgPadrao(SeletorData::mensagemInvalida(QStringLiteral("Data de Nascimento.")), MsgIcon::Exclamation);
+        Cbdia1->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return SeletorData::conferem({{DtpEleicao, QStringLiteral("Data Eleição/Designação")}});
 }
 
 void UsrCadPastores::cmdCadMembro_Click()

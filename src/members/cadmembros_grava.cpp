@@ -20,6 +20,7 @@ namespace tessavar {
 namespace {
 
 const QString faltaNascimento = QStringLiteral("Você deve informar a data de nascimento do membro!");
+const QString nascimento = QStringLiteral("Nascimento");
 
 // The date a picker shows into its day, month-name and year combos, without
 // leading zeros; a picker showing no date leaves them as they are (and the
@@ -60,9 +61,9 @@ bool UsrCadMembros::passaChecagens()
         MsgPadrao(QStringLiteral("Você deve informar a Congregação do Membro!"), MsgIcon::Exclamation);
         return false;
     }
-    // The date is the one the picker shows: none shown, none taken, and a
-    // text that makes none refused alike.
-    if (!DTPicker->confere(QString(), faltaNascimento))
+    // The date is the one the picker shows: a text that makes none is
+    // refused as such, and none shown is none taken.
+    if (!DTPicker->confere(nascimento))
         return false;
     if (Cbdia1->currentText().isEmpty() || CBMes1->currentText().isEmpty() || CBAno1->currentText().isEmpty()
         || DTPicker->vazia()) {
@@ -74,10 +75,10 @@ bool UsrCadMembros::passaChecagens()
 
 bool UsrCadMembros::datasConferem()
 {
-    // The birth date has its own message. A marriage date hidden by the
-    // civil status is not asked for: a text there that makes no date is
-    // not saved (the alteration leaves that date as stored).
-    return DTPCadastro->confere(QStringLiteral("Data")) && DTPicker->confere(QString(), faltaNascimento)
+    // A marriage date hidden by the civil status is not asked for: a text
+    // there that makes no date is not saved (the alteration leaves that
+    // date as stored).
+    return DTPCadastro->confere(QStringLiteral("Data")) && DTPicker->confere(nascimento)
            && (DTPicker2->isHidden() || DTPicker2->confere(QStringLiteral("Data  de Casamento")));
 }
 

@@ -360,10 +360,10 @@ void UsrMovimentacao::cmdCadMovimentacao_Click()
             reinicia = false;
             return;
         }
-        // A date that the recording stores must be one.
-        for (const ColunaMovimento &c : r->colunas) {
-            if (c.fonte == ColunaMovimento::Fonte::Data
-                && !datas_.value(c.valor)->confere(legendaDaData(*this, c.valor))) {
+        // A date on the kind's panel must be one, stored or not.
+        const QFrame *painel = paineis_.value(static_cast<int>(m->painel));
+        for (SeletorData *d : painel->findChildren<SeletorData *>()) {
+            if (!d->confere(legendaDaData(*this, d->objectName()))) {
                 reinicia = false;
                 return;
             }

@@ -2,6 +2,8 @@
 
 #include "church/padraonumero.h"
 
+#include <QDate>
+
 namespace tessavar {
 
 QString codigoDia(const QString &dia)
@@ -48,6 +50,22 @@ QString nomeMes(int mes)
 int numeroMes(const QString &nome)
 {
     return nomesMeses().indexOf(nome) + 1;
+}
+
+bool diaCabeNoMes(const QString &dia, const QString &mes, const QString &ano)
+{
+    if (dia.trimmed().isEmpty())
+        return true;
+    bool numero = false;
+    const int d = dia.trimmed().toInt(&numero);
+    if (!numero)
+        return false;
+    const int m = numeroMes(mes.trimmed());
+    bool anoNumero = false;
+    const int a = ano.trimmed().toInt(&anoNumero);
+    // Of a year not given, the one that lets February have 29 days.
+    const int dias = m == 0 ? 31 : QDate(anoNumero && a > 0 ? a : 2000, m, 1).daysInMonth();
+    return d >= 1 && d <= dias;
 }
 
 EstadoCivil estadoCivilDe(const QString &valor)

@@ -24,6 +24,12 @@ const QStringList &nomesMeses();
 QString nomeMes(int mes);
 // The number 1..12 of a month name, 0 when it is none.
 int numeroMes(const QString &nome);
+// Whether a date kept as day, month name and year, each as typed or picked,
+// can stand as far as it is given: a day is a number its month has (in
+// that year, when the year is a number; 29 February when it is not). An
+// empty day passes, and a month that is no month name asks nothing of it
+// but to be from 1 to 31.
+bool diaCabeNoMes(const QString &dia, const QString &mes, const QString &ano);
 
 // How a stored civil status is shown: which option, and whether the free
 // text box shows the word.

@@ -384,6 +384,8 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
     c_->DtpAssembleia = new SeletorData(frame2);
     c_->DtpAssembleia->setObjectName(QStringLiteral("DtpAssembleia"));
     posicionaTwips(c_->DtpAssembleia, 150, 285, 1575, 315);
+    // An assembly is often dated ahead of time: "24/1/27" is 2027.
+    c_->DtpAssembleia->defineAnos(EdicaoData::Anos::Proximos);
 
     static const QList<QPair<CaixaRel, QString>> caixas = {
         {CaixaRel::qUANTOS, QStringLiteral("qUANTOS")}, {CaixaRel::Text1, QStringLiteral("Text1")},

@@ -91,7 +91,9 @@ private slots:
         QTest::newRow("with a time") << QStringLiteral(" 1/2/2000 00:00:00") << QStringLiteral("01/02/2000");
         QTest::newRow("separators mixed") << QStringLiteral("1/2-2000") << QString();
         QTest::newRow("two-digit year") << QStringLiteral("1/2/00") << QString();
-        QTest::newRow("before the box's range") << QStringLiteral("01/01/1700") << QString();
+        // An old roll's date is shown as it stands: the first date the box
+        // takes limits what is typed, not what is stored.
+        QTest::newRow("an old roll's date") << QStringLiteral("01/01/1700") << QStringLiteral("01/01/1700");
         QTest::newRow("letters") << QStringLiteral("ab/cd/efgh") << QString();
     }
     void datePickerReadsAndShowsTheStoredText()

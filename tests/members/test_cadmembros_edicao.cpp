@@ -871,15 +871,18 @@ void TestCadMembrosEdicao::dataSemFormaRecusada_data()
     QTest::addColumn<char>("parte");
     QTest::addColumn<QString>("digitos");
     QTest::addColumn<QString>("mensagem");
-    const QString nascimento = QStringLiteral("Você deve informar a data de nascimento do membro!");
+    // A birth date that is no date is named as such, not taken for none.
+    const QString nascimento = QStringLiteral("A data informada em \"Nascimento\" não é uma data válida.");
     QTest::newRow("registering, 31/02 born") << QStringLiteral("cmdCadMembro") << QStringLiteral("DTPicker") << 'd'
                                              << QStringLiteral("3102") << nascimento;
+    QTest::newRow("registering, born on 31/11") << QStringLiteral("cmdCadMembro") << QStringLiteral("DTPicker")
+                                                << 'd' << QStringLiteral("31111980") << nascimento;
     QTest::newRow("registering, married on 00/00/0000")
         << QStringLiteral("cmdCadMembro") << QStringLiteral("DTPicker2") << 'd' << QStringLiteral("00000000")
-        << QStringLiteral("A data informada em \"Data  de Casamento\" não é uma data válida.");
+        << QStringLiteral("A data informada em \"Data de Casamento\" não é uma data válida.");
     QTest::newRow("registering, a year before 1900")
         << QStringLiteral("cmdCadMembro") << QStringLiteral("DTPCadastro") << 'y' << QStringLiteral("1899")
-        << QStringLiteral("A data informada em \"Data\" não é uma data válida.");
+        << QStringLiteral("A data informada em \"Data\" é anterior a 01/01/1900, a primeira data aceita.");
     QTest::newRow("altering, born in a year of three digits")
         << QStringLiteral("cmdAlterarMembro") << QStringLiteral("DTPicker") << 'y' << QStringLiteral("198") << nascimento;
     QTest::newRow("altering, registered in month 13")
@@ -887,7 +890,7 @@ void TestCadMembrosEdicao::dataSemFormaRecusada_data()
         << QStringLiteral("A data informada em \"Data\" não é uma data válida.");
     QTest::newRow("altering, married on 31/04")
         << QStringLiteral("cmdAlterarMembro") << QStringLiteral("DTPicker2") << 'd' << QStringLiteral("3104")
-        << QStringLiteral("A data informada em \"Data  de Casamento\" não é uma data válida.");
+        << QStringLiteral("A data informada em \"Data de Casamento\" não é uma data válida.");
 }
 
 void TestCadMembrosEdicao::dataSemFormaRecusada()

@@ -358,7 +358,7 @@ private slots:
         QTest::addColumn<QString>("legenda");
         QTest::addColumn<QString>("coluna");
         QTest::newRow("transfer, 31/02") << "Option2" << "" << "DTPArrolamento" << 'd' << "3102"
-                                         << "Data expedição de Carta  de Transferência" << "DataTransferecia";
+                                         << "Data expedição de Carta de Transferência" << "DataTransferecia";
         QTest::newRow("death, 00/00/0000") << "Option8" << "" << "DTPicker2" << 'd' << "00000000"
                                            << "Data do Falecimento" << "DataExclusão";
         QTest::newRow("exclusion, month 13") << "Option3" << "Option5" << "DTPicker2" << 'M' << "13" << "Data"

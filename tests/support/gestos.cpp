@@ -4,6 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -57,6 +60,52 @@ void escolheLinha(QTreeWidget *lista, int linha)
     QVERIFY(item);
     // Near the left edge: the row is wider than the viewport.
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(10, lista->visualItemRect(item).center().y()));
+}
+
+void teclas(const QString &roteiro, QWidget *alvo)
+{
+    static const QHash<QString, Qt::Key> nomes = {
+        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("BTab"), Qt::Key_Backtab},
+        {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("BS"), Qt::Key_Backspace},  {QStringLiteral("Del"), Qt::Key_Delete},
+        {QStringLiteral("Enter"), Qt::Key_Return},
+    };
+    int i = 0;
+    while (i < roteiro.size()) {
+        QWidget *w = alvo ? alvo : QApplication::focusWidget();
+        QVERIFY2(w, "no widget has the focus");
+        if (roteiro.at(i) != QLatin1Char('{')) {
+            digita(w, roteiro.at(i));
+            ++i;
+            continue;
+        }
+        const int fim = roteiro.indexOf(QLatin1Char('}'), i);
+        QVERIFY2(fim > i, qPrintable(roteiro));
+        const QString comando = roteiro.mid(i + 1, fim - i - 1);
+        i = fim + 1;
+        if (nomes.contains(comando)) {
+            const Qt::Key k = nomes.value(comando);
+            QTest::keyClick(w, k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (comando == QLatin1String("All")) {
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        } else if (comando.size() == 2 && comando.at(0) == QLatin1Char('K') && comando.at(1).isDigit()) {
+            const QChar c = comando.at(1);
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.unicode()), QString(c), Qt::KeypadModifier);
+        } else if (comando.startsWith(QLatin1String("Wheel"))) {
+            const QPoint centro = w->rect().center();
+            QWheelEvent roda(centro, w->mapToGlobal(centro), QPoint(),
+                             QPoint(0, comando == QLatin1String("WheelUp") ? 120 : -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w, &roda);
+        } else if (comando.startsWith(QLatin1String("Paste "))) {
+            QGuiApplication::clipboard()->setText(comando.mid(6));
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QFAIL(qPrintable(comando));
+        }
+    }
 }
 
 void clicaNaData(SeletorData *data, char parte, const QString &digitos)

@@ -57,6 +57,12 @@ void escolheNaLista(QComboBox *combo, const QString &texto);
 void escolheIndice(QComboBox *combo, int indice);
 // Clicks a row of a record list, as the user picks it.
 void escolheLinha(QTreeWidget *lista, int linha);
+// Keys as the user presses them, each to the widget that has the focus at
+// that moment (or to `alvo`, when given): each character typed, and {Tab},
+// {BTab} (Shift+Tab), {Left}, {Right}, {Home}, {End}, {Up}, {Down}, {BS}
+// (Backspace), {Del}, {All} (Ctrl+A), {Enter}, {WheelUp}, {WheelDown},
+// {K<digit>} (a keypad digit) and {Paste text} (Ctrl+V of that text).
+void teclas(const QString &roteiro, QWidget *alvo = nullptr);
 // Clicks into the text of a date box, inside one part of its date: 'd' the
 // day, 'M' the month, 'y' the year of its "dd/MM/yyyy" (an empty box's
 // "__/__/____" too); then types the digits, if any.

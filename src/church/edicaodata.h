@@ -1,0 +1,150 @@
+#pragma once
+// How a date box takes what the user does, without the widget: the three
+// parts as typed so far, the part the caret is in, and every key, paste or
+// step applied to them. The date box (SeletorData) shows exibicao() and
+// hands every key, click and change of its text to this class, so the
+// rules can be tried key by key without a window.
+//
+// The rules, as users expect of a date box:
+// - A click into the day, the month or the year selects that part; typed
+//   digits replace it, and a part typed whole moves on to the next: a day
+//   at two digits or from 4, a month at two digits or from 2.
+// - After a part moved on by itself, the next key that moves between parts
+//   moves from the part just typed, as if the caret were still there: Tab,
+//   Right and a separator ("/", "." or "-") stay where the caret moved to;
+//   Shift+Tab and Left go to the part before the one just typed (Shift+Tab
+//   leaves the box when that was the day). So "15", Tab, "03", Tab, "1990"
+//   gives 15/03/1990 with the caret still in the year. Any other key ends it.
+// - Tab leaves the box only from the year, Shift+Tab only from the day.
+// - Parts are taken as typed: a day is checked against its month only once
+//   the whole date is there, and a text that makes no date stays as typed.
+// - A two-digit year becomes four digits when its part is left or read: up
+//   to this year's last two digits this century's, above them the last
+//   one's (85 -> 1985, 07 -> 2007); in a box whose dates may lie ahead, the
+//   four-digit year nearest to this one (29 -> 2029).
+// - Typing, a step or the wheel in an empty box start from today.
+// - A date typed or stepped is never before 01/01/1900: a step stops there
+//   and a typed one is refused (antesDoInicio). A date the window sets is
+//   shown whatever its year, so an old roll keeps its dates.
+// - A paste of a whole date ("31/03/1990", "31.3.90", "31031990", a time
+//   after it, or year first as "1990-03-31") takes the whole box; anything
+//   else is typed in, its letters dropped. A text written into the box by
+//   other means (a screen reader, a voice-control program) is taken as a
+//   paste over the whole box.
+
+#include <QDate>
+#include <QString>
+
+namespace tessavar {
+
+class EdicaoData {
+public:
+    enum Parte { Dia, Mes, Ano };
+    // Which years a two-digit year stands for.
+    enum class Anos {
+        AteEste, // not after this year: dates of birth, of record, gone by
+        Proximos // the nearest to this year: terms and assemblies ahead
+    };
+
+    explicit EdicaoData(Anos anos = Anos::AteEste) : anos_(anos) {}
+
+    void defineAnos(Anos anos) { anos_ = anos; }
+    Anos anos() const { return anos_; }
+
+    // --- What it holds
+
+    // What the box shows: "dd/MM/yyyy" as typed so far, "_" for each digit
+    // still missing; "__/__/____" when empty.
+    QString exibicao() const;
+    // The date shown; invalid when the box is empty, shows no whole date, or
+    // shows a date before 01/01/1900 that the user typed or stepped.
+    QDate date() const;
+    // "dd/MM/yyyy" of date(), or "".
+    QString texto() const;
+    bool vazia() const;
+    // Neither empty nor a date: a part missing, a day its month has not, a
+    // typed date before 01/01/1900.
+    bool invalida() const { return !vazia() && !date().isValid(); }
+    // Shows a whole date, before 01/01/1900, that the user typed or stepped.
+    bool antesDoInicio() const;
+    // Not changed by the user since the window last set it.
+    bool intocada() const { return intocada_; }
+
+    // The part the caret is in; digits typed into it since the caret came;
+    // the whole text selected.
+    Parte atual() const { return atual_; }
+    bool digitando() const { return digitando_; }
+    bool tudo() const { return tudo_; }
+    // Where the caret or selection stands in exibicao(): its start and length.
+    int inicioSelecao() const;
+    int tamanhoSelecao() const;
+    // The part a position of exibicao() lies in.
+    static Parte parteNaPosicao(int posicao);
+
+    // --- What the window does
+
+    // Shows a date (an invalid one: the box empty), not as a change by the
+    // user; the caret goes to the day.
+    void define(const QDate &dia);
+
+    // --- What the user does; each is a change by the user when it changes
+    // what the box shows.
+
+    void digito(QChar c);
+    // "/", "." or "-".
+    void separador();
+    void apaga(bool paraTras);
+    // Up/Down, PageUp/PageDown and the wheel: the current part steps.
+    void passo(int passos);
+    void cola(const QString &texto);
+    // The whole text replaced by another, written into the box by other
+    // means than its keys.
+    void escritaDeFora(const QString &texto);
+    void selecionaTudo();
+    // A click into a part; also Home and End.
+    void entra(Parte parte);
+    void esquerda();
+    void direita();
+    // Tab (frente) and Shift+Tab: false when the box is to be left.
+    bool tab(bool frente);
+    // The date typed is finished: a one-digit day or month with its zero, a
+    // two-digit year in four. Leaving the box, Enter and a save's read.
+    void terminaAtual();
+    // A date picked in the calendar.
+    void escolhe(const QDate &dia);
+
+    // A character taken by the box: the ASCII digits and the separators.
+    static bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+    static bool ehSeparador(QChar c);
+
+    static QDate primeiraData() { return QDate(1900, 1, 1); }
+    static QDate ultimaData() { return QDate(9999, 12, 31); }
+    // A two-digit year in four, as a box of these years takes it.
+    static int anoCompleto(int doisDigitos, Anos anos);
+
+private:
+    void poePartes(const QDate &dia);
+    void termina(Parte parte);
+    void esvaziaTudo();
+    // Into another part, the one left taken as typed so far.
+    void vaiPara(Parte parte);
+    // Runs a user's action: whatever it shows differently is a change by the user.
+    template <typename F>
+    void pelaPessoa(F &&acao);
+    // The date the parts make, whatever its year; invalid when none.
+    QDate formada() const;
+    // A whole pasted date: true when it took the box.
+    bool colaInteira(const QString &texto);
+
+    QString partes_[3];
+    Parte atual_ = Dia;
+    bool digitando_ = false;
+    bool tudo_ = false;
+    bool intocada_ = true;
+    // The part that a digit has just completed, the caret having moved on
+    // by itself; -1 when none.
+    int acabouDeSair_ = -1;
+    Anos anos_;
+};
+
+} // namespace tessavar

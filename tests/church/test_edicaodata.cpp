@@ -1,0 +1,322 @@
+// The date box's typing rules, key by key, without a window: the moves
+// between parts, two-digit years, pastes, texts written by other means, old
+// dates and deletions in an empty box.
+
+#include "base/clock.h"
+#include "church/edicaodata.h"
+
+#include <QtTest>
+
+using namespace tessavar;
+
+namespace {
+
+// The keys of a script applied to the rules, as the date box hands them
+// over: each character typed, and {Tab}, {BTab} (Shift+Tab), {Left},
+// {Right}, {Home}, {End}, {Up}, {Down}, {BS}, {Del}, {All}, {Paste text} and
+// {Write text} (the whole text written by an accessibility tool). Gives
+// false when a Tab or Shift+Tab left the box; the keys after it are not
+// the box's.
+bool aplica(EdicaoData &e, const QString &roteiro)
+{
+    int i = 0;
+    while (i < roteiro.size()) {
+        const QChar c = roteiro.at(i);
+        if (c != QLatin1Char('{')) {
+            if (EdicaoData::ehDigito(c))
+                e.digito(c);
+            else if (EdicaoData::ehSeparador(c))
+                e.separador();
+            ++i;
+            continue;
+        }
+        const int fim = roteiro.indexOf(QLatin1Char('}'), i);
+        const QString k = roteiro.mid(i + 1, fim - i - 1);
+        i = fim + 1;
+        if (k == QLatin1String("Tab") || k == QLatin1String("BTab")) {
+            if (!e.tab(k == QLatin1String("Tab")))
+                return false;
+        } else if (k == QLatin1String("Left")) {
+            e.esquerda();
+        } else if (k == QLatin1String("Right")) {
+            e.direita();
+        } else if (k == QLatin1String("Home")) {
+            e.entra(EdicaoData::Dia);
+        } else if (k == QLatin1String("End")) {
+            e.entra(EdicaoData::Ano);
+        } else if (k == QLatin1String("Up")) {
+            e.passo(1);
+        } else if (k == QLatin1String("Down")) {
+            e.passo(-1);
+        } else if (k == QLatin1String("BS")) {
+            e.apaga(true);
+        } else if (k == QLatin1String("Del")) {
+            e.apaga(false);
+        } else if (k == QLatin1String("All")) {
+            e.selecionaTudo();
+        } else if (k.startsWith(QLatin1String("Paste "))) {
+            e.cola(k.mid(6));
+        } else if (k.startsWith(QLatin1String("Write "))) {
+            e.escritaDeFora(k.mid(6));
+        } else {
+            qFatal("unknown key %s", qPrintable(k));
+        }
+    }
+    return true;
+}
+
+EdicaoData::Parte parte(char p)
+{
+    return p == 'M' ? EdicaoData::Mes : p == 'y' ? EdicaoData::Ano : EdicaoData::Dia;
+}
+
+} // namespace
+
+class TestEdicaoData : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixaRelogio(QDateTime(QDate(2026, 12, 15), QTime(9, 0))); }
+    void cleanup() { fixaRelogio(QDateTime()); }
+    void teclas_data();
+    void teclas();
+    void anos_data();
+    void anos();
+    void escritaDeFora_data();
+    void escritaDeFora();
+    void datasAntigas();
+    void apagarNadaNaoMuda();
+};
+
+void TestEdicaoData::teclas_data()
+{
+    // Today is 15/12/2026. `antes` is the date the window set ("" none),
+    // `parte` the part the caret starts in; `mostrada` what the box shows
+    // once finished, `lida` the date read ("" none); `fica` whether the
+    // caret is still in the box after the last key.
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<char>("parte");
+    QTest::addColumn<QString>("roteiro");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("lida");
+    QTest::addColumn<bool>("fica");
+    const QString data = QStringLiteral("10/04/1980");
+    const QString vazia;
+    const auto igual = [](const char *nome, const QString &antes, char parte, const QString &roteiro,
+                          const QString &mostrada, bool fica = true) {
+        QTest::newRow(nome) << antes << parte << roteiro << mostrada << mostrada << fica;
+    };
+    // Tab, Right or a separator after a part that moved on by itself stays
+    // where the caret went; Shift+Tab and Left go before the part just typed.
+    igual("day Tab month Tab year", data, 'd', QStringLiteral("15{Tab}03{Tab}1990"), QStringLiteral("15/03/1990"));
+    igual("day Right month Right year", data, 'd', QStringLiteral("15{Right}03{Right}1990"),
+          QStringLiteral("15/03/1990"));
+    igual("with slashes", data, 'd', QStringLiteral("15/03/1990"), QStringLiteral("15/03/1990"));
+    igual("with dots and hyphens", data, 'd', QStringLiteral("15.03-1990"), QStringLiteral("15/03/1990"));
+    igual("one digit each, empty box", vazia, 'd', QStringLiteral("1{Tab}2{Tab}1999"), QStringLiteral("01/02/1999"));
+    igual("a two-digit year, then Tab leaves", vazia, 'd', QStringLiteral("5{Tab}3{Tab}90{Tab}"),
+          QStringLiteral("05/03/1990"), false);
+    igual("two Tabs after the day", data, 'd', QStringLiteral("15{Tab}{Tab}1990"), QStringLiteral("15/04/1990"));
+    igual("Shift+Tab from the year, twice", data, 'y', QStringLiteral("{BTab}07{BTab}09"),
+          QStringLiteral("09/07/1980"));
+    igual("the whole date's digits", data, 'd', QStringLiteral("15032020"), QStringLiteral("15/03/2020"));
+    igual("Left after the month moved on", data, 'd', QStringLiteral("15{Tab}03{Left}21"),
+          QStringLiteral("21/03/1980"));
+    igual("Shift+Tab after the day moved on leaves", data, 'd', QStringLiteral("15{BTab}"),
+          QStringLiteral("15/04/1980"), false);
+    igual("Left after the day moved on stays on it", data, 'd', QStringLiteral("15{Left}20"),
+          QStringLiteral("20/04/1980"));
+    // Any other key ends it: a Tab after a click moves on again.
+    igual("a key in between", data, 'd', QStringLiteral("15{Home}{Tab}{Tab}1999"), QStringLiteral("15/04/1999"));
+    igual("Tab with nothing typed", data, 'd', QStringLiteral("{Tab}{Tab}1999"), QStringLiteral("10/04/1999"));
+    igual("Tab from the year leaves", data, 'y', QStringLiteral("{Tab}"), data, false);
+    igual("Shift+Tab from the day leaves", data, 'd', QStringLiteral("{BTab}"), data, false);
+    igual("a year typed whole does not move on", data, 'y', QStringLiteral("1990{Tab}"), QStringLiteral("10/04/1990"),
+          false);
+    igual("a slash while typing moves on", vazia, 'd', QStringLiteral("1/3/1990"), QStringLiteral("01/03/1990"));
+    igual("Right while typing moves on", data, 'd', QStringLiteral("1{Right}2"), QStringLiteral("01/02/1980"));
+    // Steps and deletions.
+    igual("arrow on the month", data, 'M', QStringLiteral("{Down}"), QStringLiteral("10/03/1980"));
+    igual("a step in an empty box shows today", vazia, 'd', QStringLiteral("{Up}"), QStringLiteral("15/12/2026"));
+    igual("a year stepped down stops at 1900", QStringLiteral("10/04/1900"), 'y', QStringLiteral("{Down}"),
+          QStringLiteral("01/01/1900"));
+    QTest::newRow("Backspace leaves a part missing") << data << 'd' << QStringLiteral("{BS}")
+                                                     << QStringLiteral("__/04/1980") << vazia << true;
+    QTest::newRow("all deleted") << data << 'd' << QStringLiteral("{All}{Del}") << QStringLiteral("__/__/____")
+                                 << vazia << true;
+    // Pastes.
+    igual("a date pasted", data, 'M', QStringLiteral("{Paste 31/03/1990}"), QStringLiteral("31/03/1990"));
+    igual("year first, as spreadsheets copy it", data, 'd', QStringLiteral("{Paste 1990-03-31}"),
+          QStringLiteral("31/03/1990"));
+    igual("year first with a time", vazia, 'd', QStringLiteral("{Paste 1990-03-31 00:00:00}"),
+          QStringLiteral("31/03/1990"));
+    igual("year first, one-digit parts", vazia, 'd', QStringLiteral("{Paste 1990/3/5}"),
+          QStringLiteral("05/03/1990"));
+    igual("letters pasted", data, 'd', QStringLiteral("{Paste abc}"), data);
+    // Texts that make no date stay as typed.
+    QTest::newRow("31/02 typed") << data << 'd' << QStringLiteral("3102") << QStringLiteral("31/02/1980") << vazia
+                                 << true;
+    QTest::newRow("a year before 1900") << data << 'y' << QStringLiteral("1850") << QStringLiteral("10/04/1850")
+                                        << vazia << true;
+}
+
+void TestEdicaoData::teclas()
+{
+    QFETCH(QString, antes);
+    QFETCH(char, parte);
+    QFETCH(QString, roteiro);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, lida);
+    QFETCH(bool, fica);
+    EdicaoData e;
+    e.define(QDate::fromString(antes, QStringLiteral("dd/MM/yyyy")));
+    e.entra(::parte(parte));
+    const bool ficou = aplica(e, roteiro);
+    QCOMPARE(ficou, fica);
+    e.terminaAtual();
+    QCOMPARE(e.exibicao(), mostrada);
+    QCOMPARE(e.texto(), lida);
+}
+
+void TestEdicaoData::anos_data()
+{
+    // Today is 15/12/2026.
+    QTest::addColumn<int>("anos");
+    QTest::addColumn<QString>("roteiro");
+    QTest::addColumn<QString>("lida");
+    const int ateEste = static_cast<int>(EdicaoData::Anos::AteEste);
+    const int proximos = static_cast<int>(EdicaoData::Anos::Proximos);
+    QTest::newRow("past: 85") << ateEste << QStringLiteral("1/2/85") << QStringLiteral("01/02/1985");
+    QTest::newRow("past: this year's") << ateEste << QStringLiteral("1/2/26") << QStringLiteral("01/02/2026");
+    QTest::newRow("past: the year after") << ateEste << QStringLiteral("1/2/27") << QStringLiteral("01/02/1927");
+    QTest::newRow("ahead: a term's end") << proximos << QStringLiteral("9/2/29") << QStringLiteral("09/02/2029");
+    QTest::newRow("ahead: an assembly") << proximos << QStringLiteral("24/1/27") << QStringLiteral("24/01/2027");
+    QTest::newRow("ahead: a year gone by") << proximos << QStringLiteral("1/2/98") << QStringLiteral("01/02/1998");
+    QTest::newRow("ahead: 49 years on") << proximos << QStringLiteral("1/2/75") << QStringLiteral("01/02/2075");
+    QTest::newRow("ahead: as near either way") << proximos << QStringLiteral("1/2/76")
+                                               << QStringLiteral("01/02/1976");
+    QTest::newRow("ahead: pasted") << proximos << QStringLiteral("{Paste 9/2/29}") << QStringLiteral("09/02/2029");
+    QTest::newRow("ahead: four digits as typed") << proximos << QStringLiteral("1/2/1929")
+                                                 << QStringLiteral("01/02/1929");
+}
+
+void TestEdicaoData::anos()
+{
+    QFETCH(int, anos);
+    QFETCH(QString, roteiro);
+    QFETCH(QString, lida);
+    EdicaoData e(static_cast<EdicaoData::Anos>(anos));
+    aplica(e, roteiro);
+    // Read before the part is left, and after.
+    QCOMPARE(e.texto(), lida);
+    e.terminaAtual();
+    QCOMPARE(e.texto(), lida);
+    QCOMPARE(e.exibicao(), lida);
+}
+
+void TestEdicaoData::escritaDeFora_data()
+{
+    // A text written into the box by other means than its keys, over
+    // `antes`: what the box then shows and holds.
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("escrita");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("lida");
+    const QString data = QStringLiteral("10/04/1980");
+    const QString vazia = QStringLiteral("__/__/____");
+    QTest::newRow("a whole date") << QString() << QStringLiteral("14/01/2025") << QStringLiteral("14/01/2025")
+                                  << QStringLiteral("14/01/2025");
+    QTest::newRow("over another date") << data << QStringLiteral("14/01/2025") << QStringLiteral("14/01/2025")
+                                       << QStringLiteral("14/01/2025");
+    QTest::newRow("one part replaced") << data << QStringLiteral("15/04/1980") << QStringLiteral("15/04/1980")
+                                       << QStringLiteral("15/04/1980");
+    QTest::newRow("one-digit parts") << data << QStringLiteral("5/3/1990") << QStringLiteral("05/03/1990")
+                                     << QStringLiteral("05/03/1990");
+    QTest::newRow("a part deleted") << data << QStringLiteral("/04/1980") << QStringLiteral("__/04/1980")
+                                    << QString();
+    QTest::newRow("inserted before the blank text") << QString() << QStringLiteral("14/01/2025__/__/____")
+                                                    << QStringLiteral("14/01/2025") << QStringLiteral("14/01/2025");
+    QTest::newRow("year first") << data << QStringLiteral("2025-01-14") << QStringLiteral("14/01/2025")
+                                << QStringLiteral("14/01/2025");
+    QTest::newRow("its digits") << data << QStringLiteral("14012025") << QStringLiteral("14/01/2025")
+                                << QStringLiteral("14/01/2025");
+    QTest::newRow("everything deleted") << data << QString() << vazia << QString();
+    QTest::newRow("the blank text") << data << vazia << vazia << QString();
+    QTest::newRow("letters alone") << data << QStringLiteral("ontem") << data << data;
+    QTest::newRow("no date") << data << QStringLiteral("31/02/1990") << QStringLiteral("31/02/1990") << QString();
+    QTest::newRow("a two-digit year") << data << QStringLiteral("1/2/85") << QStringLiteral("01/02/1985")
+                                      << QStringLiteral("01/02/1985");
+}
+
+void TestEdicaoData::escritaDeFora()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, escrita);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, lida);
+    EdicaoData e;
+    e.define(QDate::fromString(antes, QStringLiteral("dd/MM/yyyy")));
+    const QString mostradaAntes = e.exibicao();
+    e.escritaDeFora(escrita);
+    QCOMPARE(e.exibicao(), mostrada);
+    QCOMPARE(e.texto(), lida);
+    // A change of the user's, as a paste is, whenever it changed what is shown.
+    QCOMPARE(e.intocada(), mostrada == mostradaAntes);
+}
+
+void TestEdicaoData::datasAntigas()
+{
+    // A date the window sets is shown whatever its year and read back as it
+    // is; one the user types or steps before 1900 is refused.
+    EdicaoData e;
+    e.define(QDate(1899, 4, 10));
+    QCOMPARE(e.exibicao(), QStringLiteral("10/04/1899"));
+    QCOMPARE(e.texto(), QStringLiteral("10/04/1899"));
+    QVERIFY(!e.invalida());
+    QVERIFY(!e.antesDoInicio());
+    e.entra(EdicaoData::Dia);
+    aplica(e, QStringLiteral("15"));
+    QCOMPARE(e.exibicao(), QStringLiteral("15/04/1899"));
+    QVERIFY(e.invalida());
+    QVERIFY(e.antesDoInicio());
+    QCOMPARE(e.texto(), QString());
+    // A step from an old date stops at the first one taken.
+    e.define(QDate(1899, 4, 10));
+    e.entra(EdicaoData::Dia);
+    e.passo(1);
+    QCOMPARE(e.texto(), QStringLiteral("01/01/1900"));
+    // A year of 1, as an old file may hold.
+    e.define(QDate(1, 1, 1));
+    QCOMPARE(e.exibicao(), QStringLiteral("01/01/0001"));
+    QCOMPARE(e.texto(), QStringLiteral("01/01/0001"));
+    // A typed one is no date, and says why.
+    e.define(QDate(1980, 4, 10));
+    e.entra(EdicaoData::Ano);
+    aplica(e, QStringLiteral("1850"));
+    QVERIFY(e.antesDoInicio());
+    aplica(e, QStringLiteral("{Home}3102"));
+    QVERIFY(e.invalida());
+    QVERIFY(!e.antesDoInicio());
+}
+
+void TestEdicaoData::apagarNadaNaoMuda()
+{
+    // A box that shows nothing (the stored text made no date) is no change
+    // of the user's for Backspace, Delete or Ctrl+A then Delete, in any part.
+    for (const QString &roteiro : {QStringLiteral("{BS}"), QStringLiteral("{Del}"), QStringLiteral("{All}{BS}"),
+                                   QStringLiteral("{End}{BS}{BS}{BS}"), QStringLiteral("{Tab}{Del}{Left}{BS}")}) {
+        EdicaoData e;
+        e.define(QDate());
+        aplica(e, roteiro);
+        QVERIFY2(e.intocada(), qPrintable(roteiro));
+        QVERIFY(e.vazia());
+    }
+    // Deleting what it shows is one.
+    EdicaoData e;
+    e.define(QDate(1980, 4, 10));
+    aplica(e, QStringLiteral("{All}{BS}"));
+    QVERIFY(!e.intocada());
+    QVERIFY(e.vazia());
+}
+
+QTEST_GUILESS_MAIN(TestEdicaoData)
+#include "test_edicaodata.moc"
