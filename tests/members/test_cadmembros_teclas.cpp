@@ -5,7 +5,6 @@
 
 #include "membros_teste.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 using namespace tessavar;
@@ -93,15 +92,7 @@ private slots:
         preencheMinimo(j, QStringLiteral("rute"));
         SeletorData *d = data(j, "DTPicker");
         d->limpa();
-        QAccessibleInterface *caixaData = QAccessible::queryAccessibleInterface(d);
-        QVERIFY(caixaData);
-        QAccessibleInterface *texto = nullptr;
-        for (int i = 0; i < caixaData->childCount() && !texto; ++i) {
-            if (caixaData->child(i)->editableTextInterface())
-                texto = caixaData->child(i);
-        }
-        QVERIFY(texto);
-        texto->setText(QAccessible::Value, QStringLiteral("05/03/1985"));
+        escreveAcessivel(d, QStringLiteral("05/03/1985"));
         clica(botao(j, "cmdCadMembro"));
         QCOMPARE(textos(*tela), QStringList{QStringLiteral("Cadastro de RUTE efetuado com sucesso")});
         QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros")),

@@ -6,7 +6,6 @@
 #include "base/clock.h"
 #include "movimentacao_teste.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 using namespace tessavar;
@@ -22,20 +21,6 @@ void escolhe(UsrMovimentacao &w, const QString &tipo, const QString &nome)
         if (k.opcao == tipo)
             escolheNaLista(caixa(w, k.caixaNome), nome);
     }
-}
-
-// Writes a box's text as an accessibility tool does.
-void escreveAcessivel(SeletorData *d, const QString &texto)
-{
-    QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(d);
-    QVERIFY(caixa);
-    for (int i = 0; i < caixa->childCount(); ++i) {
-        if (caixa->child(i)->editableTextInterface()) {
-            caixa->child(i)->setText(QAccessible::Value, texto);
-            return;
-        }
-    }
-    QFAIL("the date box offers no editable text");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "church/seletordata.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -123,6 +124,22 @@ void clicaNaData(SeletorData *data, char parte, const QString &digitos)
     QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(x, y));
     if (!digitos.isEmpty())
         QTest::keyClicks(data, digitos);
+}
+
+QAccessibleInterface *textoAcessivel(SeletorData *data)
+{
+    QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(data);
+    for (int i = 0; caixa && i < caixa->childCount(); ++i) {
+        if (caixa->child(i)->editableTextInterface())
+            return caixa->child(i);
+    }
+    qFatal("%s offers no editable text", qPrintable(data->objectName()));
+    return nullptr;
+}
+
+void escreveAcessivel(SeletorData *data, const QString &texto)
+{
+    textoAcessivel(data)->setText(QAccessible::Value, texto);
 }
 
 QStringList itens(const QComboBox *combo)
