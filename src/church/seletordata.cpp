@@ -214,6 +214,11 @@ void SeletorData::textoMudou(const QString &texto)
     // a paste over the whole box; the box then shows what it holds.
     if (mostrando_)
         return;
+    // A box the user cannot edit takes nothing written either.
+    if (!isEnabled()) {
+        mostra();
+        return;
+    }
     edita([&] { edicao_.escritaDeFora(texto); });
 }
 

@@ -351,6 +351,12 @@ void TestSeletorData::escritaAcessivel()
     // What a save then checks is what the box shows.
     QCOMPARE(d->confere(QStringLiteral("Data")), !d->invalida());
     QCOMPARE(ui.messages.size(), d->invalida() ? 1 : 0);
+    // A disabled box takes no text written, as it takes no key.
+    d->defineTexto(antes);
+    const QString desabilitada = d->text();
+    d->setEnabled(false);
+    texto->setText(QAccessible::Value, QStringLiteral("01/01/2001"));
+    QCOMPARE(d->text(), desabilitada);
 }
 
 void TestSeletorData::guardadaAntiga()
