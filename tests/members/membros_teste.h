@@ -110,6 +110,46 @@ inline QString semeia(const TestFolder &tf, const Colunas &colunas)
     return codigo;
 }
 
+// A member with every column of the form set (a married woman at JARDIM).
+inline Colunas completo(const QString &nome)
+{
+    return {{QStringLiteral("Membro"), nome},
+            {QStringLiteral("Pai"), QStringLiteral("JOSÉ")},
+            {QStringLiteral("Ecivil"), QStringLiteral("CASADO")},
+            {QStringLiteral("Rua"), QStringLiteral("RUA B")},
+            {QStringLiteral("bairro"), QStringLiteral("CENTRO")},
+            {QStringLiteral("CIDADE"), QStringLiteral("SERRA")},
+            {QStringLiteral("Telefone"), QStringLiteral("2733334444")},
+            {QStringLiteral("Celular"), QStringLiteral("(27)99999-8888")},
+            {QStringLiteral("Email"), QStringLiteral("a@b.c")},
+            {QStringLiteral("profissão"), QStringLiteral("PROFESSORA")},
+            {QStringLiteral("alfabetizacao"), QStringLiteral("ALFABETIZADO")},
+            {QStringLiteral("Nacionalidade"), QStringLiteral("BRASILEIRA")},
+            {QStringLiteral("Professo"), QStringLiteral("SIM")},
+            {QStringLiteral("OndeCongrega"), QStringLiteral("JARDIM")},
+            {QStringLiteral("dataCadastro"), QStringLiteral("10/01/2000")},
+            {QStringLiteral("registro"), QStringLiteral("1.001")},
+            {QStringLiteral("Naturalidade"), QStringLiteral("VITÓRIA")},
+            {QStringLiteral("AtaArrolamento"), QStringLiteral("12")},
+            {QStringLiteral("Sexo"), QStringLiteral("F")},
+            {QStringLiteral("Conjuge"), QStringLiteral("PAULO")},
+            {QStringLiteral("Dia2"), QStringLiteral("9")},
+            {QStringLiteral("Mes2"), QStringLiteral("FEVEREIRO")},
+            {QStringLiteral("Ano2"), QStringLiteral("2001")},
+            {QStringLiteral("Transferido"), QStringLiteral("NÃO")},
+            {QStringLiteral("excluido"), QStringLiteral("NÃO")},
+            {QStringLiteral("falecido"), QStringLiteral("0")},
+            {QStringLiteral("disciplina"), QStringLiteral("1")},
+            {QStringLiteral("contagem"), QStringLiteral("1")},
+            {QStringLiteral("DataProfesso"), QStringLiteral("01/01/1999")},
+            {QStringLiteral("AtaProfesso"), QStringLiteral("5")},
+            {QStringLiteral("DataExclusão"), QStringLiteral("02/02/2020")},
+            {QStringLiteral("AtaDisciplina"), QStringLiteral("33")},
+            {QStringLiteral("RolSeparado"), QStringLiteral("SIM")},
+            {QStringLiteral("ano"), QStringLiteral("2020")},
+            {QStringLiteral("NumeroMes"), QStringLiteral("3")}};
+}
+
 // The birth date as the user picks it in the picker.
 inline void nascimento(QWidget *j, const QDate &d)
 {
