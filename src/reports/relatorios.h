@@ -56,13 +56,13 @@
 #include "church/listaregistros.h"
 #include "reports/filtrosimpressao.h"
 #include "reports/impressao.h"
+#include "reports/listasrelatorio.h"
 #include "shell/janelamodal.h"
 #include "shell/picturebutton.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -172,18 +172,5 @@ private:
     struct Controles;
     std::unique_ptr<Controles> c_;
 };
-
-// A list load: empties the list and adds one row per row of the select (its
-// first column the key, then the list's columns 1, 2, ...), each value as
-// text and a null as the empty text, in the order the query returns them
-// (the list keeps its own sort). `ajusta`, when given, lays out a row's
-// values before it is added (a phone pattern, say). Failures are DbError; the
-// list is then left empty.
-void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariantList &parametros = {},
-                  const std::function<void(QStringList &)> &ajusta = {});
-
-// The rows of a list as the print step takes them: per row, its sub-items
-// 1, 2, ... (the key left out).
-LinhasLista linhasDe(const ListaRegistros &lista);
 
 } // namespace tessavar
