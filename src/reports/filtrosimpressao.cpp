@@ -11,6 +11,7 @@ FiltrosImpressao::FiltrosImpressao(const QList<ComboEditavel *> &caixas, const L
     : QObject(parent), caixas_(caixas), lista_(lista), carrega_(std::move(carrega)), avisaSemCarga_(avisaSemCarga)
 {
     doUsuario_.resize(caixas_.size());
+    outras_.resize(caixas_.size());
     for (int i = 0; i < caixas_.size(); ++i) {
         ComboEditavel *caixa = caixas_.at(i);
         // Typing and picks are the user's; the program's own writes raise neither.
@@ -36,11 +37,22 @@ bool FiltrosImpressao::mudada() const
     return false;
 }
 
+FiltrosImpressao &FiltrosImpressao::nomeiaEntrada(const ComboEditavel *caixa, const QStringList &outras)
+{
+    const auto i = caixas_.indexOf(caixa);
+    if (i >= 0)
+        outras_[i] = outras;
+    return *this;
+}
+
 QStringList FiltrosImpressao::textosDasCaixas() const
 {
     QStringList textos;
-    for (const ComboEditavel *c : caixas_)
-        textos << c->currentText();
+    for (int i = 0; i < caixas_.size(); ++i) {
+        const ComboEditavel &c = *caixas_.at(i);
+        const std::optional<QStringList> &outras = outras_.at(i);
+        textos << (outras ? textoDaEntrada(c, c.currentText(), *outras) : c.currentText());
+    }
     return textos;
 }
 

@@ -30,7 +30,9 @@ namespace tessavar {
 //   may have filled a shared list since), and the title is that load's;
 // - nothing loaded by this print yet: the guard first, on the list as it
 //   stands (the icon was never clicked), then a load by the boxes;
-// and then the guard on the loaded list.
+// and then the guard on the loaded list. A box whose text the print names
+// as the entry it matches gives that entry to the load as well as to the
+// title, so that both name the same thing.
 class FiltrosImpressao : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +45,11 @@ public:
     // One of the print's loaders has filled the list by these texts, one per
     // box (an empty text for a box it does not apply).
     void carregou(const QStringList &textos);
+
+    // The text of `caixa`, one of the boxes, stands at a print for the entry
+    // of its list it names (textoDaEntrada(), `outras` counting as entries):
+    // the list is loaded by that entry and paraImprimir() gives it.
+    FiltrosImpressao &nomeiaEntrada(const ComboEditavel *caixa, const QStringList &outras = {});
 
     // The user has changed a box since the last load.
     bool mudada() const;
@@ -62,6 +69,7 @@ private:
     bool avisaSemCarga_;
     std::optional<QStringList> carga_;        // the texts of the last load
     QList<std::optional<QString>> doUsuario_; // per box, what the user last made it
+    QList<std::optional<QStringList>> outras_; // per box that names its entry, the entries beside its list
 };
 
 // The entry of the box's list that `texto` names apart from letter case and
