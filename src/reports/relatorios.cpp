@@ -3,7 +3,6 @@
 #include "church/combos.h"
 #include "church/listaregistros.h"
 #include "church/seletordata.h"
-#include "data/consulta.h"
 #include "data/erro.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
@@ -471,40 +470,6 @@ LinhasLista UsrRelAniversarioSede::linhasDe(ListaRel l) const
     return tessavar::linhasDe(*lista(l));
 }
 
-void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariantList &parametros,
-                  const std::function<void(QStringList &)> &ajusta)
-{
-    lista.limpa();
-    QList<QStringList> linhas;
-    leLinhas(consulta, parametros, [&linhas, &ajusta](Recordset &r) {
-        QStringList valores;
-        valores.reserve(r.fieldCount());
-        for (int i = 0; i < r.fieldCount(); ++i) {
-            const QString v = r.field(i);
-            valores << (v.isNull() ? QStringLiteral("") : v);
-        }
-        if (ajusta)
-            ajusta(valores);
-        linhas << valores;
-    });
-    // Added at once: the sorted list places them in one pass.
-    lista.adicionaLinhas(linhas);
-}
-
-LinhasLista linhasDe(const ListaRegistros &lista)
-{
-    LinhasLista linhas;
-    linhas.reserve(lista.linhas());
-    const int colunas = lista.columnCount();
-    for (int i = 0; i < lista.linhas(); ++i) {
-        QStringList sub;
-        for (int c = 1; c < colunas; ++c)
-            sub << lista.texto(i, c);
-        linhas << sub;
-    }
-    return linhas;
-}
-
 QString UsrRelAniversarioSede::rotulo()
 {
     return QStringLiteral("Formulário UsrRelAniversarioSede");
@@ -575,75 +540,6 @@ void UsrRelAniversarioSede::carregou(BotaoRel imprimir, const QStringList &texto
 {
     if (FiltrosImpressao *f = filtros(imprimir))
         f->carregou(textos);
-}
-
-FiltrosImpressao::FiltrosImpressao(const QList<ComboEditavel *> &caixas, const ListaRegistros &lista,
-                                   std::function<void(const QStringList &)> carrega, bool avisaSemCarga,
-                                   QObject *parent)
-    : QObject(parent), caixas_(caixas), lista_(lista), carrega_(std::move(carrega)), avisaSemCarga_(avisaSemCarga)
-{
-    doUsuario_.resize(caixas_.size());
-    for (int i = 0; i < caixas_.size(); ++i) {
-        ComboEditavel *caixa = caixas_.at(i);
-        // Typing and picks are the user's; the program's own writes raise neither.
-        connect(caixa->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString &t) { doUsuario_[i] = t; });
-        connect(caixa, &ComboEditavel::clique, this, [this, i, caixa] { doUsuario_[i] = caixa->currentText(); });
-    }
-}
-
-void FiltrosImpressao::carregou(const QStringList &textos)
-{
-    carga_ = textos;
-}
-
-bool FiltrosImpressao::mudada() const
-{
-    for (int i = 0; i < caixas_.size(); ++i) {
-        const std::optional<QString> &usuario = doUsuario_.at(i);
-        // Before any load the boxes count as empty.
-        const QString usado = carga_ ? carga_->value(i) : QString();
-        if (usuario && caixas_.at(i)->currentText() == *usuario && *usuario != usado)
-            return true;
-    }
-    return false;
-}
-
-QStringList FiltrosImpressao::textosDasCaixas() const
-{
-    QStringList textos;
-    for (const ComboEditavel *c : caixas_)
-        textos << c->currentText();
-    return textos;
-}
-
-std::optional<QStringList> FiltrosImpressao::paraImprimir(ImprimeRelatorio &impressao, const QString &guarda,
-                                                          const std::function<bool(const QStringList &)> &antes)
-{
-    const bool mudou = mudada();
-    if (!mudou && !carga_ && avisaSemCarga_ && !impressao.guarda(lista_.linhas() > 0, guarda))
-        return std::nullopt;
-    const QStringList textos = mudou || !carga_ ? textosDasCaixas() : *carga_;
-    if (antes && !antes(textos))
-        return std::nullopt;
-    carrega_(textos);
-    if (!impressao.guarda(lista_.linhas() > 0, guarda))
-        return std::nullopt;
-    return textos;
-}
-
-QString textoDaEntrada(const QComboBox &caixa, const QString &texto, const QStringList &outras)
-{
-    QStringList entradas = outras;
-    for (int i = 0; i < caixa.count(); ++i)
-        entradas << caixa.itemText(i);
-    const QString aparado = texto.trimmed();
-    if (aparado.isEmpty() || entradas.contains(texto))
-        return texto;
-    for (const QString &e : entradas) {
-        if (QString::compare(e.trimmed(), aparado, Qt::CaseInsensitive) == 0)
-            return e;
-    }
-    return texto;
 }
 
 } // namespace tessavar

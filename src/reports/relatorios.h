@@ -54,26 +54,24 @@
 
 #include "church/combos.h"
 #include "church/listaregistros.h"
+#include "reports/filtrosimpressao.h"
 #include "reports/impressao.h"
+#include "reports/listasrelatorio.h"
 #include "shell/janelamodal.h"
 #include "shell/picturebutton.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
-class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
 namespace tessavar {
 
-class FiltrosImpressao;
 class SeletorData;
 class UsrRelAniversarioSede;
 
@@ -145,9 +143,9 @@ public:
     void colocaLista(ListaRel l);
 
     // The filters of the print button `imprimir` when its family loads that
-    // print's list by them (FiltrosImpressao, below), made by the family's
-    // install with defineFiltros() (a second call gives the first's); null
-    // for any other print. carregou() tells them, when there are any, that a
+    // print's list by them (FiltrosImpressao, in its own header), made by the
+    // family's install with defineFiltros() (a second call gives the first's);
+    // null for any other print. carregou() tells them, when there are any, that a
     // loader of that print filled its list by `textos`.
     FiltrosImpressao *filtros(BotaoRel imprimir) const;
     FiltrosImpressao &defineFiltros(BotaoRel imprimir, const QList<ComboRel> &caixas, ListaRel lista,
@@ -174,69 +172,5 @@ private:
     struct Controles;
     std::unique_ptr<Controles> c_;
 };
-
-// A list load: empties the list and adds one row per row of the select (its
-// first column the key, then the list's columns 1, 2, ...), each value as
-// text and a null as the empty text, in the order the query returns them
-// (the list keeps its own sort). `ajusta`, when given, lays out a row's
-// values before it is added (a phone pattern, say). Failures are DbError; the
-// list is then left empty.
-void carregaLista(ListaRegistros &lista, const QString &consulta, const QVariantList &parametros = {},
-                  const std::function<void(QStringList &)> &ajusta = {});
-
-// The rows of a list as the print step takes them: per row, its sub-items
-// 1, 2, ... (the key left out).
-LinhasLista linhasDe(const ListaRegistros &lista);
-
-// The filters of a print that loads its list by them, so that its title and
-// its rows come from the same filters. It keeps the texts its list was last
-// loaded by (a load by this print's own loaders) and, per box, the text the
-// user last typed or picked there. The user has changed a box since that load
-// when the box still shows what the user made it and the load did not use
-// that text; a box emptied or written by the program (after a print, by
-// another row's icon or pick) is no change. At a print:
-// - a box changed by the user: the list is loaded by what the boxes show;
-// - else the list is loaded again by the last load's texts (another report
-//   may have filled a shared list since), and the title is that load's;
-// - nothing loaded by this print yet: the guard first, on the list as it
-//   stands (the icon was never clicked), then a load by the boxes;
-// and then the guard on the loaded list.
-class FiltrosImpressao : public QObject {
-    Q_OBJECT
-public:
-    // `carrega` loads the list by texts given in the order of `caixas` and
-    // reports it with carregou(). `avisaSemCarga` false: a print before any
-    // load of its own loads by the boxes without the first guard.
-    FiltrosImpressao(const QList<ComboEditavel *> &caixas, const ListaRegistros &lista,
-                     std::function<void(const QStringList &)> carrega, bool avisaSemCarga, QObject *parent);
-
-    // One of the print's loaders has filled the list by these texts, one per
-    // box (an empty text for a box it does not apply).
-    void carregou(const QStringList &textos);
-
-    // The user has changed a box since the last load.
-    bool mudada() const;
-
-    // The print's list loaded and guarded as above; `antes`, when given, runs
-    // the print's own guards on the texts before the load. The texts the rows
-    // were loaded by, or nothing when a guard stopped the print.
-    std::optional<QStringList> paraImprimir(ImprimeRelatorio &impressao, const QString &guarda,
-                                            const std::function<bool(const QStringList &)> &antes = {});
-
-private:
-    QStringList textosDasCaixas() const;
-
-    QList<ComboEditavel *> caixas_;
-    const ListaRegistros &lista_;
-    std::function<void(const QStringList &)> carrega_;
-    bool avisaSemCarga_;
-    std::optional<QStringList> carga_;        // the texts of the last load
-    QList<std::optional<QString>> doUsuario_; // per box, what the user last made it
-};
-
-// The entry of the box's list that `texto` names apart from letter case and
-// surrounding blanks, as the entry itself is written (an exact entry first;
-// `outras` count as entries too); `texto` unchanged when it names none.
-QString textoDaEntrada(const QComboBox &caixa, const QString &texto, const QStringList &outras = {});
 
 } // namespace tessavar

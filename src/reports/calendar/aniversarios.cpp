@@ -110,7 +110,7 @@ void ImprimirAniversarios_Click(UsrRelAniversarioSede &w)
     const std::optional<QStringList> textos = w.filtros(BotaoRel::ImprimirAniversarios)->paraImprimir(p, kGuarda);
     if (!textos)
         return;
-    const QString mes = textoDaEntrada(*w.combo(ComboRel::CBMes), textos->value(0));
+    const QString mes = textos->value(0);
     const LinhasLista linhas = w.linhasDe(ListaRel::LstAniversario);
     p.esvazia()
         .CabecalhoIgreja(w.igreja())
@@ -215,8 +215,11 @@ void LoadCasamentos(UsrRelAniversarioSede &w)
 
 void instalaAniversarios(UsrRelAniversarioSede &w)
 {
+    // A month typed apart from letter case and blanks loads and titles the
+    // print as the month's entry.
     w.defineFiltros(BotaoRel::ImprimirAniversarios, {ComboRel::CBMes, ComboRel::CBCongregacao2},
-                    ListaRel::LstAniversario, [&w](const QStringList &textos) { aniversariosPor(w, textos); });
+                    ListaRel::LstAniversario, [&w](const QStringList &textos) { aniversariosPor(w, textos); })
+        .nomeiaEntrada(w.combo(ComboRel::CBMes));
     w.aoClicar(BotaoRel::cmdniversede, QStringLiteral("cmdniversede_Click"), [&w] { cmdniversede_Click(w); });
     w.aoEscolher(ComboRel::CBMes, QStringLiteral("CBMes_Click"), [&w] { LoadAniversariosMes(w); });
     w.aoEscolher(ComboRel::CBCongregacao2, QStringLiteral("CBCongregacao2_Click"),

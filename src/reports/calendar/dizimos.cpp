@@ -67,7 +67,7 @@ void imprimirdizimistas_Click(UsrRelAniversarioSede &w)
     });
     if (!textos)
         return;
-    const QString local = textoDaEntrada(*w.combo(ComboRel::CBDizimos), textos->value(0), {kSede});
+    const QString local = textos->value(0);
     const LinhasLista membros = w.linhasDe(ListaRel::LstDizimistas);
     p.esvazia()
         .CabecalhoIgreja(w.igreja())
@@ -121,9 +121,11 @@ void LoadDizimistasCongrega(UsrRelAniversarioSede &w)
 void instalaDizimistas(UsrRelAniversarioSede &w)
 {
     // The icon's load names no congregation, so a print right after it asks
-    // for one; a print reloads by a congregation only.
+    // for one; a print reloads by a congregation only, a typed name of the
+    // mother church or of a congregation as that name is written.
     w.defineFiltros(BotaoRel::imprimirdizimistas, {ComboRel::CBDizimos}, ListaRel::LstDizimistas,
-                    [&w](const QStringList &textos) { dizimistasDe(w, textos.value(0)); });
+                    [&w](const QStringList &textos) { dizimistasDe(w, textos.value(0)); })
+        .nomeiaEntrada(w.combo(ComboRel::CBDizimos), {kSede});
     w.aoClicar(BotaoRel::ChameleonBtn1, QStringLiteral("ChameleonBtn1_Click"), [&w] { ChameleonBtn1_Click(w); });
     w.aoEscolher(ComboRel::CBDizimos, QStringLiteral("CBDizimos_Click"), [&w] { LoadDizimistasCongrega(w); });
     w.aoClicar(BotaoRel::imprimirdizimistas, QStringLiteral("imprimirdizimistas_Click"),

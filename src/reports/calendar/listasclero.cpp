@@ -166,18 +166,11 @@ void LoadOficiais(UsrRelAniversarioSede &w)
 
 namespace {
 
-// The office a text names as the print titles it: the entry it matches apart
-// from letter case and blanks, or the text itself.
-QString cargoDe(UsrRelAniversarioSede &w, const QString &tipo)
-{
-    return textoDaEntrada(*w.combo(ComboRel::CBTipo), tipo);
-}
-
 // The active officers whose office begins with `tipo`; every office for the
 // delivered entry "TODOS", as the print takes it.
 void oficiaisDoCargo(UsrRelAniversarioSede &w, const QString &tipo)
 {
-    carregaAtivos(w, clOficiais(), cargoDe(w, tipo) == kTodos ? std::nullopt : std::optional<QString>(tipo), tipo);
+    carregaAtivos(w, clOficiais(), tipo == kTodos ? std::nullopt : std::optional<QString>(tipo), tipo);
 }
 
 // The print's load: every active officer for no office.
@@ -206,7 +199,7 @@ bool imprimeOficiais(UsrRelAniversarioSede &w)
                                                                                    "Clique no ícone Oficiais."));
     if (!textos)
         return false;
-    const QString tipo = cargoDe(w, textos->value(0));
+    const QString tipo = textos->value(0);
     const LinhasLista linhas = w.linhasDe(ListaRel::LstOficiais);
     const FormaOficiais &forma = tipo.isEmpty() || tipo == kTodos ? todosCargos() : umCargo();
     p.esvazia().CabecalhoIgreja(w.igreja()).titulo(QString());
@@ -220,8 +213,11 @@ bool imprimeOficiais(UsrRelAniversarioSede &w)
 
 void instalaOficiais(UsrRelAniversarioSede &w)
 {
+    // An office typed apart from letter case and blanks loads and names the
+    // print's officers as the office's entry.
     w.defineFiltros(BotaoRel::imprimioficiais, {ComboRel::CBTipo}, ListaRel::LstOficiais,
-                    [&w](const QStringList &textos) { oficiaisDe(w, textos.value(0)); });
+                    [&w](const QStringList &textos) { oficiaisDe(w, textos.value(0)); })
+        .nomeiaEntrada(w.combo(ComboRel::CBTipo));
     w.aoClicar(BotaoRel::ChameleonBtn2, QStringLiteral("ChameleonBtn2_Click"), [&w] { clicaIcone(w, clOficiais()); });
     w.aoEscolher(ComboRel::CBTipo, QStringLiteral("CBTipo_Click"), [&w] { LoadOficiaisTipo(w); });
     w.aoClicar(BotaoRel::imprimioficiais, QStringLiteral("imprimioficiais_Click"), [&w] { imprimeOficiais(w); });

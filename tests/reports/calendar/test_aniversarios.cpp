@@ -295,14 +295,14 @@ private slots:
             << QStringList{col("DEZ DIA 2")};
         QTest::newRow("typed back to the last load's month")
             << QStringList{col("mes:MARÇO"), col("imprime"), col("digita:MARÇO")} << 0 << col("MARÇO") << marco;
-        // The entry's own text names the month typed apart from letter case.
+        // The month typed apart from letter case and blanks: its entry's
+        // birthdays under the entry's own text.
         QTest::newRow("typed in lower case") << QStringList{col("digita:março")} << 0 << col("MARÇO") << marco;
         QTest::newRow("a typed beginning") << QStringList{col("digita:MAR")} << 0 << col("MAR") << marco;
+        QTest::newRow("trailing blank") << QStringList{col("digita:MARÇO ")} << 0 << col("MARÇO") << marco;
+        QTest::newRow("blanks around, printed twice")
+            << QStringList{col("digita: março "), col("imprime")} << 0 << col("MARÇO") << marco;
         // After a typed month that matched nobody, a right one prints.
-        QTest::newRow("trailing blank, then the month")
-            << QStringList{col("digita:MARÇO "), col("imprime"), col("digita:MARÇO")} << 1 << col("MARÇO") << marco;
-        QTest::newRow("blanks around match nobody") << QStringList{col("digita: março ")} << 0 << QString()
-                                                    << QStringList{};
         QTest::newRow("apostrophe, then the month")
             << QStringList{col("digita:MAR'ÇO"), col("imprime"), col("digita:DEZEMBRO")} << 1 << col("DEZEMBRO")
             << QStringList{col("DEZ DIA 2")};

@@ -179,10 +179,16 @@ private slots:
         QTest::newRow("sede") << col("sede") << col("DÍZIMOS DA CONGREGAÇÃO sede") << col("DÍZIMOS DA SEDE") << sede;
         QTest::newRow("jardim") << col("jardim") << col("DÍZIMOS DA CONGREGAÇÃO jardim")
                                 << col("DÍZIMOS DA CONGREGAÇÃO JARDIM") << jardim;
-        QTest::newRow("trailing blank") << col("SEDE ") << col("DÍZIMOS DA CONGREGAÇÃO SEDE ") << QString()
-                                        << QStringList{};
-        QTest::newRow("leading blank") << col(" JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO  JARDIM") << QString()
-                                       << QStringList{};
+        // Blanks around the name too: the members of the church the title names.
+        QTest::newRow("trailing blank") << col("SEDE ") << col("DÍZIMOS DA CONGREGAÇÃO SEDE ")
+                                        << col("DÍZIMOS DA SEDE") << sede;
+        QTest::newRow("leading blank, lower case") << col(" sede") << col("DÍZIMOS DA CONGREGAÇÃO  sede")
+                                                   << col("DÍZIMOS DA SEDE") << sede;
+        QTest::newRow("leading blank") << col(" JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO  JARDIM")
+                                       << col("DÍZIMOS DA CONGREGAÇÃO JARDIM") << jardim;
+        QTest::newRow("blanks around, lower case")
+            << col("  jardim américa ") << col("DÍZIMOS DA CONGREGAÇÃO   jardim américa ")
+            << col("DÍZIMOS DA CONGREGAÇÃO JARDIM AMÉRICA") << QStringList{col("CÉLIA")};
         QTest::newRow("congregation") << col("JARDIM") << col("DÍZIMOS DA CONGREGAÇÃO JARDIM")
                                       << col("DÍZIMOS DA CONGREGAÇÃO JARDIM") << jardim;
         QTest::newRow("blanks pass") << col("  ") << col("DÍZIMOS DA CONGREGAÇÃO   ") << QString() << QStringList{};
@@ -236,8 +242,7 @@ private slots:
         QTest::addColumn<QString>("titulo");     // the last print's
         QTest::addColumn<QStringList>("membros");
         const QStringList sede{col("ANDRÉ"), col("ZILDA")};
-        QTest::newRow("SEDE with a trailing blank, then SEDE")
-            << QStringList{col("SEDE "), col("SEDE")} << col("DÍZIMOS DA SEDE") << sede;
+        QTest::newRow("SEDES, then SEDE") << QStringList{col("SEDES"), col("SEDE")} << col("DÍZIMOS DA SEDE") << sede;
         QTest::newRow("a congregation picked with nobody, then one typed")
             << QStringList{col("=CENTRO"), col("JARDIM AMÉRICA")} << col("DÍZIMOS DA CONGREGAÇÃO JARDIM AMÉRICA")
             << QStringList{col("CÉLIA")};

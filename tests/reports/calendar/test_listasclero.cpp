@@ -392,8 +392,10 @@ private slots:
             << QStringLiteral("PRESB") << QStringLiteral("PRESB") << true
             << QStringList{QStringLiteral("JOSÉ|JARDIM|31/12/2029|~"), QStringLiteral("PEDRO|SEDE|31/12/2028|~")};
         QTest::newRow("lower case") << QStringLiteral("diácono") << QStringLiteral("DIÁCONO") << true << diaconos;
-        // The database does not pass over blanks: nobody's office.
-        QTest::newRow("blanks around") << QStringLiteral(" DIÁCONO ") << QString() << true << QStringList{};
+        QTest::newRow("blanks around") << QStringLiteral(" DIÁCONO ") << QStringLiteral("DIÁCONO") << true << diaconos;
+        QTest::newRow("blanks, lower case") << QStringLiteral("presbítero ") << QStringLiteral("PRESBÍTERO") << true
+                                            << QStringList{QStringLiteral("JOSÉ|JARDIM|31/12/2029|~"),
+                                                           QStringLiteral("PEDRO|SEDE|31/12/2028|~")};
         QTest::newRow("an office nobody holds") << QStringLiteral("BISPO") << QString() << true << QStringList{};
         QTest::newRow("apostrophe") << QStringLiteral("D'IÁCONO") << QString() << true << QStringList{};
         QTest::newRow("500 characters") << QString(500, QChar(0x00C9)) << QString() << true << QStringList{};
