@@ -15,7 +15,7 @@ DbError::DbError(int number, QString description, int line)
 
 bool falhaDoArquivo(const DbError &e)
 {
-    for (const int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY}) {
+    for (const int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY, SQLITE_FULL}) {
         if (e.number() == erro::BaseMotor + code)
             return true;
     }
