@@ -49,7 +49,8 @@ private:
 };
 
 // Whether a failure is the file's as a whole, not of what was written:
-// another program holds it locked, or it takes no writes.
+// another program holds it locked, it takes no writes, or its disk is full
+// (the journal every write begins with finds no room).
 bool falhaDoArquivo(const DbError &e);
 
 class Recordset;

@@ -15,7 +15,7 @@ DbError::DbError(int number, QString description, int line)
 
 bool falhaDoArquivo(const DbError &e)
 {
-    for (const int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY}) {
+    for (const int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY, SQLITE_FULL}) {
         if (e.number() == erro::BaseMotor + code)
             return true;
     }
@@ -26,20 +26,34 @@ namespace detail {
 
 namespace {
 
-// A file that takes no write is said in the user's words: the engine's text
-// names no cause a user can act on.
+// A failure of the file as a whole is said in the user's words, with what the
+// user can do about it: the engine's text names no cause a user can act on.
 QString textoDoArquivo(sqlite3 *db, int primary)
 {
-    if (primary == SQLITE_BUSY)
+    const char *nome = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const QString arquivo = QDir::toNativeSeparators(QString::fromUtf8(nome ? nome : ""));
+    switch (primary) {
+    case SQLITE_BUSY:
         return QStringLiteral("O banco de dados está em uso por outro programa. Tente de novo em instantes.");
-    if (primary != SQLITE_READONLY)
+    case SQLITE_FULL:
+        return QStringLiteral("O disco está cheio: o banco de dados \"%1\" não pôde ser gravado. Libere espaço no "
+                              "disco e tente de novo.")
+            .arg(arquivo);
+    case SQLITE_CORRUPT:
+        // The exit writes the backup copy anew, from the damaged file too.
+        return QStringLiteral("O arquivo do banco de dados \"%1\" está danificado. Restaure a cópia de segurança "
+                              "que o programa faz ao sair, na pasta \"BKP\" ao lado dele. Antes disso, não saia "
+                              "pelo botão \"Sair\": ele troca essa cópia pelo arquivo danificado.")
+            .arg(arquivo);
+    case SQLITE_READONLY:
+        if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
+            return QStringLiteral("O arquivo do banco de dados foi substituído enquanto estava aberto e não pôde "
+                                  "ser gravado. Tente de novo.");
+        return QStringLiteral("O arquivo do banco de dados \"%1\" é somente leitura e não pôde ser gravado.")
+            .arg(arquivo);
+    default:
         return QString();
-    if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)
-        return QStringLiteral("O arquivo do banco de dados foi substituído enquanto estava aberto e não pôde ser "
-                              "gravado. Tente de novo.");
-    const char *arquivo = db ? sqlite3_db_filename(db, "main") : nullptr;
-    return QStringLiteral("O arquivo do banco de dados \"%1\" é somente leitura e não pôde ser gravado.")
-        .arg(QDir::toNativeSeparators(QString::fromUtf8(arquivo ? arquivo : "")));
+    }
 }
 
 } // namespace

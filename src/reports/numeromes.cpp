@@ -35,8 +35,9 @@ QVariantList doMes(const QPair<QString, int> &mes)
 }
 
 // Runs one write: true when written, false when refused. A failure of the
-// file as a whole (locked by another program, read-only) is raised: no other
-// row or month would fare better, and each would wait out the lock again.
+// file as a whole (locked by another program, read-only, its disk full) is
+// raised: no other row or month would fare better, and each would try again
+// for nothing or wait out the lock again.
 bool grava(const std::function<void()> &escrita)
 {
     try {

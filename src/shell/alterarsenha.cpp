@@ -75,6 +75,11 @@ ChameleonBtn *botaoEm(QWidget *pai, const QString &legenda, const char *icone, c
 // The chosen account: the first row, in table order, with the name in the user box.
 const QString contaPeloNome = QStringLiteral("select * from TBSenha where Usuario = ? order by codigo");
 
+// Every row of TBSenha, namesakes each counted, when one of them has the name
+// in the user box; none when no row has it.
+const QString contasSeHaONome =
+    QStringLiteral("select count(*) from TBSenha where exists (select 1 from TBSenha where Usuario = ?)");
+
 } // namespace
 
 UsrAlterarSenha::UsrAlterarSenha(QWidget *parent) : JanelaModal(parent)
@@ -184,6 +189,13 @@ void UsrAlterarSenha::carregaLista()
     });
 }
 
+bool UsrAlterarSenha::ehAUnicaConta(const QString &nome)
+{
+    qlonglong contas = 0;
+    leLinha(contasSeHaONome, {nome}, [&contas](Recordset &r) { contas = r.value(0).toLongLong(); });
+    return contas == 1;
+}
+
 bool UsrAlterarSenha::contaPorNome(const QString &nome, int &codigo, QString &senha)
 {
     return leLinha(contaPeloNome, {nome}, [&](Recordset &r) {
@@ -270,7 +282,12 @@ void UsrAlterarSenha::cmdalterasenha_Click()
 void UsrAlterarSenha::cmdExcluirUsuario_Click()
 {
     comTratamento(rotulo, QStringLiteral("cmdExcluirUsuario_Click"), [this] {
-        if (ConfirmaExclusao(QStringLiteral("este"), QStringLiteral("usuário"))) {
+        // With no account left the login offers no user and nobody gets in
+        // again: the last one stays, refused before a question whose Yes
+        // could not be done.
+        if (ehAUnicaConta(CBUsuario->currentText())) {
+            MsgPadrao(QStringLiteral("Não é possível excluir o único usuário do sistema."), MsgIcon::Exclamation);
+        } else if (ConfirmaExclusao(QStringLiteral("este"), QStringLiteral("usuário"))) {
             AbreDB();
             apagaLinha(QStringLiteral("TBSenha"), QStringLiteral("Usuario"), CBUsuario->currentText());
             FechaDB();

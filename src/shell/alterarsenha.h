@@ -39,6 +39,8 @@ private:
     void carregaLista();
     // The end of every action: the window cleared and the account list refilled.
     void recomeca();
+    // Whether the name is that of the one account TBSenha holds.
+    bool ehAUnicaConta(const QString &nome);
     // The first account, in table order, with that name: false when none.
     bool contaPorNome(const QString &nome, int &codigo, QString &senha);
     void limpaOpcoes();

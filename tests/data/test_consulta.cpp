@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace tessavar;
@@ -30,10 +31,52 @@ int gravaComando(unsigned, void *contexto, void *, void *x)
     return 0;
 }
 
+// Bytes in the middle of the first page of a table, altered as a failing disk
+// or an interrupted copy would: an encrypted page then fails its check when read.
+bool danificaTabela(const TestFolder &pasta, const QString &tabela)
+{
+    const qint64 pagina = pasta.query(QStringLiteral("PRAGMA page_size")).toLongLong();
+    const qint64 raiz =
+        pasta.query(QStringLiteral("select rootpage from sqlite_master where name = '%1'").arg(tabela)).toLongLong();
+    const qint64 meio = (raiz - 1) * pagina + pagina / 2;
+    QFile f(pasta.dbPath());
+    if (pagina <= 0 || raiz <= 1 || !f.open(QIODevice::ReadWrite) || !f.seek(meio))
+        return false;
+    QByteArray trecho = f.read(16);
+    for (char &c : trecho)
+        c = static_cast<char>(~c);
+    return trecho.size() == 16 && f.seek(meio) && f.write(trecho) == 16;
+}
+
 } // namespace
 
 class TestConsulta : public QObject, public AmbienteJanelas {
     Q_OBJECT
+
+    // A member save as a window's button runs it (`preparo` on the connection
+    // it opened, then a year `ano` stored), refused: one critical error report
+    // naming the procedure and the description ("<arquivo>" is the file's
+    // path), and the connection closed for the next try.
+    void gravacaoRecusada(const QString &ano, QString descricao, const std::function<void()> &preparo = {})
+    {
+        const bool gravou = comTratamento(QStringLiteral("Formulário UsrCadMembros"),
+                                          QStringLiteral("cmdCadMembro_Click"), [&] {
+                                              AbreDB();
+                                              if (preparo)
+                                                  preparo();
+                                              insereLinha(QStringLiteral("TBAnos"), {{QStringLiteral("ano"), ano}});
+                                              FechaDB();
+                                          });
+        QVERIFY(!gravou);
+        QVERIFY(!cn().isOpen());
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown m = tela->messages.constFirst();
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        QVERIFY2(m.text.contains(QStringLiteral("Procedimento:\tcmdCadMembro_Click\r\n")), qPrintable(m.text));
+        descricao.replace(QStringLiteral("<arquivo>"), pasta->dbPath());
+        QVERIFY2(m.text.contains(QStringLiteral("Descrição:\t") + descricao + QStringLiteral("\r\n")),
+                 qPrintable(m.text));
+    }
 
 private slots:
     void init()
@@ -372,24 +415,48 @@ private slots:
         const QString antes = pasta->query(QStringLiteral("select count(*) from TBAnos"));
         ArquivoSemGravacao semGravacao(pasta->dbPath(), estado);
         QVERIFY(semGravacao.ativo());
-        const bool gravou = comTratamento(QStringLiteral("Formulário UsrCadMembros"),
-                                          QStringLiteral("cmdCadMembro_Click"), [] {
-                                              AbreDB();
-                                              insereLinha(QStringLiteral("TBAnos"),
-                                                          {{QStringLiteral("ano"), QStringLiteral("3001")}});
-                                              FechaDB();
-                                          });
-        QVERIFY(!gravou);
-        QVERIFY(!cn().isOpen());
-        QCOMPARE(tela->messages.size(), 1);
-        const MessageShown m = tela->messages.constFirst();
-        QCOMPARE(m.icon, MsgIcon::Critical);
-        QVERIFY2(m.text.contains(QStringLiteral("Procedimento:\tcmdCadMembro_Click\r\n")), qPrintable(m.text));
-        descricao.replace(QStringLiteral("<arquivo>"), pasta->dbPath());
-        QVERIFY2(m.text.contains(QStringLiteral("Descrição:\t") + descricao + QStringLiteral("\r\n")),
-                 qPrintable(m.text));
+        gravacaoRecusada(QStringLiteral("3001"), descricao);
         semGravacao.libera();
         QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBAnos")), antes);
+    }
+
+    void aFullDiskOrADamagedFileSaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("full disk") << QStringLiteral("disco cheio") << SQLITE_FULL
+                                   << QStringLiteral("O disco está cheio: o banco de dados \"<arquivo>\" não pôde ser "
+                                                     "gravado. Libere espaço no disco e tente de novo.");
+        QTest::newRow("damaged page") << QStringLiteral("danificado") << SQLITE_CORRUPT
+                                      << QStringLiteral("O arquivo do banco de dados \"<arquivo>\" está danificado. "
+                                                        "Restaure a cópia de segurança que o programa faz ao sair, na "
+                                                        "pasta \"BKP\" ao lado dele. Antes disso, não saia pelo botão "
+                                                        "\"Sair\": ele troca essa cópia pelo arquivo danificado.");
+    }
+
+    void aFullDiskOrADamagedFileSaysWhatToDo()
+    {
+        // A save the file cannot take: one error report with the engine's
+        // number, whose description says what the user can do.
+        QFETCH(QString, estado);
+        QFETCH(int, codigo);
+        QFETCH(QString, descricao);
+        const QString anos = QStringLiteral("select group_concat(ano, '|') from TBAnos");
+        const QString antes = pasta->query(anos);
+        if (estado == QLatin1String("danificado"))
+            QVERIFY(danificaTabela(*pasta, QStringLiteral("TBAnos")));
+        // Larger than a page: the file has to grow.
+        gravacaoRecusada(QString(3000, QLatin1Char('9')), descricao, [&estado] {
+            // No room on the disk for one more page of the file.
+            if (estado == QLatin1String("disco cheio"))
+                cn().execute(QStringLiteral("PRAGMA max_page_count = 1"));
+        });
+        // The report keeps the engine's number.
+        QVERIFY2(tela->lastText().contains(QStringLiteral("Número:\t\t%1\r\n").arg(erro::BaseMotor + codigo)),
+                 qPrintable(tela->lastText()));
+        if (estado == QLatin1String("disco cheio"))
+            QCOMPARE(pasta->query(anos), antes);
     }
 
     void fileReplaceKeepsTheEarlierFileUntilTheCopyIsWhole()

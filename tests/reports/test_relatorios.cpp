@@ -76,7 +76,11 @@ class TestRelatorios : public QObject, public AmbienteRelatorios {
     }
 
 private slots:
-    void initTestCase() { QCOMPARE(sqlite3_auto_extension(reinterpret_cast<void (*)()>(rastreia)), SQLITE_OK); }
+    void initTestCase()
+    {
+        QCOMPARE(sqlite3_auto_extension(reinterpret_cast<void (*)()>(rastreia)), SQLITE_OK);
+        QVERIFY(instalaDiscoQueEnche());
+    }
     void cleanupTestCase() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(rastreia)); }
     void init() { novoAmbiente(); }
     void cleanup() { fimAmbiente(); }
@@ -503,6 +507,7 @@ private slots:
         QTest::addColumn<QString>("estado");
         QTest::newRow("write-locked by another program") << QStringLiteral("travado");
         QTest::newRow("read-only") << QStringLiteral("somente leitura");
+        QTest::newRow("full disk") << QStringLiteral("disco cheio");
     }
 
     void arquivoSemGravacaoDeixaOsNumeros()

@@ -320,13 +320,15 @@ private slots:
 
     void deleteAnsweredNoDeletesNothingButClears()
     {
+        // A second account: the only one is not even asked about.
+        insereConta(*pasta, QStringLiteral("outro"), QStringLiteral("x"));
         UsrAlterarSenha w;
         excluir(w, QStringLiteral("secretaria"), MsgAnswer::No);
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->messages[0].text, QStringLiteral("Tem certeza que deseja excluir este usuário?"));
         QCOMPARE(tela->messages[0].buttons, MsgButtons::YesNo);
         QCOMPARE(tela->messages[0].icon, MsgIcon::None);
-        QCOMPARE(contas(), QStringList{QStringLiteral("secretaria")});
+        QCOMPARE(contas(), QStringList({QStringLiteral("secretaria"), QStringLiteral("outro")}));
         estadoLimpo(w);
         estadoNovo(w);
     }
@@ -363,14 +365,73 @@ private slots:
         QVERIFY(!cn().isOpen());
     }
 
-    void deletingTheLastAccountIsAllowed()
+    void theOnlyAccountLeftIsNotDeleted_data()
     {
+        QTest::addColumn<QStringList>("outras");
+        QTest::newRow("the one account of the file") << QStringList();
+        // The window still lists the other one: the database decides, at the click.
+        QTest::newRow("the other one deleted by another program after the window opened")
+            << QStringList{QStringLiteral("tesoureiro")};
+    }
+    void theOnlyAccountLeftIsNotDeleted()
+    {
+        // With no account left the login offers no user: the last one stays,
+        // refused before the question, and the window ends as after a No.
+        QFETCH(QStringList, outras);
+        for (const QString &nome : outras)
+            insereConta(*pasta, nome, QStringLiteral("x"));
+        const QString linhas = QStringLiteral("select codigo, Usuario, senha from TBSenha order by codigo");
+        const QString antes = pasta->rows(linhas).constFirst();
         UsrAlterarSenha w;
-        usuario(w)->setEditText(QStringLiteral("secretaria"));
-        tela->answers << MsgAnswer::Yes;
-        w.cmdExcluirUsuario_Click();
-        QVERIFY(contas().isEmpty());
-        QVERIFY(lista(w).isEmpty());
+        QCOMPARE(lista(w).size(), 1 + outras.size());
+        for (const QString &nome : outras)
+            pasta->exec(QStringLiteral("delete from TBSenha where Usuario = '%1'").arg(nome));
+        excluir(w, QStringLiteral("secretaria"), MsgAnswer::Yes);
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown m = tela->messages.constFirst();
+        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(m.text, QStringLiteral("Não é possível excluir o único usuário do sistema."));
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QCOMPARE(pasta->rows(linhas), QStringList{antes});
+        QVERIFY(confereSenha(QStringLiteral("igreja"), armazenada(QStringLiteral("secretaria"))));
+        QCOMPARE(lista(w), QStringList{QStringLiteral("secretaria")});
+        QCOMPARE(usuario(w)->count(), 1 + outras.size()); // the user box is not refilled
+        estadoLimpo(w);
+        estadoNovo(w);
+        QVERIFY(!cn().isOpen());
+    }
+
+    void deletingDownToTheLastAccount_data()
+    {
+        QTest::addColumn<QString>("outra");
+        QTest::addColumn<int>("fica"); // the row, in table order, that stays
+        QTest::newRow("two accounts") << QStringLiteral("tesoureiro") << 0;
+        QTest::newRow("two namesakes are two accounts") << QStringLiteral("secretaria") << 1;
+    }
+    void deletingDownToTheLastAccount()
+    {
+        QFETCH(QString, outra);
+        QFETCH(int, fica);
+        insereConta(*pasta, outra, QStringLiteral("segunda"));
+        const QString linhas = QStringLiteral("select codigo, Usuario, senha from TBSenha order by codigo");
+        const QStringList antes = pasta->rows(linhas);
+        UsrAlterarSenha w;
+        excluir(w, outra, MsgAnswer::Yes);
+        QCOMPARE(tela->messages.size(), 2);
+        QCOMPARE(tela->messages[0].text, QStringLiteral("Tem certeza que deseja excluir este usuário?"));
+        QCOMPARE(tela->messages[1].text, QStringLiteral("Exclusão efetuada com sucesso!!"));
+        QCOMPARE(pasta->rows(linhas), QStringList{antes.at(fica)});
+        QCOMPARE(lista(w), QStringList{QStringLiteral("secretaria")});
+        // The one left, by the name the user box still offers, stays.
+        excluir(w, QStringLiteral("secretaria"), MsgAnswer::Yes);
+        QCOMPARE(tela->messages.size(), 3);
+        QCOMPARE(tela->lastText(), QStringLiteral("Não é possível excluir o único usuário do sistema."));
+        QCOMPARE(tela->messages.constLast().icon, MsgIcon::Exclamation);
+        QCOMPARE(pasta->rows(linhas), QStringList{antes.at(fica)});
+        QCOMPARE(lista(w), QStringList{QStringLiteral("secretaria")});
+        estadoLimpo(w);
+        estadoNovo(w);
     }
 
     void closingShowsTheLaunchFrameAgain()

@@ -1,8 +1,9 @@
 #pragma once
 // What other programs do to the database file while this one runs: hold it
 // through a handle of their own (a write transaction, a lock), put another
-// file over it by a rename, or make it read-only.
+// file over it by a rename, make it read-only, or fill its disk.
 
+#include "support/discocheio.h"
 #include "support/testfolder.h"
 
 #include <sqlite3.h>
@@ -96,9 +97,9 @@ private:
     bool tirou_ = false;
 };
 
-// The file taking no write for the scope, in one of two ways: "travado",
+// The file taking no write for the scope, in one of three ways: "travado",
 // another program holds a write transaction on it; "somente leitura", it is
-// read-only.
+// read-only; "disco cheio", its disk is full (the disk installed first).
 class ArquivoSemGravacao {
 public:
     ArquivoSemGravacao(const QString &arquivo, const QString &estado) : outro_(arquivo)
@@ -107,6 +108,8 @@ public:
             ativo_ = outro_.executa("BEGIN IMMEDIATE;");
         else if (estado == QLatin1String("somente leitura"))
             ativo_ = (somenteLeitura_ = std::make_unique<SomenteLeitura>(arquivo))->recusaGravar();
+        else if (estado == QLatin1String("disco cheio"))
+            ativo_ = (discoCheio_ = std::make_unique<DiscoCheio>())->ativo();
     }
     ~ArquivoSemGravacao() { libera(); }
 
@@ -117,12 +120,14 @@ public:
     {
         outro_.executa("ROLLBACK;");
         somenteLeitura_.reset();
+        discoCheio_.reset();
         ativo_ = false;
     }
 
 private:
     OutroPrograma outro_;
     std::unique_ptr<SomenteLeitura> somenteLeitura_;
+    std::unique_ptr<DiscoCheio> discoCheio_;
     bool ativo_ = false;
 };
 
