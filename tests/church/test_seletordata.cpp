@@ -331,14 +331,8 @@ void TestSeletorData::escritaAcessivel()
     d->defineTexto(antes);
     QVERIFY(test::mostraAtiva(&j.janela));
     QSignalSpy mudou(d, &SeletorData::dateChanged);
-    QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(d);
-    QVERIFY(caixa);
     // The box's text as the accessibility tree offers it.
-    QAccessibleInterface *texto = nullptr;
-    for (int i = 0; i < caixa->childCount() && !texto; ++i) {
-        if (caixa->child(i)->editableTextInterface())
-            texto = caixa->child(i);
-    }
+    QAccessibleInterface *texto = test::textoAcessivel(d);
     QVERIFY(texto);
     QAccessibleEditableTextInterface *editavel = texto->editableTextInterface();
     const QStringList p = escrita.split(QLatin1Char(':'));

@@ -3,6 +3,7 @@
 #include "church/seletordata.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -123,6 +124,18 @@ void clicaNaData(SeletorData *data, char parte, const QString &digitos)
     QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(x, y));
     if (!digitos.isEmpty())
         QTest::keyClicks(data, digitos);
+}
+
+QAccessibleInterface *textoAcessivel(QWidget *caixa)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(caixa);
+    if (!a || a->editableTextInterface())
+        return a;
+    for (int i = 0; i < a->childCount(); ++i) {
+        if (a->child(i)->editableTextInterface())
+            return a->child(i);
+    }
+    return nullptr;
 }
 
 QStringList itens(const QComboBox *combo)

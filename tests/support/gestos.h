@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QAccessibleInterface;
 class QComboBox;
 class QTreeWidget;
 class QWidget;
@@ -67,6 +68,11 @@ void teclas(const QString &roteiro, QWidget *alvo = nullptr);
 // day, 'M' the month, 'y' the year of its "dd/MM/yyyy" (an empty box's
 // "__/__/____" too); then types the digits, if any.
 void clicaNaData(SeletorData *data, char parte, const QString &digitos = QString());
+
+// The editable text of a control as the accessibility tree offers it to a
+// screen reader or a voice-control program: the control's own, or that of
+// one of its children; null when it offers none.
+QAccessibleInterface *textoAcessivel(QWidget *caixa);
 
 // A combo's entries, and a list's rows (columns joined by "|").
 QStringList itens(const QComboBox *combo);
