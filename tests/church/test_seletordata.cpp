@@ -333,6 +333,7 @@ void TestSeletorData::escritaAcessivel()
     QSignalSpy mudou(d, &SeletorData::dateChanged);
     // The box's text as the accessibility tree offers it.
     QAccessibleInterface *texto = test::textoAcessivel(d);
+    QVERIFY(texto);
     QAccessibleEditableTextInterface *editavel = texto->editableTextInterface();
     const QStringList p = escrita.split(QLatin1Char(':'));
     if (p[0] == QLatin1String("set"))

@@ -126,20 +126,23 @@ void clicaNaData(SeletorData *data, char parte, const QString &digitos)
         QTest::keyClicks(data, digitos);
 }
 
-QAccessibleInterface *textoAcessivel(SeletorData *data)
+QAccessibleInterface *textoAcessivel(QWidget *caixa)
 {
-    QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(data);
-    for (int i = 0; caixa && i < caixa->childCount(); ++i) {
-        if (caixa->child(i)->editableTextInterface())
-            return caixa->child(i);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(caixa);
+    if (!a || a->editableTextInterface())
+        return a;
+    for (int i = 0; i < a->childCount(); ++i) {
+        if (a->child(i)->editableTextInterface())
+            return a->child(i);
     }
-    qFatal("%s offers no editable text", qPrintable(data->objectName()));
     return nullptr;
 }
 
-void escreveAcessivel(SeletorData *data, const QString &texto)
+void escreveAcessivel(QWidget *caixa, const QString &texto)
 {
-    textoAcessivel(data)->setText(QAccessible::Value, texto);
+    QAccessibleInterface *t = textoAcessivel(caixa);
+    QVERIFY2(t, "the control offers no editable text");
+    t->setText(QAccessible::Value, texto);
 }
 
 QStringList itens(const QComboBox *combo)

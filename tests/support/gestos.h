@@ -69,10 +69,12 @@ void teclas(const QString &roteiro, QWidget *alvo = nullptr);
 // "__/__/____" too); then types the digits, if any.
 void clicaNaData(SeletorData *data, char parte, const QString &digitos = QString());
 
-// The editable text a date box offers an accessibility tool, and a text
-// written through it as such a tool writes it.
-QAccessibleInterface *textoAcessivel(SeletorData *data);
-void escreveAcessivel(SeletorData *data, const QString &texto);
+// The editable text of a control as the accessibility tree offers it to a
+// screen reader or a voice-control program: the control's own, or that of
+// one of its children; null when it offers none.
+QAccessibleInterface *textoAcessivel(QWidget *caixa);
+// A text written through it, as such a program writes it.
+void escreveAcessivel(QWidget *caixa, const QString &texto);
 
 // A combo's entries, and a list's rows (columns joined by "|").
 QStringList itens(const QComboBox *combo);

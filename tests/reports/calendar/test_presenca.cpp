@@ -2,8 +2,8 @@
 // clicks and typed text against a real database: who is listed, the member
 // total and the quorum (one third of the mother church's total, totals with
 // a thousands separator read back as numbers), head counts that are no
-// number, the staging rows row by row, the guard and the minutes check,
-// long names.
+// number, the staging rows row by row, the assembly date typed whole, the
+// guard and the minutes check, long names.
 
 #include "listas_teste.h"
 #include "church/seletordata.h"
@@ -239,6 +239,43 @@ private slots:
         clica(w->botao(BotaoRel::Imprimilista));
         QCOMPARE(tela->reports, QStringList{QStringLiteral("DRLista")});
         QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  20/03/2027|~")));
+    }
+
+    void dataDigitadaInteira_data()
+    {
+        QTest::addColumn<QString>("roteiro");
+        QTest::addColumn<QString>("impressa");
+        // Today is 15/12/2026: a two-digit year is the nearest four-digit one.
+        QTest::newRow("year ahead") << QStringLiteral("24/1/27") << QStringLiteral("24/01/2027");
+        QTest::newRow("year nearest behind") << QStringLiteral("3/5/85") << QStringLiteral("03/05/1985");
+        QTest::newRow("Tab between parts") << QStringLiteral("15{Tab}03{Tab}2027") << QStringLiteral("15/03/2027");
+        QTest::newRow("Right between parts, two-digit year") << QStringLiteral("15{Right}03{Right}27")
+                                                             << QStringLiteral("15/03/2027");
+    }
+
+    void dataDigitadaInteira()
+    {
+        // A date typed from its day on, with the keys that move between
+        // parts: the list is headed by it, and the minutes number typed
+        // before in the box after the date is printed as typed.
+        QFETCH(QString, roteiro);
+        QFETCH(QString, impressa);
+        membro(QStringLiteral("ANA"));
+        auto w = abreDoPrograma();
+        clica(w->botao(BotaoRel::ChameleonBtn10));
+        QLineEdit *ata = w->caixa(CaixaRel::txtata);
+        QTest::keyClicks(ata, QStringLiteral("7/2026"));
+        clicaNaData(w->DtpAssembleia(), 'd');
+        teclas(roteiro);
+        QVERIFY(w->DtpAssembleia()->hasFocus());
+        QCOMPARE(ata->text(), QStringLiteral("7/2026"));
+        clica(w->botao(BotaoRel::Imprimilista));
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(tela->reports, QStringList{QStringLiteral("DRLista")});
+        const QStringList linhas = preparoLista();
+        QCOMPARE(linhas.at(6), QStringLiteral("ATA Nº  7/2026|~"));
+        QCOMPARE(linhas.at(7), QStringLiteral("DATA DA ASSEMBLÉIA:  ") + impressa + QStringLiteral("|~"));
+        QCOMPARE(w->DtpAssembleia()->text(), impressa);
     }
 
     void dataQueNaoEData_data()
