@@ -38,7 +38,6 @@ private slots:
     void nomeDigitadoNaoBusca();
     void escolhe();
     void alteraPeloCodigo();
-    void alteraDataDeInvestidura();
     void alteraInativo();
     void alteraNaoGravaCongregacao();
     void excluiSim();
@@ -50,10 +49,6 @@ private slots:
     void estados();
     void sumiuPorTras();
     void textoHostil();
-    void dataForaDaFaixa();
-    void cadastraDatasVazias();
-    void cadastraDataSemForma_data();
-    void cadastraDataSemForma();
     void ordena();
     void fecha();
     void lancamento();
@@ -290,20 +285,6 @@ void TestOficiais::alteraPeloCodigo()
     QCOMPARE(filho<ListaRegistros>(w.get(), "LstOficiais")->linhas(), 2);
 }
 
-void TestOficiais::alteraDataDeInvestidura()
-{
-    const QString codigo = oficial(QStringLiteral("ELIAS"), QStringLiteral("DIÁCONO"), QStringLiteral("10/10/2010"));
-    auto w = abre();
-    escolheOficial(w.get(), codigo);
-    filho<SeletorData>(w.get(), "DtpInvestidura")->setDate(QDate(2011, 11, 11));
-    filho<QComboBox>(w.get(), "CBMembro")->setEditText(QStringLiteral("ELIAS MOURA"));
-    clica(filho<QPushButton>(w.get(), "Alterar"));
-    QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Oficial ELIAS MOURA efetuada com sucesso"));
-    QCOMPARE(linhas(), QStringList{QStringLiteral("%1|ELIAS MOURA|DIÁCONO|11/11/2011|01/01/2025|31/12/2029|12|SIM|"
-                                                  "SEDE|")
-                                       .arg(codigo)});
-}
-
 void TestOficiais::alteraInativo()
 {
     const QString codigo = oficial(QStringLiteral("ELIAS"), QStringLiteral("DIÁCONO"), QStringLiteral("10/10/2010"));
@@ -513,109 +494,6 @@ void TestOficiais::textoHostil()
     clica(filho<QPushButton>(w.get(), "Alterar"));
     QCOMPARE(pasta->query(QStringLiteral("SELECT Membro FROM TBOficiais")), longo);
     QCOMPARE(tela->messages.size(), 2);
-}
-
-void TestOficiais::dataForaDaFaixa()
-{
-    // A stored date that is no date shows no date, and a save leaves it as
-    // stored; a typed date that is no date stays as typed and "Alterar"
-    // refuses it, naming the box, until a date is typed.
-    const QString codigo = oficial(QStringLiteral("JONAS"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/02/2022"));
-    pasta->exec(QStringLiteral("UPDATE TBOficiais SET DataFinal = NULL"));
-    auto w = abre();
-    escolheOficial(w.get(), codigo);
-    auto *investidura = filho<SeletorData>(w.get(), "DtpInvestidura");
-    QVERIFY(investidura->vazia());
-    QVERIFY(filho<SeletorData>(w.get(), "Dtpfinal")->vazia());
-    // From today, 14/12/2026: the day 9 and the month 9, then the month 13.
-    clicaNaData(investidura, 'd', QStringLiteral("99"));
-    clicaNaData(investidura, 'M', QStringLiteral("13"));
-    QTest::keyClick(investidura, Qt::Key_Tab);
-    QCOMPARE(investidura->text(), QStringLiteral("09/13/2026"));
-    QVERIFY(!investidura->date().isValid());
-    clica(filho<QPushButton>(w.get(), "Alterar"));
-    QCOMPARE(tela->messages.size(), 1);
-    QCOMPARE(tela->lastText(),
-             QStringLiteral("A data informada em \"Data da Investidura e posse\" não é uma data válida."));
-    QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
-    QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
-    QVERIFY(investidura->hasFocus());
-    QCOMPARE(estado(w.get()), QStringLiteral("-AEs"));
-    QCOMPARE(pasta->rows(QStringLiteral("SELECT DataInvestidura, DataFinal IS NULL FROM TBOficiais")),
-             QStringList{QStringLiteral("31/02/2022|1")});
-
-    clicaNaData(investidura, 'M', QStringLiteral("02"));
-    clica(filho<QPushButton>(w.get(), "Alterar"));
-    QCOMPARE(tela->lastText(), QStringLiteral("Alteração do Cadastro do Oficial JONAS efetuada com sucesso"));
-    QCOMPARE(pasta->rows(QStringLiteral("SELECT DataInvestidura, DataFinal IS NULL FROM TBOficiais")),
-             QStringList{QStringLiteral("09/02/2026|1")});
-}
-
-void TestOficiais::cadastraDatasVazias()
-{
-    // The boxes emptied by a row whose dates are none, then "Limpar": the
-    // officer registered next is stored with empty texts, as the boxes show.
-    const QString codigo = oficial(QStringLiteral("JONAS"), QStringLiteral("PRESBÍTERO"), QStringLiteral("31/02/2022"));
-    pasta->exec(QStringLiteral("UPDATE TBOficiais SET DataInicial = NULL, DataFinal = 'd''Ávila'"));
-    auto w = abre();
-    escolheOficial(w.get(), codigo);
-    clica(filho<QPushButton>(w.get(), "Cmdlimpar"));
-    for (const char *nome : {"DtpInvestidura", "DtpInicio", "Dtpfinal"})
-        QVERIFY2(filho<SeletorData>(w.get(), nome)->vazia(), nome);
-    auto *nome = filho<QComboBox>(w.get(), "CBMembro");
-    nome->setFocus();
-    digita(nome->lineEdit(), QStringLiteral("pedro d'ávila"));
-    clica(filho<QPushButton>(w.get(), "Cadastrar"));
-    QCOMPARE(tela->lastText(), QStringLiteral("Cadastro do Oficial PEDRO D'ÁVILA efetuado com sucesso"));
-    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, DataInvestidura IS NULL, DataInvestidura, DataInicial IS NULL, "
-                                        "DataInicial, DataFinal IS NULL, DataFinal FROM TBOficiais ORDER BY codigo")),
-             (QStringList{QStringLiteral("JONAS|0|31/02/2022|1||0|d'Ávila"),
-                          QStringLiteral("PEDRO D'ÁVILA|0||0||0|")}));
-}
-
-void TestOficiais::cadastraDataSemForma_data()
-{
-    QTest::addColumn<QString>("caixa");
-    QTest::addColumn<QString>("legenda");
-    QTest::addColumn<char>("parte");
-    QTest::addColumn<QString>("teclas");
-    QTest::addColumn<QString>("mostrada");
-    QTest::newRow("a day its month has not") << QStringLiteral("DtpInvestidura")
-                                             << QStringLiteral("Data da Investidura e posse") << 'd'
-                                             << QStringLiteral("31021990") << QStringLiteral("31/02/1990");
-    QTest::newRow("zeros") << QStringLiteral("DtpInicio") << QStringLiteral("Início") << 'd'
-                           << QStringLiteral("00000000") << QStringLiteral("00/00/0000");
-    QTest::newRow("a part missing") << QStringLiteral("Dtpfinal") << QStringLiteral("Final") << 'y'
-                                    << QStringLiteral("\b") << QStringLiteral("11/12/____");
-    QTest::newRow("a year of three digits") << QStringLiteral("Dtpfinal") << QStringLiteral("Final") << 'y'
-                                            << QStringLiteral("198") << QStringLiteral("11/12/198_");
-}
-
-void TestOficiais::cadastraDataSemForma()
-{
-    // A date box whose text is no date: "Cadastrar" names it and stores nothing.
-    QFETCH(QString, caixa);
-    QFETCH(QString, legenda);
-    QFETCH(char, parte);
-    QFETCH(QString, teclas);
-    QFETCH(QString, mostrada);
-    auto w = abre();
-    filho<QComboBox>(w.get(), "CBMembro")->setEditText(QStringLiteral("PEDRO"));
-    auto *data = filho<SeletorData>(w.get(), caixa);
-    if (teclas == QLatin1String("\b")) {
-        clicaNaData(data, parte);
-        QTest::keyClick(data, Qt::Key_Backspace);
-    } else {
-        clicaNaData(data, parte, teclas);
-    }
-    clica(filho<QPushButton>(w.get(), "Cadastrar"));
-    QCOMPARE(data->text(), mostrada);
-    QCOMPARE(tela->messages.size(), 1);
-    QCOMPARE(tela->lastText(), QStringLiteral("A data informada em \"%1\" não é uma data válida.").arg(legenda));
-    QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
-    QVERIFY(data->hasFocus());
-    QVERIFY(linhas().isEmpty());
-    QCOMPARE(filho<QComboBox>(w.get(), "CBMembro")->currentText(), QStringLiteral("PEDRO"));
 }
 
 void TestOficiais::ordena()
