@@ -6,15 +6,26 @@
 
 namespace tessavar::test {
 
+namespace {
+
+// Runs one of the PDF tools; false, with a warning, when it fails.
+bool roda(QProcess &p, const QString &programa, const QStringList &argumentos)
+{
+    p.start(programa, argumentos);
+    if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return true;
+    qWarning("%s failed: %s", qPrintable(programa), p.readAllStandardError().constData());
+    return false;
+}
+
+} // namespace
+
 QString textoPdf(const QString &caminho)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          caminho, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("pdftotext failed: %s", p.readAllStandardError().constData());
+    if (!roda(p, QStringLiteral("pdftotext"),
+              {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), caminho, QStringLiteral("-")}))
         return QString();
-    }
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -19,6 +19,7 @@
 
 using namespace tessavar;
 using namespace tessavar::test;
+using longos::linhas;
 
 namespace {
 
@@ -75,20 +76,32 @@ private:
         return r;
     }
 
+    // Writes the one preview shown to a PDF file.
+    bool previaEmPdf(const QString &pdf) const
+    {
+        if (ui->previews.size() != 1)
+            return false;
+        QPdfWriter w(pdf);
+        return ui->previews.at(0).paint(&w);
+    }
+
     // Prints the roll and reads its one preview's pages back from a PDF.
     QStringList paginasDoRol(const RolMembros &r) const
     {
         imprimeRolMembros(r);
-        if (ui->previews.size() != 1)
-            return {};
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("rol.pdf"));
-        {
-            QPdfWriter w(pdf);
-            if (!ui->previews.at(0).paint(&w))
-                return {};
-        }
-        return paginasPdf(pdf);
+        return previaEmPdf(pdf) ? paginasPdf(pdf) : QStringList();
+    }
+
+    // Prints `linhas` after the long church header, as a report's print does.
+    static void imprimeComCabecalho(ImprimeRelatorio &p, const QList<QStringList> &linhas)
+    {
+        const QStringList casa = longos::igreja();
+        p.esvazia().CabecalhoIgreja({casa.at(0), casa.at(1), casa.at(2), casa.at(3)});
+        for (const QStringList &l : linhas)
+            p.linha(l);
+        p.mostra();
     }
 
     std::unique_ptr<TestFolder> tf;
@@ -372,28 +385,6 @@ void TestImpressao::cadaLayoutLegivel_data()
     QCOMPARE(longos::congregacoes().at(0).size(), 55);
     QCOMPARE(longos::congregacoes().at(1).size(), 55);
     QCOMPARE(longos::destinos().at(1).size(), 70);
-    // Rows written as their cells joined by "|": "N1" to "N4" stand for the
-    // long names, "C1" and "C2" for the long congregations, "D1" and "D2"
-    // for the long destinations, "_40" for a rule of 40 underscores.
-    auto linhas = [](const QStringList &escritas) {
-        QList<QStringList> out;
-        for (const QString &e : escritas) {
-            QStringList celulas = e.split(QLatin1Char('|'));
-            for (QString &c : celulas) {
-                const int n = c.mid(1).toInt();
-                if (c.startsWith(QLatin1Char('_')))
-                    c = regua(n);
-                else if (c.size() == 2 && c.startsWith(QLatin1Char('N')) && n > 0)
-                    c = longos::nomes().at(n - 1);
-                else if (c.size() == 2 && c.startsWith(QLatin1Char('C')) && n > 0)
-                    c = longos::congregacoes().at(n - 1);
-                else if (c.size() == 2 && c.startsWith(QLatin1Char('D')) && n > 0)
-                    c = longos::destinos().at(n - 1);
-            }
-            out << celulas;
-        }
-        return out;
-    };
     const QString pastor1 = QStringLiteral("REV. JOSÉ ROBERTO DE ALBUQUERQUE D'ÁVILA CAVALCANTI MOURÃO");
     const QString pastor2 = QStringLiteral("REV. WALMIR MAXIMIANO D'ÁVILA MENDONÇA SANTOS MAGALHÃES");
     const QString pastor3 = QStringLiteral("REV. MÁRCIA APARECIDA CONCEIÇÃO MENDES DOS SANTOS FALCÃO");
@@ -476,24 +467,17 @@ void TestImpressao::cadaLayoutLegivel()
 {
     QFETCH(QString, layout);
     QFETCH(QList<QStringList>, linhas);
-    const QStringList casa = longos::igreja();
     ImprimeRelatorio p(layout);
-    p.esvazia().CabecalhoIgreja({casa.at(0), casa.at(1), casa.at(2), casa.at(3)});
-    for (const QStringList &l : linhas)
-        p.linha(l);
-    p.mostra();
+    imprimeComCabecalho(p, linhas);
     QCOMPARE(ui->previews.size(), 1);
     QCOMPARE(ui->previews.at(0).pageCount, 1);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-    {
-        QPdfWriter w(pdf);
-        QVERIFY(ui->previews.at(0).paint(&w));
-    }
+    QVERIFY(previaEmPdf(pdf));
     const QString texto = textoPdf(pdf);
     const QStringList lidas = linhasPdf(texto);
     QVERIFY2(!texto.contains(reticencias()), qPrintable(texto));
-    QStringList valores = casa;
+    QStringList valores = longos::igreja();
     for (const QStringList &l : linhas)
         for (const QString &v : l)
             if (!v.isEmpty() && !v.startsWith(QLatin1Char('_')))

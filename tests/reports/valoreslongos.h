@@ -4,6 +4,9 @@
 // destinations of up to 70 that begin alike, and a church whose header lines
 // are long (its name of 86).
 
+#include "reports/impressao.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +46,30 @@ inline const QStringList &igreja()
         QStringLiteral("PRESBITÉRIO DE VITÓRIA, CARIACICA E VILA VELHA D'ÁGUA BOA"),
         QStringLiteral("IGREJA PRESBITERIANA DE SÃO JOSÉ DO CALÇADO D'ÁGUA BOA - ESPÍRITO SANTO - FUNDADA 1903")};
     return l;
+}
+
+// Rows written as their cells joined by "|": "N1" to "N4" stand for the
+// long names, "C1" and "C2" for the long congregations, "D1" and "D2" for
+// the long destinations, "_40" for a rule of 40 underscores.
+inline QList<QStringList> linhas(const QStringList &escritas)
+{
+    QList<QStringList> out;
+    for (const QString &e : escritas) {
+        QStringList celulas = e.split(QLatin1Char('|'));
+        for (QString &c : celulas) {
+            const int n = c.mid(1).toInt();
+            if (c.startsWith(QLatin1Char('_')))
+                c = regua(n);
+            else if (c.size() == 2 && c.startsWith(QLatin1Char('N')) && n > 0)
+                c = nomes().at(n - 1);
+            else if (c.size() == 2 && c.startsWith(QLatin1Char('C')) && n > 0)
+                c = congregacoes().at(n - 1);
+            else if (c.size() == 2 && c.startsWith(QLatin1Char('D')) && n > 0)
+                c = destinos().at(n - 1);
+        }
+        out << celulas;
+    }
+    return out;
 }
 
 } // namespace tessavar::test::longos
