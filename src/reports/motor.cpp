@@ -68,6 +68,13 @@ constexpr int folgaColunas = 90;
 // The smallest two lines of a value get, against its box's font.
 constexpr double tamanhoMinimo = 0.60;
 
+// Two lines of one value in its row, against a line's height (the font's
+// ascent and descent, which hold its accented capitals and its cedillas):
+// a tenth between them, twice that above and below them, so that they read
+// as one value and no ink comes near the rows around.
+constexpr double entreLinhas = 0.10;
+constexpr double margemBloco = 0.20;
+
 bool soSublinhados(const QString &texto)
 {
     for (const QChar c : texto)
@@ -487,12 +494,12 @@ void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, do
             continue;
         }
 
-        // Two lines share the row's height: the detail's whole line, a
-        // label's own box.
+        // Two lines share the row's height, with their gaps: the detail's
+        // whole line, a label's own box.
         const double alturaLinha = (&secao == &layout_->detalhe ? qMax(item.altura, secao.altura - item.top)
                                                                 : item.altura) * escala;
         Fonte menor = item.fonte;
-        menor.pontos = item.fonte.pontos * qMin(1.0, alturaLinha / 2 / fm.height());
+        menor.pontos = item.fonte.pontos * qMin(1.0, alturaLinha / (2 + entreLinhas + 2 * margemBloco) / fm.height());
         // A rule fills its own box; words may take the room beside it.
         const double espaco = (soSublinhados(valor) ? propria.right() : direita) - caixa.left();
         const Encaixe e = encaixa(valor, largura, fontes.metricas(menor),
@@ -510,13 +517,13 @@ void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, do
         for (const QString &linha : e.linhas)
             maisLarga = qMax(maisLarga, fmLinhas.horizontalAdvance(linha));
         const double estica = qMin(e.escala, espaco / maisLarga);
-        const double passo = alturaLinha / 2;
-        // The second line stands more than half the font's size below the
-        // line's baseline, so that the PDF's text reads it as a line of its
-        // own, not as a part of its neighbours' line.
-        const double abaixo = 0.55 * item.fonte.pontos * twipsPorPonto * escala;
-        double base =
-            qMax(caixa.top() + (passo - fmLinhas.height()) / 2 + fmLinhas.ascent(), baseline + abaixo - passo);
+        // Centred in the row: a smaller size leaves more room above and
+        // below them, never more between them.
+        const double altura = fmLinhas.height();
+        const double sobra = qMax(0.0, alturaLinha - 2 * altura);
+        const double entre = qMin(entreLinhas * altura, sobra * entreLinhas / (entreLinhas + 2 * margemBloco));
+        const double passo = altura + entre;
+        double base = caixa.top() + (sobra - entre) / 2 + fmLinhas.ascent();
         for (const QString &linha : e.linhas) {
             const double w = fmLinhas.horizontalAdvance(linha) * estica;
             desenhaCondensado(painter, QPointF(inicioDaLinha(propria, w, item.alinhamento), base), estica, linha);

@@ -1,8 +1,13 @@
 #pragma once
-// A printed PDF read back as text, with the extractor CI installs.
+// A printed PDF read back as text, with the extractor CI installs, and as
+// the paper shows it, with the renderer that comes with it.
 
+#include <QImage>
+#include <QPair>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace tessavar::test {
 
@@ -19,5 +24,20 @@ QStringList linhasPdf(const QString &pagina);
 // the next. A title spaced out letter by letter is read with its letters
 // joined, as the extractor reads it.
 bool leInteiro(const QStringList &linhas, const QString &valor);
+
+// The part `recorte` (in pixels) of one page (1-based) of a PDF file,
+// rendered in grey at `dpi`; a null image, and a warning, when the renderer
+// cannot run.
+QImage paginaImpressa(const QString &caminho, int pagina, int dpi, const QRect &recorte);
+// Where the rows of a rendered page run into each other, "" when none do.
+// `topos` are the pixel lines where each row begins, and one more where the
+// last ends; `colunas` the first pixel column of each column of the rows and
+// the one past its last, which holds that column's values and nothing of its
+// neighbours'. Each row's ink stays inside its own row, with a blank band at
+// least `folga` lines high at its foot, and inside a row's column no blank is
+// as high as the bands above and below the row: a value's lines stand closer
+// to each other than to the rows around them.
+QString linhasJuntas(const QImage &pagina, const QVector<int> &topos, const QVector<QPair<int, int>> &colunas,
+                     int folga);
 
 } // namespace tessavar::test

@@ -19,6 +19,7 @@
 
 using namespace tessavar;
 using namespace tessavar::test;
+using longos::linhas;
 
 namespace {
 
@@ -55,6 +56,8 @@ private slots:
     void textosLongosNoPapel();
     void cadaLayoutLegivel_data();
     void cadaLayoutLegivel();
+    void linhasApartadas_data();
+    void linhasApartadas();
 
 private:
     QStringList linhasRol() const
@@ -75,20 +78,32 @@ private:
         return r;
     }
 
+    // Writes the one preview shown to a PDF file.
+    bool previaEmPdf(const QString &pdf) const
+    {
+        if (ui->previews.size() != 1)
+            return false;
+        QPdfWriter w(pdf);
+        return ui->previews.at(0).paint(&w);
+    }
+
     // Prints the roll and reads its one preview's pages back from a PDF.
     QStringList paginasDoRol(const RolMembros &r) const
     {
         imprimeRolMembros(r);
-        if (ui->previews.size() != 1)
-            return {};
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("rol.pdf"));
-        {
-            QPdfWriter w(pdf);
-            if (!ui->previews.at(0).paint(&w))
-                return {};
-        }
-        return paginasPdf(pdf);
+        return previaEmPdf(pdf) ? paginasPdf(pdf) : QStringList();
+    }
+
+    // Prints `linhas` after the long church header, as a report's print does.
+    static void imprimeComCabecalho(ImprimeRelatorio &p, const QList<QStringList> &linhas)
+    {
+        const QStringList casa = longos::igreja();
+        p.esvazia().CabecalhoIgreja({casa.at(0), casa.at(1), casa.at(2), casa.at(3)});
+        for (const QStringList &l : linhas)
+            p.linha(l);
+        p.mostra();
     }
 
     std::unique_ptr<TestFolder> tf;
@@ -372,28 +387,6 @@ void TestImpressao::cadaLayoutLegivel_data()
     QCOMPARE(longos::congregacoes().at(0).size(), 55);
     QCOMPARE(longos::congregacoes().at(1).size(), 55);
     QCOMPARE(longos::destinos().at(1).size(), 70);
-    // Rows written as their cells joined by "|": "N1" to "N4" stand for the
-    // long names, "C1" and "C2" for the long congregations, "D1" and "D2"
-    // for the long destinations, "_40" for a rule of 40 underscores.
-    auto linhas = [](const QStringList &escritas) {
-        QList<QStringList> out;
-        for (const QString &e : escritas) {
-            QStringList celulas = e.split(QLatin1Char('|'));
-            for (QString &c : celulas) {
-                const int n = c.mid(1).toInt();
-                if (c.startsWith(QLatin1Char('_')))
-                    c = regua(n);
-                else if (c.size() == 2 && c.startsWith(QLatin1Char('N')) && n > 0)
-                    c = longos::nomes().at(n - 1);
-                else if (c.size() == 2 && c.startsWith(QLatin1Char('C')) && n > 0)
-                    c = longos::congregacoes().at(n - 1);
-                else if (c.size() == 2 && c.startsWith(QLatin1Char('D')) && n > 0)
-                    c = longos::destinos().at(n - 1);
-            }
-            out << celulas;
-        }
-        return out;
-    };
     const QString pastor1 = QStringLiteral("REV. JOSÉ ROBERTO DE ALBUQUERQUE D'ÁVILA CAVALCANTI MOURÃO");
     const QString pastor2 = QStringLiteral("REV. WALMIR MAXIMIANO D'ÁVILA MENDONÇA SANTOS MAGALHÃES");
     const QString pastor3 = QStringLiteral("REV. MÁRCIA APARECIDA CONCEIÇÃO MENDES DOS SANTOS FALCÃO");
@@ -476,24 +469,17 @@ void TestImpressao::cadaLayoutLegivel()
 {
     QFETCH(QString, layout);
     QFETCH(QList<QStringList>, linhas);
-    const QStringList casa = longos::igreja();
     ImprimeRelatorio p(layout);
-    p.esvazia().CabecalhoIgreja({casa.at(0), casa.at(1), casa.at(2), casa.at(3)});
-    for (const QStringList &l : linhas)
-        p.linha(l);
-    p.mostra();
+    imprimeComCabecalho(p, linhas);
     QCOMPARE(ui->previews.size(), 1);
     QCOMPARE(ui->previews.at(0).pageCount, 1);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-    {
-        QPdfWriter w(pdf);
-        QVERIFY(ui->previews.at(0).paint(&w));
-    }
+    QVERIFY(previaEmPdf(pdf));
     const QString texto = textoPdf(pdf);
     const QStringList lidas = linhasPdf(texto);
     QVERIFY2(!texto.contains(reticencias()), qPrintable(texto));
-    QStringList valores = casa;
+    QStringList valores = longos::igreja();
     for (const QStringList &l : linhas)
         for (const QString &v : l)
             if (!v.isEmpty() && !v.startsWith(QLatin1Char('_')))
@@ -508,6 +494,103 @@ void TestImpressao::cadaLayoutLegivel()
         ui->previews.at(0).paintPage(pintor, 1);
     }
     QVERIFY2(foraDoTexto(folha.gravador).isEmpty(), qPrintable(foraDoTexto(folha.gravador)));
+}
+
+// Rows on paper stand apart, rendered from the PDF: each row's ink inside
+// its own row, a blank band of at least half a point between it and the
+// next, and inside a row no blank as high as the bands around it, so that a
+// value's two lines read as one value. Two-line values follow each other
+// (in the officers' list "…ASSUMPÇÃO" stands over "MAGALHÃES"), and single
+// lines with accents and cedillas stand under and over them.
+void TestImpressao::linhasApartadas_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("escritas"); // the rows after the church header, as linhas() reads them
+    const QString e = QStringLiteral("ÉDER ÁVILA|");
+    QTest::newRow("DROficiais")
+        << QStringLiteral("DROficiais")
+        << QStringList{QStringLiteral("NOME DO OFICIAL|CARGO ELEITO|ONDE CONGREGA|MANDATO ATÉ"),
+                       QStringLiteral("_31|_29|_32|_35"), QStringLiteral("Q1|PRESBÍTERO|Q4|31/12/2027"),
+                       QStringLiteral("Q2|DIÁCONO|Q4|31/12/2028"), e + QStringLiteral("DIÁCONO|SEDE|"),
+                       QStringLiteral("Q3|DIÁCONO|SÃO JOÃO|31/12/2029"), QStringLiteral("JOÃO QUEIROZ|PRESBÍTERO|QUINTÃO|"),
+                       QStringLiteral("Q2|PRESBÍTERO|Q4|31/12/2030")};
+    QTest::newRow("DRPastores")
+        << QStringLiteral("DRPastores")
+        << QStringList{QStringLiteral("Q1|Q4|AUXILIAR|2001|2010"), QStringLiteral("Q2|Q4|TITULAR|2011|"),
+                       e + QStringLiteral("SEDE|AUXILIAR|1990|2000"), QStringLiteral("Q3|QUINTÃO|TITULAR|2020|2030"),
+                       QStringLiteral("JOÃO QUEIROZ|SÃO JOÃO|AUXILIAR|2021|"), QStringLiteral("Q1|Q4|AUXILIAR|2001|2010")};
+    QTest::newRow("DRNiver")
+        << QStringLiteral("DRNiver")
+        << QStringList{QStringLiteral("Q1|(27)99999-0001|Q4|15|SETEMBRO"), QStringLiteral("Q2|(27)99999-0002|Q4|9|SETEMBRO"),
+                       e + QStringLiteral("|SEDE|31|SETEMBRO"), QStringLiteral("Q3|(27)98888-0002|Q4|1|SETEMBRO")};
+    QTest::newRow("DRCasamentos")
+        << QStringLiteral("DRCasamentos")
+        << QStringList{QStringLiteral("Q1|Q2|Q4|20|NOVEMBRO"), QStringLiteral("Q3|Q1|Q4|5|NOVEMBRO"),
+                       e + QStringLiteral("JOÃO QUEIROZ|SEDE|7|NOVEMBRO"), QStringLiteral("Q2|Q3|Q4|31|NOVEMBRO")};
+    QTest::newRow("DRMembros")
+        << QStringLiteral("DRMembros")
+        << QStringList{QStringLiteral("Q5|SÃO JOSÉ DO CALÇADO|Q4|(27)99999-0001|SIM"),
+                       QStringLiteral("Q5|VITÓRIA|Q4|(27)99999-0002|NÃO"), e + QStringLiteral("SERRA|SEDE||SIM"),
+                       QStringLiteral("Q5|CARIACICA|Q4|(27)99999-0004|SIM")};
+    QTest::newRow("DRDados") << QStringLiteral("DRDados")
+                             << QStringList{QStringLiteral("NOME DO MEMBRO:|Q5"), QStringLiteral("NOME DO PAI:|Q5"),
+                                            QStringLiteral("SEXO:|M"), QStringLiteral("NOME DA MÃE:|Q5")};
+    QTest::newRow("DRLista") << QStringLiteral("DRLista")
+                             << QStringList{QStringLiteral("Q5|_81"), QStringLiteral("Q5|_81"), e + QStringLiteral("_81"),
+                                            QStringLiteral("Q5|_81")};
+    QTest::newRow("DRDizimos") << QStringLiteral("DRDizimos")
+                               << QStringList{QStringLiteral("Q5|_30|_29|_25"), QStringLiteral("Q5|_30|_29|_25"),
+                                              e + QStringLiteral("_30|_29|_25"), QStringLiteral("Q5|_30|_29|_25")};
+}
+
+void TestImpressao::linhasApartadas()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, escritas);
+    const QList<QStringList> impressas = linhas(escritas);
+    ImprimeRelatorio p(layout);
+    imprimeComCabecalho(p, impressas);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+    QVERIFY(previaEmPdf(pdf));
+    // The long values do take two lines: they read whole, but not on one line.
+    const QStringList lidas = linhasPdf(textoPdf(pdf));
+    for (const QStringList &l : impressas)
+        for (const QString &v : l)
+            if (longos::cedilhas().contains(v))
+                QVERIFY2(leInteiro(lidas, v) && !lidas.join(QLatin1Char('\n')).contains(v), qPrintable(v));
+
+    // The rows and a little more around them, rendered at 600 dpi: where
+    // each row begins and where the last ends; each column from its box on
+    // to half the gap the engine leaves before the next box, past which the
+    // next value's italic may lean.
+    const Documento &d = *p.documento();
+    QVector<int> topos;
+    for (const Documento::Faixa &f : d.faixas(1))
+        if (f.secao == &d.layout().detalhe)
+            topos << f.topo;
+    topos << topos.constLast() + d.layout().detalhe.altura;
+    QVector<int> inicios;
+    for (const Item &i : d.layout().detalhe.itens)
+        inicios << i.left;
+    std::sort(inicios.begin(), inicios.end());
+    const QRectF area = d.pagina().paintRect(QPageLayout::Point);
+    const int largura = qRound(area.width() * 20);
+    const QPointF canto(area.left() * 20 + inicios.constFirst(), area.top() * 20 + topos.constFirst() - 120);
+    auto px = [](double twips) { return qRound(twips * 600 / 1440); };
+    const QImage pagina = paginaImpressa(pdf, 1, 600,
+                                         QRect(px(canto.x()), px(canto.y()), px(largura - inicios.constFirst()),
+                                               px(topos.constLast() - topos.constFirst() + 240)));
+    QVERIFY(!pagina.isNull());
+    for (int &t : topos)
+        t = px(t + area.top() * 20 - canto.y());
+    QVector<QPair<int, int>> colunas;
+    for (int i = 0; i < inicios.size(); ++i) {
+        const int fim = i + 1 < inicios.size() ? inicios.at(i + 1) - 45 : largura;
+        colunas << qMakePair(px(inicios.at(i) - inicios.constFirst()), px(fim - inicios.constFirst()));
+    }
+    const QString juntas = linhasJuntas(pagina, topos, colunas, px(10)); // half a point
+    QVERIFY2(juntas.isEmpty(), qPrintable(juntas));
 }
 
 QTEST_MAIN(TestImpressao)
