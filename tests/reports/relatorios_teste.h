@@ -20,6 +20,12 @@
 
 namespace tessavar::test {
 
+// The month names as the delivered lookup table holds them.
+inline const QStringList kMeses = {
+    QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),    QStringLiteral("ABRIL"),
+    QStringLiteral("MAIO"),    QStringLiteral("JUNHO"),     QStringLiteral("JULHO"),    QStringLiteral("AGOSTO"),
+    QStringLiteral("SETEMBRO"), QStringLiteral("OUTUBRO"),  QStringLiteral("NOVEMBRO"), QStringLiteral("DEZEMBRO")};
+
 class AmbienteRelatorios {
 protected:
     void novoAmbiente()

@@ -13,11 +13,6 @@ using namespace tessavar::test;
 
 namespace {
 
-const QStringList kMeses = {QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
-                            QStringLiteral("ABRIL"),   QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
-                            QStringLiteral("JULHO"),   QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
-                            QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),  QStringLiteral("DEZEMBRO")};
-
 // The month-number writes the engine began, on every handle this process
 // opens.
 int escritasDeNumero = 0;

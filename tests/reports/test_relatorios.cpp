@@ -21,11 +21,6 @@ using namespace tessavar::test;
 
 namespace {
 
-const QStringList kMeses = {QStringLiteral("JANEIRO"), QStringLiteral("FEVEREIRO"), QStringLiteral("MARÇO"),
-                            QStringLiteral("ABRIL"),   QStringLiteral("MAIO"),      QStringLiteral("JUNHO"),
-                            QStringLiteral("JULHO"),   QStringLiteral("AGOSTO"),    QStringLiteral("SETEMBRO"),
-                            QStringLiteral("OUTUBRO"), QStringLiteral("NOVEMBRO"),  QStringLiteral("DEZEMBRO")};
-
 const QList<ComboRel> kFiltros = {ComboRel::CBCongregacao, ComboRel::CBMes,    ComboRel::CBCongregacao2,
                                   ComboRel::Combo2,        ComboRel::Combo1,   ComboRel::CBTipo,
                                   ComboRel::CBCampo,       ComboRel::CBMembro3, ComboRel::CBDizimos};
