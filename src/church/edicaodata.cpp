@@ -146,13 +146,6 @@ void EdicaoData::terminaAtual()
     acabouDeSair_ = -1;
 }
 
-void EdicaoData::vaiPara(Parte parte)
-{
-    terminaAtual();
-    atual_ = parte;
-    tudo_ = false;
-}
-
 void EdicaoData::esvaziaTudo()
 {
     poePartes(QDate());
@@ -207,7 +200,7 @@ void EdicaoData::digito(QChar c)
             return;
         if (atual_ < Ano) {
             const Parte feita = atual_;
-            vaiPara(static_cast<Parte>(atual_ + 1));
+            entra(static_cast<Parte>(atual_ + 1));
             acabouDeSair_ = feita;
         } else {
             digitando_ = false;
@@ -224,7 +217,7 @@ void EdicaoData::separador()
         return;
     }
     if (digitando_ && !partes_[atual_].isEmpty() && atual_ < Ano)
-        pelaPessoa([this] { vaiPara(static_cast<Parte>(atual_ + 1)); });
+        pelaPessoa([this] { entra(static_cast<Parte>(atual_ + 1)); });
 }
 
 void EdicaoData::apaga(bool paraTras)
@@ -243,7 +236,7 @@ void EdicaoData::apaga(bool paraTras)
             digitando_ = true;
         } else if (paraTras && atual_ > Dia) {
             // An empty part: back into the part before.
-            vaiPara(static_cast<Parte>(atual_ - 1));
+            entra(static_cast<Parte>(atual_ - 1));
         }
     });
 }
@@ -368,45 +361,35 @@ void EdicaoData::selecionaTudo()
 
 void EdicaoData::entra(Parte parte)
 {
-    vaiPara(parte);
+    terminaAtual();
+    atual_ = parte;
+    tudo_ = false;
+}
+
+int EdicaoData::origem() const
+{
+    return acabouDeSair_ >= 0 ? acabouDeSair_ : atual_;
 }
 
 void EdicaoData::esquerda()
 {
-    const int de = acabouDeSair_ >= 0 ? acabouDeSair_ : atual_;
-    vaiPara(static_cast<Parte>(qMax<int>(Dia, de - 1)));
+    entra(static_cast<Parte>(qMax<int>(Dia, origem() - 1)));
 }
 
 void EdicaoData::direita()
 {
-    if (acabouDeSair_ >= 0) {
-        acabouDeSair_ = -1;
-        return;
-    }
-    vaiPara(static_cast<Parte>(qMin<int>(Ano, atual_ + 1)));
+    entra(static_cast<Parte>(qMin<int>(Ano, origem() + 1)));
 }
 
 bool EdicaoData::tab(bool frente)
 {
-    if (frente) {
-        if (acabouDeSair_ >= 0) {
-            acabouDeSair_ = -1;
-            return true;
-        }
-        if (atual_ < Ano) {
-            vaiPara(static_cast<Parte>(atual_ + 1));
-            return true;
-        }
-    } else {
-        const int de = acabouDeSair_ >= 0 ? acabouDeSair_ : atual_;
-        if (de > Dia) {
-            vaiPara(static_cast<Parte>(de - 1));
-            return true;
-        }
+    const int para = origem() + (frente ? 1 : -1);
+    if (para < Dia || para > Ano) {
+        entra(atual_);
+        return false;
     }
-    terminaAtual();
-    tudo_ = false;
-    return false;
+    entra(static_cast<Parte>(para));
+    return true;
 }
 
 void EdicaoData::escolhe(const QDate &d)

@@ -101,7 +101,7 @@ public:
     // means than its keys.
     void escritaDeFora(const QString &texto);
     void selecionaTudo();
-    // A click into a part; also Home and End.
+    // Into a part, the one left taken as typed so far: a click, Home, End.
     void entra(Parte parte);
     void esquerda();
     void direita();
@@ -126,8 +126,9 @@ private:
     void poePartes(const QDate &dia);
     void termina(Parte parte);
     void esvaziaTudo();
-    // Into another part, the one left taken as typed so far.
-    void vaiPara(Parte parte);
+    // The part a move between parts starts from: the one just typed, when
+    // the caret moved on from it by itself.
+    int origem() const;
     // Runs a user's action: whatever it shows differently is a change by the user.
     template <typename F>
     void pelaPessoa(F &&acao);
