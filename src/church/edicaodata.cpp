@@ -23,6 +23,17 @@ const QString hora = QStringLiteral("(?:[\\sT]+\\d{1,2}:\\d{2}(?::\\d{2})?)?");
 
 } // namespace
 
+QDate EdicaoData::leGuardada(const QString &texto)
+{
+    // Day, month and year in this order; a time after the date is dropped.
+    static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4})") + hora
+                                          + QStringLiteral("\\s*$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch())
+        return QDate();
+    return QDate(m.captured(4).toInt(), m.captured(3).toInt(), m.captured(1).toInt());
+}
+
 bool EdicaoData::ehSeparador(QChar c)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-');

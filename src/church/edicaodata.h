@@ -117,6 +117,11 @@ public:
     static bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
     static bool ehSeparador(QChar c);
 
+    // The date a stored text stands for: "dd/MM/yyyy", also with one-digit
+    // day or month, "-" or "." between the parts, or a time after it;
+    // invalid when none.
+    static QDate leGuardada(const QString &texto);
+
     static QDate primeiraData() { return QDate(1900, 1, 1); }
     static QDate ultimaData() { return QDate(9999, 12, 31); }
     // A two-digit year in four, as a box of these years takes it.

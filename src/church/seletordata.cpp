@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -106,13 +105,7 @@ QString SeletorData::texto() const
 
 QDate SeletorData::leTexto(const QString &texto)
 {
-    // Day, month and year in this order; a time after the date is dropped.
-    static const QRegularExpression forma(
-        QStringLiteral("^\\s*(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4})(?:[\\sT]+\\d{1,2}:\\d{2}(?::\\d{2})?)?\\s*$"));
-    const QRegularExpressionMatch m = forma.match(texto);
-    if (!m.hasMatch())
-        return QDate();
-    return QDate(m.captured(4).toInt(), m.captured(3).toInt(), m.captured(1).toInt());
+    return EdicaoData::leGuardada(texto);
 }
 
 void SeletorData::defineTexto(const QString &texto)
