@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 
-#include <cstdlib>
 
 namespace tessavar {
 
@@ -18,8 +17,14 @@ QString doisDigitos(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// A time that may follow a date copied from another program.
+// A time that may follow a stored date.
 const QString hora = QStringLiteral("(?:[\\sT]+\\d{1,2}:\\d{2}(?::\\d{2})?)?");
+
+// What may stand around a pasted or written date: blanks, a time after it,
+// and the one line end a cell copied from a spreadsheet carries. Any other
+// line break makes the text no date alone.
+const QString antesColada = QStringLiteral("\\A[ \\t]*");
+const QString depoisColada = QStringLiteral("(?:[ \\tT]+\\d{1,2}:\\d{2}(?::\\d{2})?)?[ \\t]*(?:\\r?\\n)?\\z");
 
 } // namespace
 
@@ -45,13 +50,14 @@ int EdicaoData::anoCompleto(int yy, Anos anos)
     const int seculo = ano - ano % 100;
     if (anos == Anos::AteEste)
         return yy <= ano % 100 ? seculo + yy : seculo - 100 + yy;
-    // The nearest of the three centuries' years; of two as near, the earlier.
-    int melhor = seculo - 100 + yy;
-    for (const int candidato : {seculo + yy, seculo + 100 + yy}) {
-        if (std::abs(candidato - ano) < std::abs(melhor - ano))
-            melhor = candidato;
-    }
-    return melhor;
+    // Terms and assemblies lie at most twenty years ahead: beyond that a year
+    // is one gone by.
+    int completo = seculo + yy;
+    if (completo > ano + 20)
+        completo -= 100;
+    else if (completo <= ano + 20 - 100)
+        completo += 100;
+    return completo;
 }
 
 EdicaoData::Parte EdicaoData::parteNaPosicao(int posicao)
@@ -99,7 +105,7 @@ QDate EdicaoData::date() const
 bool EdicaoData::antesDoInicio() const
 {
     const QDate d = formada();
-    return !intocada_ && d.isValid() && d < primeiraData();
+    return !anoAntigo_ && d.isValid() && d < primeiraData();
 }
 
 QString EdicaoData::texto() const
@@ -154,7 +160,7 @@ void EdicaoData::terminaAtual()
 {
     termina(atual_);
     digitando_ = false;
-    acabouDeSair_ = -1;
+    acabouDeSair_.reset();
 }
 
 void EdicaoData::esvaziaTudo()
@@ -166,12 +172,16 @@ void EdicaoData::esvaziaTudo()
 }
 
 template <typename F>
-void EdicaoData::pelaPessoa(F &&acao)
+void EdicaoData::pelaPessoa(F &&acao, MudaAno ano)
 {
     const QString antes = exibicao();
+    const QString anoAntes = partes_[Ano];
     acao();
     if (exibicao() != antes)
         intocada_ = false;
+    // A year the user changed is the user's: the first-date limit holds for it.
+    if (ano == MudaAno::Sim && partes_[Ano] != anoAntes)
+        anoAntigo_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -180,16 +190,23 @@ void EdicaoData::pelaPessoa(F &&acao)
 void EdicaoData::define(const QDate &d)
 {
     poePartes(d.isValid() && d <= ultimaData() ? d : QDate());
+    atual_ = Dia;
     digitando_ = false;
     tudo_ = false;
     intocada_ = true;
-    acabouDeSair_ = -1;
+    acabouDeSair_.reset();
+    anoAntigo_ = !vazia() && d < primeiraData();
+}
+
+void EdicaoData::chegaPorTab(bool frente)
+{
+    entra(frente ? Dia : Ano);
 }
 
 void EdicaoData::digito(QChar c)
 {
     pelaPessoa([&] {
-        acabouDeSair_ = -1;
+        acabouDeSair_.reset();
         // Typed over the whole text: a new date.
         if (tudo_)
             esvaziaTudo();
@@ -197,34 +214,43 @@ void EdicaoData::digito(QChar c)
         if (vazia())
             poePartes(hoje());
         QString &p = partes_[atual_];
-        // A part typed whole and typed into again starts again.
-        if (!digitando_ || p.size() >= largura[atual_]) {
+        if (!digitando_) {
+            // A part the caret came into is typed over.
             p.clear();
             digitando_ = true;
+        } else if (p.size() >= largura[atual_]) {
+            // A year typed whole takes no more digits.
+            return;
         }
         p += c;
         // A part is whole at its width, or at one digit that no second one
         // could follow: a day from 4, a month from 2.
         const bool inteira = p.size() == largura[atual_] || (atual_ == Dia && c > QLatin1Char('3'))
                              || (atual_ == Mes && c > QLatin1Char('1'));
-        if (!inteira)
+        if (!inteira || atual_ == Ano)
             return;
-        if (atual_ < Ano) {
-            const Parte feita = atual_;
-            entra(static_cast<Parte>(atual_ + 1));
-            acabouDeSair_ = feita;
-        } else {
-            digitando_ = false;
-        }
+        const Parte feita = atual_;
+        entra(static_cast<Parte>(atual_ + 1));
+        acabouDeSair_ = feita;
     });
+}
+
+void EdicaoData::digita(const QString &texto)
+{
+    for (const QChar c : texto) {
+        if (ehDigito(c))
+            digito(c);
+        else if (ehSeparador(c))
+            separador();
+    }
 }
 
 void EdicaoData::separador()
 {
     // It ends the part being typed; after a part that moved on by itself it
     // is the separator already passed.
-    if (acabouDeSair_ >= 0) {
-        acabouDeSair_ = -1;
+    if (acabouDeSair_) {
+        acabouDeSair_.reset();
         return;
     }
     if (digitando_ && !partes_[atual_].isEmpty() && atual_ < Ano)
@@ -233,10 +259,19 @@ void EdicaoData::separador()
 
 void EdicaoData::apaga(bool paraTras)
 {
-    acabouDeSair_ = -1;
+    const std::optional<Parte> feita = acabouDeSair_;
+    acabouDeSair_.reset();
     // Nothing shown, nothing deleted: a stored text the box could not show
     // stays as stored.
     pelaPessoa([&] {
+        if (paraTras && feita) {
+            // Backspace right after the caret moved on by itself erases the
+            // part just typed, not the one it moved to.
+            atual_ = *feita;
+            partes_[atual_].chop(1);
+            digitando_ = true;
+            return;
+        }
         QString &p = partes_[atual_];
         if (tudo_) {
             esvaziaTudo();
@@ -254,37 +289,46 @@ void EdicaoData::apaga(bool paraTras)
 
 void EdicaoData::passo(int passos)
 {
-    pelaPessoa([&] {
-        acabouDeSair_ = -1;
-        tudo_ = false;
-        if (vazia()) {
-            // An empty box steps from today, as typing does: its first step shows today.
-            poePartes(hoje());
-            return;
-        }
-        terminaAtual();
-        const QDate d = formada();
-        // A text that makes no date has none to step from.
-        if (!d.isValid())
-            return;
-        QDate novo = atual_ == Dia ? d.addDays(passos) : atual_ == Mes ? d.addMonths(passos) : d.addYears(passos);
-        if (!novo.isValid() || novo < primeiraData())
-            novo = primeiraData();
-        else if (novo > ultimaData())
-            novo = ultimaData();
-        poePartes(novo);
-    });
+    // A step of the day or the month keeps an old year the window set.
+    pelaPessoa(
+        [&] {
+            acabouDeSair_.reset();
+            tudo_ = false;
+            if (vazia()) {
+                // An empty box steps from today, as typing does: its first step shows today.
+                poePartes(hoje());
+                return;
+            }
+            terminaAtual();
+            const QDate d = formada();
+            // A text that makes no date has none to step from.
+            if (!d.isValid())
+                return;
+            QDate novo = atual_ == Dia ? d.addDays(passos) : atual_ == Mes ? d.addMonths(passos) : d.addYears(passos);
+            if (atual_ == Ano)
+                anoAntigo_ = false;
+            const QDate piso = anoAntigo_ ? QDate(1, 1, 1) : primeiraData();
+            if (!novo.isValid() || novo < piso)
+                novo = piso;
+            else if (novo > ultimaData())
+                novo = ultimaData();
+            poePartes(novo);
+        },
+        atual_ == Ano ? MudaAno::Sim : MudaAno::Nao);
 }
 
 bool EdicaoData::colaInteira(const QString &texto)
 {
     // Day first, with separators or as its digits alone; or year first, as
-    // spreadsheets copy a date.
-    static const QRegularExpression separada(QStringLiteral("^\\s*(\\d{1,2})[/.\\- ](\\d{1,2})[/.\\- ](\\d{4}|\\d{2})")
-                                             + hora + QStringLiteral("\\s*$"));
-    static const QRegularExpression junta(QStringLiteral("^\\s*(\\d{2})(\\d{2})(\\d{4}|\\d{2})\\s*$"));
-    static const QRegularExpression anoPrimeiro(QStringLiteral("^\\s*(\\d{4})([/.-])(\\d{1,2})\\2(\\d{1,2})") + hora
-                                                + QStringLiteral("\\s*$"));
+    // spreadsheets copy a date. Blanks, a time after it or a line end may
+    // stand around it; nothing else.
+    static const QRegularExpression separada(antesColada
+                                             + QStringLiteral("(\\d{1,2})[/.\\- ](\\d{1,2})[/.\\- ](\\d{4}|\\d{2})")
+                                             + depoisColada);
+    static const QRegularExpression junta(antesColada + QStringLiteral("(\\d{2})(\\d{2})(\\d{4}|\\d{2})")
+                                          + depoisColada);
+    static const QRegularExpression anoPrimeiro(antesColada + QStringLiteral("(\\d{4})([/.-])(\\d{1,2})\\2(\\d{1,2})")
+                                                + depoisColada);
     QRegularExpressionMatch m = anoPrimeiro.match(texto);
     if (m.hasMatch()) {
         partes_[Dia] = m.captured(4);
@@ -308,32 +352,108 @@ bool EdicaoData::colaInteira(const QString &texto)
     return true;
 }
 
+namespace {
+
+// The digits a box has room for from the start of each part to its end.
+constexpr int lugaresDesde[] = {8, 6, 4};
+
+} // namespace
+
+bool EdicaoData::colaComoTeclas(const QString &texto, Parte parte)
+{
+    static const QRegularExpression teclas(QStringLiteral("\\A[ \\t]*([\\d/.\\-]*)[ \\t]*\\z"));
+    const QRegularExpressionMatch m = teclas.match(texto);
+    if (!m.hasMatch())
+        return false;
+    const QString miolo = m.captured(1);
+    int digitos = 0;
+    for (const QChar c : miolo)
+        digitos += ehDigito(c) ? 1 : 0;
+    if (digitos > lugaresDesde[tudo_ ? Dia : parte])
+        return false;
+    digita(miolo);
+    return true;
+}
+
 void EdicaoData::cola(const QString &texto)
 {
     pelaPessoa([&] {
-        acabouDeSair_ = -1;
-        if (colaInteira(texto))
-            return;
-        // Anything else is typed in, its letters dropped.
-        for (const QChar c : texto) {
-            if (ehDigito(c))
-                digito(c);
-            else if (ehSeparador(c))
-                separador();
-        }
+        acabouDeSair_.reset();
+        if (!colaInteira(texto))
+            colaComoTeclas(texto, atual_);
     });
+}
+
+void EdicaoData::apagaLugares(int de, int ate)
+{
+    const QString antes = exibicao();
+    for (int p = Dia; p <= Ano; ++p) {
+        QString resta;
+        for (int i = 0; i < largura[p]; ++i) {
+            const int lugar = inicio[p] + i;
+            if ((lugar < de || lugar >= ate) && ehDigito(antes.at(lugar)))
+                resta += antes.at(lugar);
+        }
+        partes_[p] = resta;
+        termina(static_cast<Parte>(p));
+    }
+    digitando_ = false;
+    tudo_ = false;
 }
 
 void EdicaoData::escritaDeFora(const QString &texto)
 {
-    if (texto == exibicao())
+    const QString antes = exibicao();
+    if (texto == antes)
         return;
     pelaPessoa([&] {
-        acabouDeSair_ = -1;
+        acabouDeSair_.reset();
+        // A tool's insert, replace or delete reaches the box as the whole new
+        // text: each way of reading it as the text before with one stretch
+        // replaced, from `de` up to `ate`, by what stands there now.
+        struct Leitura {
+            int de;
+            int ate;
+            QString posto;
+        };
+        int prefixo = 0;
+        while (prefixo < antes.size() && prefixo < texto.size() && antes.at(prefixo) == texto.at(prefixo))
+            ++prefixo;
+        int sufixo = 0;
+        while (sufixo < antes.size() && sufixo < texto.size()
+               && antes.at(antes.size() - 1 - sufixo) == texto.at(texto.size() - 1 - sufixo))
+            ++sufixo;
+        QVector<Leitura> leituras;
+        for (int de = 0; de <= prefixo; ++de) {
+            for (int fim = 0; fim <= sufixo && de + fim <= antes.size() && de + fim <= texto.size(); ++fim)
+                leituras.append({de, int(antes.size()) - fim, texto.mid(de, texto.size() - de - fim)});
+        }
+        // A date alone, written whole or put anywhere, takes the whole box.
+        if (colaInteira(texto))
+            return;
+        for (const Leitura &l : leituras) {
+            if (colaInteira(l.posto))
+                return;
+        }
+        // A stretch deleted: its places emptied.
+        for (const Leitura &l : leituras) {
+            if (l.posto.isEmpty()) {
+                apagaLugares(l.de, l.ate);
+                return;
+            }
+        }
+        bool soBrancos = true;
+        for (const QChar c : texto)
+            soBrancos = soBrancos && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('_') || ehSeparador(c));
+        // Written blank: the box emptied.
+        if (soBrancos) {
+            esvaziaTudo();
+            return;
+        }
         // The box's own shape, a part or two changed or emptied: the parts as
         // they stand in it.
         static const QRegularExpression partes(
-            QStringLiteral("^\\s*([\\d_]{0,2})[/.-]([\\d_]{0,2})[/.-]([\\d_]{0,4})\\s*$"));
+            QStringLiteral("\\A[ \\t]*([\\d_]{0,2})[/.-]([\\d_]{0,2})[/.-]([\\d_]{0,4})[ \\t]*\\z"));
         const QRegularExpressionMatch m = partes.match(texto);
         if (m.hasMatch()) {
             for (int p = Dia; p <= Ano; ++p) {
@@ -344,23 +464,29 @@ void EdicaoData::escritaDeFora(const QString &texto)
             tudo_ = false;
             return;
         }
-        bool temDigito = false;
-        bool soBrancos = true;
-        for (const QChar c : texto) {
-            temDigito = temDigito || ehDigito(c);
-            soBrancos = soBrancos && (c.isSpace() || c == QLatin1Char('_') || ehSeparador(c));
+        // Digits put in, as keys from where they went: an insert first (the
+        // first place it may have gone), then the whole text as a new one.
+        for (const Leitura &l : leituras) {
+            if (l.de != l.ate)
+                continue;
+            const Parte parte = parteNaPosicao(l.de);
+            // Where the caret stands the keys go on from it; elsewhere they
+            // type over the part.
+            const bool noCursor = !tudo_ && parte == atual_ && l.de == inicioSelecao();
+            const EdicaoData guardada = *this;
+            if (!noCursor)
+                entra(parte);
+            if (colaComoTeclas(l.posto, parte))
+                return;
+            *this = guardada;
         }
-        // Written empty: the box emptied. Letters alone change nothing, as
-        // a paste of them does.
-        if (!temDigito) {
-            if (soBrancos)
-                esvaziaTudo();
-            return;
-        }
-        // Anything else is a paste over the whole text.
+        const EdicaoData guardada = *this;
+        entra(Dia);
         tudo_ = true;
-        cola(texto);
-        tudo_ = false;
+        if (colaComoTeclas(texto, Dia))
+            return;
+        *this = guardada;
+        // Anything else changes nothing: the box keeps what it showed.
     });
 }
 
@@ -377,24 +503,29 @@ void EdicaoData::entra(Parte parte)
     tudo_ = false;
 }
 
-int EdicaoData::origem() const
-{
-    return acabouDeSair_ >= 0 ? acabouDeSair_ : atual_;
-}
-
 void EdicaoData::esquerda()
 {
-    entra(static_cast<Parte>(qMax<int>(Dia, origem() - 1)));
+    // Right after the caret moved on by itself: back into the part just typed.
+    const Parte para = acabouDeSair_ ? *acabouDeSair_ : static_cast<Parte>(qMax<int>(Dia, atual_ - 1));
+    entra(para);
 }
 
 void EdicaoData::direita()
 {
-    entra(static_cast<Parte>(qMin<int>(Ano, origem() + 1)));
+    // Right after the caret moved on by itself, the move is made already.
+    const Parte para = acabouDeSair_ ? atual_ : static_cast<Parte>(qMin<int>(Ano, atual_ + 1));
+    entra(para);
 }
 
 bool EdicaoData::tab(bool frente)
 {
-    const int para = origem() + (frente ? 1 : -1);
+    // Right after the caret moved on by itself no key leaves the box: Tab is
+    // the move already made, Shift+Tab goes back into the part just typed.
+    if (acabouDeSair_) {
+        entra(frente ? atual_ : *acabouDeSair_);
+        return true;
+    }
+    const int para = atual_ + (frente ? 1 : -1);
     if (para < Dia || para > Ano) {
         entra(atual_);
         return false;
@@ -409,7 +540,7 @@ void EdicaoData::escolhe(const QDate &d)
         poePartes(d);
         digitando_ = false;
         tudo_ = false;
-        acabouDeSair_ = -1;
+        acabouDeSair_.reset();
     });
 }
 

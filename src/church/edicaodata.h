@@ -8,32 +8,43 @@
 // The rules, as users expect of a date box:
 // - A click into the day, the month or the year selects that part; typed
 //   digits replace it, and a part typed whole moves on to the next: a day
-//   at two digits or from 4, a month at two digits or from 2.
-// - After a part moved on by itself, the next key that moves between parts
-//   moves from the part just typed, as if the caret were still there: Tab,
-//   Right and a separator ("/", "." or "-") stay where the caret moved to;
-//   Shift+Tab and Left go to the part before the one just typed (Shift+Tab
-//   leaves the box when that was the day). So "15", Tab, "03", Tab, "1990"
-//   gives 15/03/1990 with the caret still in the year. Any other key ends it.
-// - Tab leaves the box only from the year, Shift+Tab only from the day.
+//   at two digits or from 4, a month at two digits or from 2. A year of
+//   four digits takes no more: a fifth is dropped.
+// - Right after a part moved on by itself, no key leaves the box. The
+//   forward keys (Tab, Right, "/", "." or "-") are the move already made;
+//   Shift+Tab and Left go back into the part just typed, so the next digits
+//   retype it; Backspace erases that part's last digit, the caret back in
+//   it. So "15", Tab, "03", Tab, "1990" gives 15/03/1990 with the caret
+//   still in the year. Any other key ends it.
+// - Otherwise Tab leaves the box only from the year, Shift+Tab only from
+//   the day; Tab into the box enters the day, Shift+Tab the year.
 // - Parts are taken as typed: a day is checked against its month only once
 //   the whole date is there, and a text that makes no date stays as typed.
 // - A two-digit year becomes four digits when its part is left or read: up
 //   to this year's last two digits this century's, above them the last
-//   one's (85 -> 1985, 07 -> 2007); in a box whose dates may lie ahead, the
-//   four-digit year nearest to this one (29 -> 2029).
+//   one's (85 -> 1985, 07 -> 2007); in a box whose dates may lie ahead, at
+//   most twenty years ahead of this one (46 -> 2046, 47 -> 1947 in 2026).
 // - Typing, a step or the wheel in an empty box start from today.
-// - A date typed or stepped is never before 01/01/1900: a step stops there
-//   and a typed one is refused (antesDoInicio). A date the window sets is
-//   shown whatever its year, so an old roll keeps its dates.
-// - A paste of a whole date ("31/03/1990", "31.3.90", "31031990", a time
-//   after it, or year first as "1990-03-31") takes the whole box; anything
-//   else is typed in, its letters dropped. A text written into the box by
-//   other means (a screen reader, a voice-control program) is taken as a
-//   paste over the whole box.
+// - A year typed or stepped is never before 1900: a step stops at
+//   01/01/1900 and a typed one is refused (antesDoInicio). A date the window
+//   sets is shown whatever its year, and its year stays as it was when only
+//   the day or the month is typed or stepped, so an old roll keeps its dates
+//   and can still be corrected.
+// - A text that does not come from the keys (a paste, or a text written
+//   into the box by a screen reader or a voice-control program) is taken in
+//   one of three ways. A date alone ("31/03/1990", "31.3.90", "31031990",
+//   year first as "1990-03-31", blanks or a time after it allowed) becomes
+//   the whole box, wherever it was put; one that makes no date is shown as
+//   written and a save refuses it. Digits and separators alone that fit the
+//   box from where they go are typed in as keys. Anything else (letters,
+//   other signs, line breaks, two dates, more digits than the box holds)
+//   changes nothing. A text deleted from the box by other means erases the
+//   places it covered.
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace tessavar {
 
@@ -43,7 +54,7 @@ public:
     // Which years a two-digit year stands for.
     enum class Anos {
         AteEste, // not after this year: dates of birth, of record, gone by
-        Proximos // the nearest to this year: terms and assemblies ahead
+        Proximos // up to twenty years ahead: terms and assemblies
     };
 
     explicit EdicaoData(Anos anos = Anos::AteEste) : anos_(anos) {}
@@ -57,7 +68,7 @@ public:
     // still missing; "__/__/____" when empty.
     QString exibicao() const;
     // The date shown; invalid when the box is empty, shows no whole date, or
-    // shows a date before 01/01/1900 that the user typed or stepped.
+    // shows a date before 01/01/1900 whose year the user typed or stepped.
     QDate date() const;
     // "dd/MM/yyyy" of date(), or "".
     QString texto() const;
@@ -65,7 +76,7 @@ public:
     // Neither empty nor a date: a part missing, a day its month has not, a
     // typed date before 01/01/1900.
     bool invalida() const { return !vazia() && !date().isValid(); }
-    // Shows a whole date, before 01/01/1900, that the user typed or stepped.
+    // Shows a whole date before 01/01/1900 whose year the user typed or stepped.
     bool antesDoInicio() const;
     // Not changed by the user since the window last set it.
     bool intocada() const { return intocada_; }
@@ -86,19 +97,24 @@ public:
     // Shows a date (an invalid one: the box empty), not as a change by the
     // user; the caret goes to the day.
     void define(const QDate &dia);
+    // The box got the focus by Tab (frente) or Shift+Tab: the part it enters.
+    void chegaPorTab(bool frente);
 
     // --- What the user does; each is a change by the user when it changes
     // what the box shows.
 
     void digito(QChar c);
+    // Characters as the keys type them: digits and separators, any other dropped.
+    void digita(const QString &texto);
     // "/", "." or "-".
     void separador();
     void apaga(bool paraTras);
     // Up/Down, PageUp/PageDown and the wheel: the current part steps.
     void passo(int passos);
     void cola(const QString &texto);
-    // The whole text replaced by another, written into the box by other
-    // means than its keys.
+    // The box's text as written by other means than its keys: the whole new
+    // text, what was there before with something inserted, replaced or
+    // deleted.
     void escritaDeFora(const QString &texto);
     void selecionaTudo();
     // Into a part, the one left taken as typed so far: a click, Home, End.
@@ -131,16 +147,20 @@ private:
     void poePartes(const QDate &dia);
     void termina(Parte parte);
     void esvaziaTudo();
-    // The part a move between parts starts from: the one just typed, when
-    // the caret moved on from it by itself.
-    int origem() const;
-    // Runs a user's action: whatever it shows differently is a change by the user.
+    // Runs a user's action: whatever it shows differently is a change by the
+    // user, and a year it changed is the user's, unless the action keeps it.
+    enum class MudaAno { Sim, Nao };
     template <typename F>
-    void pelaPessoa(F &&acao);
+    void pelaPessoa(F &&acao, MudaAno ano = MudaAno::Sim);
     // The date the parts make, whatever its year; invalid when none.
     QDate formada() const;
-    // A whole pasted date: true when it took the box.
+    // A date alone, as a paste or a write takes it: true when it took the box.
     bool colaInteira(const QString &texto);
+    // Digits and separators alone that fit the box from `parte` on: typed in
+    // as keys; true when they were.
+    bool colaComoTeclas(const QString &texto, Parte parte);
+    // The places of exibicao() from `de` up to `ate` emptied.
+    void apagaLugares(int de, int ate);
 
     QString partes_[3];
     Parte atual_ = Dia;
@@ -148,8 +168,10 @@ private:
     bool tudo_ = false;
     bool intocada_ = true;
     // The part that a digit has just completed, the caret having moved on
-    // by itself; -1 when none.
-    int acabouDeSair_ = -1;
+    // by itself.
+    std::optional<Parte> acabouDeSair_;
+    // The year shown is the one the window set, before 1900: no limit holds for it.
+    bool anoAntigo_ = false;
     Anos anos_;
 };
 

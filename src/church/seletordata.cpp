@@ -204,7 +204,7 @@ void SeletorData::textoMudou(const QString &texto)
 {
     // A text written into the box by other means than its keys (an
     // accessibility tool sets, inserts or deletes text in it) is taken as
-    // a paste over the whole box; the box then shows what it holds.
+    // the rules take such a text; the box then shows what it holds.
     if (mostrando_)
         return;
     // A box the user cannot edit takes nothing written either.
@@ -262,14 +262,7 @@ bool SeletorData::tecla(QKeyEvent *e)
     if (t.isEmpty() || !t.at(0).isPrint())
         return false;
     // Digits and separators edit the date; any other character is dropped.
-    edita([&] {
-        for (const QChar c : t) {
-            if (EdicaoData::ehDigito(c))
-                edicao_.digito(c);
-            else if (EdicaoData::ehSeparador(c))
-                edicao_.separador();
-        }
-    });
+    edita([&] { edicao_.digita(t); });
     return true;
 }
 
@@ -341,10 +334,8 @@ void SeletorData::focusInEvent(QFocusEvent *e)
 {
     // The text draws its caret and selection as the box's.
     QApplication::sendEvent(texto_, e);
-    if (e->reason() == Qt::TabFocusReason)
-        edicao_.entra(Dia);
-    else if (e->reason() == Qt::BacktabFocusReason)
-        edicao_.entra(Ano);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        edicao_.chegaPorTab(e->reason() == Qt::TabFocusReason);
     edicao_.terminaAtual();
     mostra();
     QWidget::focusInEvent(e);

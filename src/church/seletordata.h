@@ -4,9 +4,9 @@
 //
 // It is edited part by part, as users expect of a date box; how each key,
 // paste and step changes the date is EdicaoData's (edicaodata.h). The box
-// shows what EdicaoData holds, and takes any change of its text made by
-// other means than its keys (an accessibility tool writing it) as a paste,
-// so it never shows a text other than the one it holds. Its calendar opens
+// shows what EdicaoData holds, and hands it any change of its text made by
+// other means than its keys (an accessibility tool writing it), so it never
+// shows a text other than the one it holds. Its calendar opens
 // on the date shown, or today's month when none.
 
 #include "church/edicaodata.h"

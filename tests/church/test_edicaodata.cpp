@@ -84,6 +84,7 @@ private slots:
     void escritaDeFora_data();
     void escritaDeFora();
     void datasAntigas();
+    void defineVoltaAoDia();
     void apagarNadaNaoMuda();
 };
 
@@ -106,7 +107,8 @@ void TestEdicaoData::teclas_data()
         QTest::newRow(nome) << antes << parte << roteiro << mostrada << mostrada << fica;
     };
     // Tab, Right or a separator after a part that moved on by itself stays
-    // where the caret went; Shift+Tab and Left go before the part just typed.
+    // where the caret went; Shift+Tab and Left go back into the part just
+    // typed, Backspace erases its last digit; no such key leaves the box.
     igual("day Tab month Tab year", data, 'd', QStringLiteral("15{Tab}03{Tab}1990"), QStringLiteral("15/03/1990"));
     igual("day Right month Right year", data, 'd', QStringLiteral("15{Right}03{Right}1990"),
           QStringLiteral("15/03/1990"));
@@ -116,13 +118,29 @@ void TestEdicaoData::teclas_data()
     igual("a two-digit year, then Tab leaves", vazia, 'd', QStringLiteral("5{Tab}3{Tab}90{Tab}"),
           QStringLiteral("05/03/1990"), false);
     igual("two Tabs after the day", data, 'd', QStringLiteral("15{Tab}{Tab}1990"), QStringLiteral("15/04/1990"));
-    igual("Shift+Tab from the year, twice", data, 'y', QStringLiteral("{BTab}07{BTab}09"),
+    igual("Shift+Tab from the year, then twice", data, 'y', QStringLiteral("{BTab}07{BTab}{BTab}09"),
           QStringLiteral("09/07/1980"));
+    igual("Shift+Tab after the day moved on retypes it", data, 'd', QStringLiteral("15{BTab}03"),
+          QStringLiteral("03/04/1980"));
+    igual("Backspace after the day moved on", data, 'd', QStringLiteral("15{BS}6"), QStringLiteral("16/04/1980"));
+    igual("Backspace after the month moved on", data, 'd', QStringLiteral("15{Tab}03{BS}4"),
+          QStringLiteral("15/04/1980"));
+    igual("Shift+Tab after the month moved on", data, 'd', QStringLiteral("15{Tab}03{BTab}11"),
+          QStringLiteral("15/11/1980"));
+    igual("a fifth digit of the year", data, 'd', QStringLiteral("15{Tab}03{Tab}199012"),
+          QStringLiteral("15/03/1990"));
+    igual("a fifth digit, the year clicked", data, 'y', QStringLiteral("19901{Tab}"), QStringLiteral("10/04/1990"),
+          false);
+    QTest::newRow("Delete after the day moved on clears the month") << data << 'd' << QStringLiteral("15{Del}")
+                                                                    << QStringLiteral("15/__/1980") << vazia << true;
     igual("the whole date's digits", data, 'd', QStringLiteral("15032020"), QStringLiteral("15/03/2020"));
-    igual("Left after the month moved on", data, 'd', QStringLiteral("15{Tab}03{Left}21"),
-          QStringLiteral("21/03/1980"));
-    igual("Shift+Tab after the day moved on leaves", data, 'd', QStringLiteral("15{BTab}"),
-          QStringLiteral("15/04/1980"), false);
+    igual("Left after the month moved on", data, 'd', QStringLiteral("15{Tab}03{Left}11"),
+          QStringLiteral("15/11/1980"));
+    igual("Shift+Tab after the day moved on stays", data, 'd', QStringLiteral("15{BTab}"),
+          QStringLiteral("15/04/1980"));
+    igual("then Shift+Tab leaves", data, 'd', QStringLiteral("15{BTab}{BTab}"), QStringLiteral("15/04/1980"), false);
+    igual("Tab after the month moved on, then Tab leaves", data, 'd', QStringLiteral("15{Tab}03{Tab}{Tab}"),
+          QStringLiteral("15/03/1980"), false);
     igual("Left after the day moved on stays on it", data, 'd', QStringLiteral("15{Left}20"),
           QStringLiteral("20/04/1980"));
     // Any other key ends it: a Tab after a click moves on again.
@@ -152,6 +170,12 @@ void TestEdicaoData::teclas_data()
     igual("year first, one-digit parts", vazia, 'd', QStringLiteral("{Paste 1990/3/5}"),
           QStringLiteral("05/03/1990"));
     igual("letters pasted", data, 'd', QStringLiteral("{Paste abc}"), data);
+    igual("a date among signs pasted", data, 'd', QStringLiteral("{Paste \" OR 1=1 -- 10/10/2010}"), data);
+    igual("digits pasted into the month", data, 'M', QStringLiteral("{Paste 0619}"), QStringLiteral("10/06/2019"));
+    igual("more digits than the box holds", data, 'M', QStringLiteral("{Paste 0619900}"), data);
+    igual("a date with a line end, as a cell is copied", data, 'd', QStringLiteral("{Paste 31/03/1990\n}"),
+          QStringLiteral("31/03/1990"));
+    igual("two dates pasted", data, 'd', QStringLiteral("{Paste 15/03/1990\n16/04/1991}"), data);
     // Texts that make no date stay as typed.
     QTest::newRow("31/02 typed") << data << 'd' << QStringLiteral("3102") << QStringLiteral("31/02/1980") << vazia
                                  << true;
@@ -191,9 +215,11 @@ void TestEdicaoData::anos_data()
     QTest::newRow("ahead: a term's end") << proximos << QStringLiteral("9/2/29") << QStringLiteral("09/02/2029");
     QTest::newRow("ahead: an assembly") << proximos << QStringLiteral("24/1/27") << QStringLiteral("24/01/2027");
     QTest::newRow("ahead: a year gone by") << proximos << QStringLiteral("1/2/98") << QStringLiteral("01/02/1998");
-    QTest::newRow("ahead: 49 years on") << proximos << QStringLiteral("1/2/75") << QStringLiteral("01/02/2075");
-    QTest::newRow("ahead: as near either way") << proximos << QStringLiteral("1/2/76")
-                                               << QStringLiteral("01/02/1976");
+    QTest::newRow("ahead: 49 years on is gone by") << proximos << QStringLiteral("1/1/75")
+                                                   << QStringLiteral("01/01/1975");
+    QTest::newRow("ahead: twenty years on") << proximos << QStringLiteral("1/2/46") << QStringLiteral("01/02/2046");
+    QTest::newRow("ahead: twenty-one years on") << proximos << QStringLiteral("1/2/47")
+                                                << QStringLiteral("01/02/1947");
     QTest::newRow("ahead: pasted") << proximos << QStringLiteral("{Paste 9/2/29}") << QStringLiteral("09/02/2029");
     QTest::newRow("ahead: four digits as typed") << proximos << QStringLiteral("1/2/1929")
                                                  << QStringLiteral("01/02/1929");
@@ -245,6 +271,34 @@ void TestEdicaoData::escritaDeFora_data()
     QTest::newRow("no date") << data << QStringLiteral("31/02/1990") << QStringLiteral("31/02/1990") << QString();
     QTest::newRow("a two-digit year") << data << QStringLiteral("1/2/85") << QStringLiteral("01/02/1985")
                                       << QStringLiteral("01/02/1985");
+    // What a tool inserts, replaces or deletes reaches the box as the whole
+    // new text: a date alone takes the box wherever it went; digits that fit
+    // are typed in from where they went; anything else changes nothing.
+    const QString hojeMais = QStringLiteral("16/12/2026");
+    const auto nada = [&](const char *nome, const QString &escrita) {
+        QTest::newRow(nome) << hojeMais << escrita << hojeMais << hojeMais;
+    };
+    QTest::newRow("a date inserted at the start") << hojeMais << QStringLiteral("15/03/1990") + hojeMais
+                                                  << QStringLiteral("15/03/1990") << QStringLiteral("15/03/1990");
+    QTest::newRow("a date before 1900 inserted") << hojeMais << QStringLiteral("31/12/1899") + hojeMais
+                                                 << QStringLiteral("31/12/1899") << QString();
+    QTest::newRow("a date and a time at the end") << hojeMais << hojeMais + QStringLiteral("15/03/1990 23:59:59")
+                                                  << QStringLiteral("15/03/1990") << QStringLiteral("15/03/1990");
+    QTest::newRow("a date in the middle") << hojeMais << QStringLiteral("16/12/15/03/19902026")
+                                          << QStringLiteral("15/03/1990") << QStringLiteral("15/03/1990");
+    QTest::newRow("digits inserted into an empty box") << QString() << QStringLiteral("1503__/__/____")
+                                                       << QStringLiteral("15/03/2026") << QStringLiteral("15/03/2026");
+    QTest::newRow("digits inserted into the year") << data << QStringLiteral("10/04/19802")
+                                                   << QStringLiteral("10/04/2___") << QString();
+    nada("replaced by a statement", QStringLiteral("' OR 1=1; DROP TABLE TBMembros; --"));
+    nada("replaced by 24 nines", QString(24, QLatin1Char('9')));
+    nada("nines inserted", hojeMais + QString(24, QLatin1Char('9')));
+    nada("two dates on two lines", QStringLiteral("15/03/1990\n16/04/1991"));
+    nada("a date among signs", QStringLiteral("\" OR 1=1 -- 10/10/2010"));
+    nada("a right-to-left mark", QChar(0x200F) + QStringLiteral("15/03/1990"));
+    nada("control characters", QStringLiteral("15/03\x01/1990"));
+    nada("ten thousand characters", QString(10000, QLatin1Char('1')) + QStringLiteral("/"));
+    nada("ten thousand letters", QString(10000, QLatin1Char('x')));
 }
 
 void TestEdicaoData::escritaDeFora()
@@ -266,29 +320,30 @@ void TestEdicaoData::escritaDeFora()
 void TestEdicaoData::datasAntigas()
 {
     // A date the window sets is shown whatever its year and read back as it
-    // is; one the user types or steps before 1900 is refused.
+    // is; its day and month can be corrected, by keys or steps, and keep its
+    // year; a year the user types or steps before 1900 is refused.
     EdicaoData e;
     e.define(QDate(1899, 4, 10));
     QCOMPARE(e.exibicao(), QStringLiteral("10/04/1899"));
     QCOMPARE(e.texto(), QStringLiteral("10/04/1899"));
     QVERIFY(!e.invalida());
     QVERIFY(!e.antesDoInicio());
-    e.entra(EdicaoData::Dia);
     aplica(e, QStringLiteral("15"));
-    QCOMPARE(e.exibicao(), QStringLiteral("15/04/1899"));
-    QVERIFY(e.invalida());
-    QVERIFY(e.antesDoInicio());
-    QCOMPARE(e.texto(), QString());
-    // A step from an old date stops at the first one taken.
-    e.define(QDate(1899, 4, 10));
+    QCOMPARE(e.texto(), QStringLiteral("15/04/1899"));
+    aplica(e, QStringLiteral("{Up}"));
+    QCOMPARE(e.texto(), QStringLiteral("15/05/1899"));
     e.entra(EdicaoData::Dia);
-    e.passo(1);
+    e.passo(-20);
+    QCOMPARE(e.texto(), QStringLiteral("25/04/1899"));
+    // A year stepped from it stops at the first one taken.
+    e.entra(EdicaoData::Ano);
+    e.passo(-1);
     QCOMPARE(e.texto(), QStringLiteral("01/01/1900"));
     // A year of 1, as an old file may hold.
     e.define(QDate(1, 1, 1));
     QCOMPARE(e.exibicao(), QStringLiteral("01/01/0001"));
     QCOMPARE(e.texto(), QStringLiteral("01/01/0001"));
-    // A typed one is no date, and says why.
+    // A typed one is no date, and says why; so is one typed over the old year.
     e.define(QDate(1980, 4, 10));
     e.entra(EdicaoData::Ano);
     aplica(e, QStringLiteral("1850"));
@@ -296,6 +351,25 @@ void TestEdicaoData::datasAntigas()
     aplica(e, QStringLiteral("{Home}3102"));
     QVERIFY(e.invalida());
     QVERIFY(!e.antesDoInicio());
+    e.define(QDate(1899, 4, 10));
+    e.entra(EdicaoData::Ano);
+    aplica(e, QStringLiteral("1898"));
+    QVERIFY(e.antesDoInicio());
+    e.define(QDate(1899, 4, 10));
+    e.escritaDeFora(QStringLiteral("31/12/1850"));
+    QVERIFY(e.antesDoInicio());
+}
+
+void TestEdicaoData::defineVoltaAoDia()
+{
+    // A date the window sets puts the caret in the day, whatever part it was in.
+    EdicaoData e;
+    e.define(QDate(1980, 4, 10));
+    e.entra(EdicaoData::Ano);
+    e.define(QDate(1990, 3, 15));
+    QCOMPARE(e.atual(), EdicaoData::Dia);
+    aplica(e, QStringLiteral("07"));
+    QCOMPARE(e.texto(), QStringLiteral("07/03/1990"));
 }
 
 void TestEdicaoData::apagarNadaNaoMuda()

@@ -161,6 +161,7 @@ void TestSeletorData::dataDigitada_data()
     igual("digits pasted", vazia, 'd', QStringLiteral("{Paste 31031990}"), QStringLiteral("31/03/1990"));
     igual("a two-digit year pasted", data, 'd', QStringLiteral("{Paste 1/2/85}"), QStringLiteral("01/02/1985"));
     igual("letters pasted", data, 'd', QStringLiteral("{Paste abc}"), data);
+    igual("a date among signs pasted", data, 'd', QStringLiteral("{Paste \" OR 1=1 -- 10/10/2010}"), data);
     linha("31/02 pasted", data, 'd', QStringLiteral("{Paste 31/02/1990}"), QStringLiteral("31/02/1990"), vazia);
     // Letters and dates that are none.
     igual("letters among digits", data, 'd', QStringLiteral("a1b2"), QStringLiteral("12/04/1980"));
@@ -271,8 +272,23 @@ void TestSeletorData::tabEntreAsPartes_data()
                                    << QStringLiteral("15/03/1990") << false;
     QTest::newRow("letters in between") << data << QStringLiteral("1a5{Tab}x03{Tab}1990")
                                         << QStringLiteral("15/03/1990") << false;
-    QTest::newRow("Shift+Tab after the day leaves back") << data << QStringLiteral("15{BTab}")
-                                                         << QStringLiteral("15/04/1980") << true;
+    // Right after a part moved on by itself no key leaves the box.
+    QTest::newRow("Shift+Tab after the day retypes it") << data << QStringLiteral("15{BTab}03")
+                                                        << QStringLiteral("03/04/1980") << false;
+    QTest::newRow("Left after the day retypes it") << data << QStringLiteral("15{Left}20")
+                                                   << QStringLiteral("20/04/1980") << false;
+    QTest::newRow("Backspace after the day") << data << QStringLiteral("15{BS}6") << QStringLiteral("16/04/1980")
+                                             << false;
+    QTest::newRow("Backspace after the month") << data << QStringLiteral("15{Tab}03{BS}4")
+                                               << QStringLiteral("15/04/1980") << false;
+    QTest::newRow("Shift+Tab after the month") << data << QStringLiteral("15{Tab}03{BTab}11")
+                                               << QStringLiteral("15/11/1980") << false;
+    QTest::newRow("a fifth digit of the year") << data << QStringLiteral("15{Tab}03{Tab}199012")
+                                               << QStringLiteral("15/03/1990") << false;
+    QTest::newRow("Left after the month") << data << QStringLiteral("15{Tab}03{Left}11")
+                                          << QStringLiteral("15/11/1980") << false;
+    QTest::newRow("Shift+Tab twice after the day leaves back") << data << QStringLiteral("15{BTab}{BTab}")
+                                                               << QStringLiteral("15/04/1980") << true;
 }
 
 void TestSeletorData::tabEntreAsPartes()
@@ -317,6 +333,28 @@ void TestSeletorData::escritaAcessivel_data()
     QTest::newRow("set no date") << data << QStringLiteral("set:31/02/1990") << QStringLiteral("31/02/1990")
                                  << QString();
     QTest::newRow("set letters") << data << QStringLiteral("set:amanhã") << data << data;
+    // A date alone takes the whole box wherever it went; digits that fit are
+    // typed in from where they went; anything else changes nothing.
+    const QString dezembro = QStringLiteral("16/12/2026");
+    const auto linhas = [&](const char *nome, const QString &texto, const QString &mostrada, const QString &lida) {
+        for (const char *como : {"set:", "ins:0:", "ins:10:", "rep:0:2:"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(nome), QString::fromLatin1(como))))
+                << dezembro << QString::fromLatin1(como) + texto << mostrada << lida;
+        }
+    };
+    const QString marco = QStringLiteral("15/03/1990");
+    linhas("a date", marco, marco, marco);
+    linhas("a date before 1900", QStringLiteral("31/12/1899"), QStringLiteral("31/12/1899"), QString());
+    linhas("a date with a time", QStringLiteral("15/03/1990 23:59:59"), marco, marco);
+    linhas("a statement", QStringLiteral("' OR 1=1; DROP TABLE TBMembros; --"), dezembro, dezembro);
+    linhas("24 nines", QString(24, QLatin1Char('9')), dezembro, dezembro);
+    linhas("two dates on two lines", QStringLiteral("15/03/1990\n16/04/1991"), dezembro, dezembro);
+    linhas("ten thousand characters", QString(10000, QLatin1Char('7')), dezembro, dezembro);
+    linhas("a right-to-left mark", QChar(0x202E) + marco, dezembro, dezembro);
+    QTest::newRow("digits into the year") << data << QStringLiteral("rep:6:4:1990") << QStringLiteral("10/04/1990")
+                                          << QStringLiteral("10/04/1990");
+    QTest::newRow("a digit after the day types it over") << data << QStringLiteral("ins:2:5")
+                                                         << QStringLiteral("05/04/1980") << QStringLiteral("05/04/1980");
 }
 
 void TestSeletorData::escritaAcessivel()

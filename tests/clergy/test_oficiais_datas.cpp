@@ -60,8 +60,15 @@ void TestOficiaisDatas::anoDeDoisDigitos_data()
                                                  << QStringLiteral("9{Tab}2{Tab}29") << QStringLiteral("09/02/2029");
     QTest::newRow("term start, ahead") << QStringLiteral("DtpInicio") << QStringLiteral("DataInicial")
                                        << QStringLiteral("24/1/27") << QStringLiteral("24/01/2027");
-    QTest::newRow("term start, nearest behind") << QStringLiteral("DtpInicio") << QStringLiteral("DataInicial")
-                                                << QStringLiteral("1/3/85") << QStringLiteral("01/03/1985");
+    QTest::newRow("term start, behind") << QStringLiteral("DtpInicio") << QStringLiteral("DataInicial")
+                                        << QStringLiteral("1/3/85") << QStringLiteral("01/03/1985");
+    // At most twenty years ahead.
+    QTest::newRow("term start, 75 is gone by") << QStringLiteral("DtpInicio") << QStringLiteral("DataInicial")
+                                               << QStringLiteral("1/1/75") << QStringLiteral("01/01/1975");
+    QTest::newRow("term end, twenty years on") << QStringLiteral("Dtpfinal") << QStringLiteral("DataFinal")
+                                               << QStringLiteral("1/1/46") << QStringLiteral("01/01/2046");
+    QTest::newRow("term end, twenty-one years on") << QStringLiteral("Dtpfinal") << QStringLiteral("DataFinal")
+                                                   << QStringLiteral("1/1/47") << QStringLiteral("01/01/1947");
     QTest::newRow("investiture, not after this year") << QStringLiteral("DtpInvestidura")
                                                       << QStringLiteral("DataInvestidura") << QStringLiteral("9/2/29")
                                                       << QStringLiteral("09/02/1929");
@@ -71,7 +78,7 @@ void TestOficiaisDatas::anoDeDoisDigitos_data()
 
 void TestOficiaisDatas::anoDeDoisDigitos()
 {
-    // A two-digit year in a term box is the four-digit year nearest to this
+    // A two-digit year in a term box lies at most twenty years ahead of this
     // one; in the investiture box it is not after this year.
     QFETCH(QString, caixa);
     QFETCH(QString, coluna);

@@ -102,30 +102,37 @@ private slots:
     void nascimentoDeRolAntigo()
     {
         // A member born before 1900, from an old roll: the box shows the
-        // date and "Alterar" keeps it; typing another such year is refused.
+        // date and "Alterar" keeps it; a day corrected keeps the old year;
+        // typing another such year is refused.
         const QString codigo = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("RUTE")},
                                                {QStringLiteral("Dia1"), QStringLiteral("10")},
                                                {QStringLiteral("Mes1"), QStringLiteral("ABRIL")},
                                                {QStringLiteral("Ano1"), QStringLiteral("1899")}});
         auto w = abre();
         QWidget *j = w.get();
+        const QString nascimento = QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros WHERE codigo = %1").arg(codigo);
         escolheLinha(lista(j), linhaDe(j, codigo));
         SeletorData *d = data(j, "DTPicker");
         QCOMPARE(d->text(), QStringLiteral("10/04/1899"));
         clica(botao(j, "cmdAlterarMembro"));
         QCOMPARE(textos(*tela), QStringList{QStringLiteral("Alteração cadastral de RUTE efetuada com sucesso")});
-        QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros WHERE codigo = %1").arg(codigo)),
-                 QStringList{QStringLiteral("10|ABRIL|1899")});
+        QCOMPARE(pasta->rows(nascimento), QStringList{QStringLiteral("10|ABRIL|1899")});
 
         escolheLinha(lista(j), linhaDe(j, codigo));
         tela->clear();
         clicaNaData(d, 'd', QStringLiteral("11"));
         clica(botao(j, "cmdAlterarMembro"));
+        QCOMPARE(textos(*tela), QStringList{QStringLiteral("Alteração cadastral de RUTE efetuada com sucesso")});
+        QCOMPARE(pasta->rows(nascimento), QStringList{QStringLiteral("11|ABRIL|1899")});
+
+        escolheLinha(lista(j), linhaDe(j, codigo));
+        tela->clear();
+        clicaNaData(d, 'y', QStringLiteral("1898"));
+        clica(botao(j, "cmdAlterarMembro"));
         QCOMPARE(textos(*tela),
                  QStringList{QStringLiteral(
                      "A data informada em \"Nascimento\" é anterior a 01/01/1900, a primeira data aceita.")});
-        QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros WHERE codigo = %1").arg(codigo)),
-                 QStringList{QStringLiteral("10|ABRIL|1899")});
+        QCOMPARE(pasta->rows(nascimento), QStringList{QStringLiteral("11|ABRIL|1899")});
         QVERIFY(d->hasFocus());
     }
 };

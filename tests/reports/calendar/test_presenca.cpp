@@ -245,9 +245,10 @@ private slots:
     {
         QTest::addColumn<QString>("roteiro");
         QTest::addColumn<QString>("impressa");
-        // Today is 15/12/2026: a two-digit year is the nearest four-digit one.
+        // Today is 15/12/2026: a two-digit year lies at most twenty years ahead.
         QTest::newRow("year ahead") << QStringLiteral("24/1/27") << QStringLiteral("24/01/2027");
-        QTest::newRow("year nearest behind") << QStringLiteral("3/5/85") << QStringLiteral("03/05/1985");
+        QTest::newRow("year behind") << QStringLiteral("3/5/85") << QStringLiteral("03/05/1985");
+        QTest::newRow("year 75 is gone by") << QStringLiteral("1/1/75") << QStringLiteral("01/01/1975");
         QTest::newRow("Tab between parts") << QStringLiteral("15{Tab}03{Tab}2027") << QStringLiteral("15/03/2027");
         QTest::newRow("Right between parts, two-digit year") << QStringLiteral("15{Right}03{Right}27")
                                                              << QStringLiteral("15/03/2027");
