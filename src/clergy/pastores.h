@@ -53,7 +53,8 @@ private:
     void numeracao();
     void LoadPastores(int indice);
     void VerPastores();
-    // A save's check of the date boxes: each empty or showing a date.
+    // A save's check of the dates, in screen order: each date box empty or
+    // showing a date, and the birth and wedding days ones their months have.
     bool datasConferem();
     // After either save: civil options off, the form cleared, the next
     // number, the serving pastors again.

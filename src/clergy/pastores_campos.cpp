@@ -40,6 +40,21 @@ QString formatoTelefone(const QString &valor)
     return soDigitos(t) ? FormataNumero(t, padraoTelefone()) : valor;
 }
 
+// A date kept as three combos, day, month and year: refused when its day is
+// not one of its month's, naming the date and going back to the day. The
+// wedding month keeps its case as typed, so the month is read folded.
+bool confereDiaMesAno(QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &legenda)
+{
+    if (diaCabeNoMes(dia->currentText(), mes->currentText().toUpper(), ano->currentText()))
+        return true;
+    MsgPadrao(SeletorData::mensagemInvalida(legenda), MsgIcon::Exclamation);
+    // The wedding row is hidden with its panel unless "Casado" is chosen, yet
+    // its combos are stored all the same: the refusal stands, without a focus.
+    if (dia->isVisibleTo(dia->window()))
+        dia->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 } // namespace
 
 UsrCadPastores::~UsrCadPastores() = default;
@@ -177,15 +192,11 @@ void UsrCadPastores::VerPastores()
 
 bool UsrCadPastores::datasConferem()
 {
-    if (!SeletorData::conferem({{DTPCadastro, QStringLiteral("Data")}}))
-        return false;
-    // The birth date, chosen or typed as day, month and year, in its place on screen.
-    if (!diaCabeNoMes(Cbdia1->currentText(), CBMes1->currentText(), CBAno1->currentText())) {
-        MsgPadrao(SeletorData::mensagemInvalida(QStringLiteral("Data de Nascimento.")), MsgIcon::Exclamation);
-        Cbdia1->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return SeletorData::conferem({{DtpEleicao, QStringLiteral("Data Eleição/Designação")}});
+    // In their places on screen, top to bottom.
+    return SeletorData::conferem({{DTPCadastro, QStringLiteral("Data")}})
+           && confereDiaMesAno(Cbdia1, CBMes1, CBAno1, QStringLiteral("Data de Nascimento."))
+           && confereDiaMesAno(Cbdia4, CBMes4, CBano4, QStringLiteral("Data de Casamento"))
+           && SeletorData::conferem({{DtpEleicao, QStringLiteral("Data Eleição/Designação")}});
 }
 
 void UsrCadPastores::cmdCadMembro_Click()

@@ -1,7 +1,7 @@
 // The pastor register's dates as the user types and picks them, against a
 // real database: the election date typed part by part with the keys that
-// move between parts, and the birth date's day against its month on both
-// saves.
+// move between parts, and the birth and wedding days against their months
+// on both saves.
 
 #include "ambienteclero.h"
 
@@ -9,7 +9,10 @@
 #include "support/scriptedui.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QtTest>
+
+#include <functional>
 
 using namespace tessavar;
 using namespace tessavar::test;
@@ -48,6 +51,88 @@ class TestPastoresDatas : public QObject, public AmbientePastores {
                          : QStringLiteral("Cadastro do Pastor JOÃO efetuado com sucesso");
     }
 
+    // The days against their months, on either save: the case's name, the
+    // day, month and year typed, and whether the date stands.
+    static void casosDeDia(const char *extra = nullptr, const char *mesExtra = nullptr)
+    {
+        QTest::addColumn<bool>("alteracao");
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<bool>("aceita");
+        struct Caso {
+            const char *nome, *dia, *mes, *ano;
+            bool aceita;
+        };
+        const Caso casos[] = {
+            {"31 February", "31", "FEVEREIRO", "1961", false},
+            {"29 February, common year", "29", "FEVEREIRO", "1961", false},
+            {"29 February, leap year", "29", "FEVEREIRO", "1960", true},
+            {"31 April, no year", "31", "ABRIL", "", false},
+            {"no day", "", "FEVEREIRO", "1961", true},
+            {extra, "31", mesExtra, "1961", false},
+        };
+        for (const bool alteracao : {false, true}) {
+            for (const Caso &c : casos) {
+                if (!c.nome)
+                    continue;
+                QTest::addRow("%s, %s", alteracao ? "Alterar" : "Cadastrar", c.nome)
+                    << alteracao << QString::fromLatin1(c.dia) << QString::fromUtf8(c.mes)
+                    << QString::fromLatin1(c.ano) << c.aceita;
+            }
+        }
+    }
+
+    // A day its month has not (in the year given, or in any year) is refused
+    // by either save, naming its date and going back to the day, and nothing
+    // is written; a day the month has, or none, is stored. `combos` names the
+    // day, month and year combos, `colunasData` the columns they are stored
+    // in; `escolheMes` picks the month from its list instead of typing it,
+    // and `antes` runs on the form before the date is typed.
+    void confereDia(const QStringList &combos, const QStringList &colunasData, bool escolheMes,
+                    const QString &legenda, const std::function<void(UsrCadPastores *)> &antes)
+    {
+        QFETCH(bool, alteracao);
+        QFETCH(QString, dia);
+        QFETCH(QString, mes);
+        QFETCH(QString, ano);
+        QFETCH(bool, aceita);
+        const QString codigo = alteracao ? pastorParaAlterar() : QString();
+        const QStringList anteriores = alteracao ? linha(codigo) : QStringList();
+        auto w = abre();
+        QPushButton *salva = prepara(w.get(), codigo);
+        antes(w.get());
+        auto *cbDia = filho<QComboBox>(w.get(), combos[0]);
+        auto *cbMes = filho<QComboBox>(w.get(), combos[1]);
+        digitaNoCombo(cbDia, dia);
+        if (escolheMes)
+            escolheNaLista(cbMes, mes);
+        else
+            digitaNoCombo(cbMes, mes);
+        digitaNoCombo(filho<QComboBox>(w.get(), combos[2]), ano);
+        clica(salva);
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+        if (!aceita) {
+            QCOMPARE(tela->messages[0].text,
+                     QStringLiteral("A data informada em \"") + legenda + QStringLiteral("\" não é uma data válida."));
+            QCOMPARE(QApplication::focusWidget(), cbDia);
+            QCOMPARE(pastores(), alteracao ? 1 : 0);
+            QCOMPARE(contador(), QStringLiteral("0"));
+            if (alteracao)
+                QCOMPARE(linha(codigo), anteriores);
+            // The form keeps what was typed, for the user to mend.
+            QCOMPARE(cbDia->currentText(), dia);
+            QCOMPARE(cbMes->currentText(), mes);
+            return;
+        }
+        QCOMPARE(tela->messages[0].text, sucesso(alteracao));
+        QCOMPARE(pastores(), 1);
+        QCOMPARE(linha(pasta->query(QStringLiteral("SELECT codigo FROM TBPastores")), colunasData),
+                 (QStringList{dia, mes, ano}));
+    }
+
 private slots:
     void init() { novoAmbientePastores(); }
     void cleanup() { fimAmbiente(); }
@@ -56,6 +141,11 @@ private slots:
     void eleicaoDigitada();
     void diaDoNascimento_data();
     void diaDoNascimento();
+    void diaDoCasamento_data();
+    void diaDoCasamento();
+    void duasDatasRecusadas_data();
+    void duasDatasRecusadas();
+    void casamentoComPainelEscondido();
 };
 
 void TestPastoresDatas::eleicaoDigitada_data()
@@ -100,67 +190,80 @@ void TestPastoresDatas::eleicaoDigitada()
 
 void TestPastoresDatas::diaDoNascimento_data()
 {
-    QTest::addColumn<bool>("alteracao");
-    QTest::addColumn<QString>("dia");
-    QTest::addColumn<QString>("mes");
-    QTest::addColumn<QString>("ano");
-    QTest::addColumn<bool>("aceita");
-    struct Caso {
-        const char *nome, *dia, *mes, *ano;
-        bool aceita;
-    };
-    const Caso casos[] = {
-        {"31 February", "31", "FEVEREIRO", "1961", false}, {"29 February, common year", "29", "FEVEREIRO", "1961", false},
-        {"29 February, leap year", "29", "FEVEREIRO", "1960", true}, {"31 April, no year", "31", "ABRIL", "", false},
-        {"no day", "", "FEVEREIRO", "1961", true},
-    };
-    for (const bool alteracao : {false, true}) {
-        for (const Caso &c : casos)
-            QTest::addRow("%s, %s", alteracao ? "Alterar" : "Cadastrar", c.nome)
-                << alteracao << QString::fromLatin1(c.dia) << QString::fromLatin1(c.mes) << QString::fromLatin1(c.ano)
-                << c.aceita;
-    }
+    casosDeDia();
 }
 
 void TestPastoresDatas::diaDoNascimento()
 {
-    // A birth day its month has not (in the year given, or in any year) is
-    // refused by either save, naming the birth date and going back to the
-    // day, and nothing is written; a day the month has, or none, is stored.
+    confereDia({QStringLiteral("Cbdia1"), QStringLiteral("CBMes1"), QStringLiteral("CBAno1")},
+               {QStringLiteral("Dia"), QStringLiteral("mes"), QStringLiteral("ano")}, true,
+               QStringLiteral("Data de Nascimento"), [](UsrCadPastores *) {});
+}
+
+void TestPastoresDatas::diaDoCasamento_data()
+{
+    // The wedding month is typed and kept as typed, in any case.
+    casosDeDia("31 February, typed in lower case", "fevereiro");
+}
+
+void TestPastoresDatas::diaDoCasamento()
+{
+    // The wedding combos, shown by "Casado", keep no list: each part is typed.
+    confereDia({QStringLiteral("Cbdia4"), QStringLiteral("CBMes4"), QStringLiteral("CBano4")},
+               {QStringLiteral("Diacasamento"), QStringLiteral("mescasamento"), QStringLiteral("anocasamento")},
+               false, QStringLiteral("Data de Casamento"),
+               [this](UsrCadPastores *w) { clica(filho<QRadioButton>(w, "Option1")); });
+}
+
+void TestPastoresDatas::duasDatasRecusadas_data()
+{
+    QTest::addColumn<bool>("alteracao");
+    QTest::newRow("Cadastrar") << false;
+    QTest::newRow("Alterar") << true;
+}
+
+void TestPastoresDatas::duasDatasRecusadas()
+{
+    // Both days wrong: the birth date, above on screen, is the one named,
+    // once, and the focus goes to its day.
     QFETCH(bool, alteracao);
-    QFETCH(QString, dia);
-    QFETCH(QString, mes);
-    QFETCH(QString, ano);
-    QFETCH(bool, aceita);
     const QString codigo = alteracao ? pastorParaAlterar() : QString();
-    const QStringList antes = alteracao ? linha(codigo) : QStringList();
+    const QStringList anteriores = alteracao ? linha(codigo) : QStringList();
     auto w = abre();
     QPushButton *salva = prepara(w.get(), codigo);
-    auto *cbDia = filho<QComboBox>(w.get(), "Cbdia1");
-    digitaNoCombo(cbDia, dia);
-    escolheNaLista(filho<QComboBox>(w.get(), "CBMes1"), mes);
-    digitaNoCombo(filho<QComboBox>(w.get(), "CBAno1"), ano);
+    clica(filho<QRadioButton>(w.get(), "Option1"));
+    digitaNoCombo(filho<QComboBox>(w.get(), "Cbdia1"), QStringLiteral("31"));
+    escolheNaLista(filho<QComboBox>(w.get(), "CBMes1"), QStringLiteral("ABRIL"));
+    digitaNoCombo(filho<QComboBox>(w.get(), "Cbdia4"), QStringLiteral("31"));
+    digitaNoCombo(filho<QComboBox>(w.get(), "CBMes4"), QStringLiteral("FEVEREIRO"));
     clica(salva);
     QCOMPARE(tela->messages.size(), 1);
-    QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+    QCOMPARE(tela->messages[0].text,
+             QStringLiteral("A data informada em \"Data de Nascimento\" não é uma data válida."));
+    QCOMPARE(QApplication::focusWidget(), filho<QComboBox>(w.get(), "Cbdia1"));
+    QCOMPARE(pastores(), alteracao ? 1 : 0);
+    if (alteracao)
+        QCOMPARE(linha(codigo), anteriores);
+}
+
+void TestPastoresDatas::casamentoComPainelEscondido()
+{
+    // A wedding date typed and then hidden by "Solteiro" would still be
+    // stored: it is refused all the same, and nothing is written.
+    auto w = abre();
+    QPushButton *salva = prepara(w.get(), QString());
+    clica(filho<QRadioButton>(w.get(), "Option1"));
+    digitaNoCombo(filho<QComboBox>(w.get(), "Cbdia4"), QStringLiteral("31"));
+    digitaNoCombo(filho<QComboBox>(w.get(), "CBMes4"), QStringLiteral("FEVEREIRO"));
+    clica(filho<QRadioButton>(w.get(), "Option2"));
+    QVERIFY(!filho<QWidget>(w.get(), "Frame2")->isVisible());
+    clica(salva);
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->messages[0].text,
+             QStringLiteral("A data informada em \"Data de Casamento\" não é uma data válida."));
     QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
-    if (!aceita) {
-        QCOMPARE(tela->messages[0].text,
-                 QStringLiteral("A data informada em \"Data de Nascimento\" não é uma data válida."));
-        QCOMPARE(QApplication::focusWidget(), cbDia);
-        QCOMPARE(pastores(), alteracao ? 1 : 0);
-        QCOMPARE(contador(), QStringLiteral("0"));
-        if (alteracao)
-            QCOMPARE(linha(codigo), antes);
-        // The form keeps what was typed, for the user to mend.
-        QCOMPARE(cbDia->currentText(), dia);
-        return;
-    }
-    QCOMPARE(tela->messages[0].text, sucesso(alteracao));
-    QCOMPARE(pastores(), 1);
-    QCOMPARE(linha(pasta->query(QStringLiteral("SELECT codigo FROM TBPastores")),
-                   {QStringLiteral("Dia"), QStringLiteral("mes"), QStringLiteral("ano")}),
-             (QStringList{dia, mes, ano}));
+    QCOMPARE(pastores(), 0);
+    QCOMPARE(contador(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestPastoresDatas)
