@@ -56,7 +56,7 @@ public:
     // typed date before 01/01/1900.
     bool invalida() const { return edicao_.invalida(); }
     // Which years a two-digit year typed here stands for: those up to this
-    // one, or, in a box whose dates may lie ahead, the nearest.
+    // one, or, in a box whose dates may lie ahead, up to twenty years ahead.
     void defineAnos(EdicaoData::Anos anos) { edicao_.defineAnos(anos); }
     // What a rewrite of a shown record leaves as stored: a box that shows no
     // date because the stored text makes none, not changed by the user since
