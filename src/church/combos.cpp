@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -89,6 +90,10 @@ ComboEditavel::ComboEditavel(QWidget *parent) : ComboListaLarga(parent)
     connect(editor, &QLineEdit::editingFinished, this, [this] { terminandoEdicao_ = false; });
     // Typing over a pick makes the text a typed one.
     connect(editor, &QLineEdit::textEdited, this, [this] { escolha_ = -1; });
+    connect(editor, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        if (!escrevendo_)
+            emit mudadoDeFora(texto);
+    });
     connect(this, &QComboBox::activated, this, [this, editor](int indice) {
         if (!terminandoEdicao_ && indice >= 0) {
             escolha_ = indice;
@@ -115,8 +120,16 @@ void ComboEditavel::adiciona(const QStringList &itens)
 
 void ComboEditavel::limpa()
 {
+    const QScopedValueRollback<bool> proprio(escrevendo_, true);
     escolha_ = -1;
     semEscolha(this);
+}
+
+void ComboEditavel::escreve(const QString &texto)
+{
+    const QScopedValueRollback<bool> proprio(escrevendo_, true);
+    escolha_ = -1;
+    setEditText(texto);
 }
 
 int ComboEditavel::escolhida() const

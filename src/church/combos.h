@@ -36,6 +36,9 @@ public:
     virtual void adiciona(const QStringList &itens);
     // Empties the text and forgets the pick; the list stays.
     void limpa();
+    // The program's own write of the text (as limpa() is its emptying):
+    // forgets the pick and raises no `mudadoDeFora`.
+    void escreve(const QString &texto);
     // The entry last picked from the list while the box still shows its text
     // untouched, or -1 (nothing picked, the text typed over or set anew, the
     // box emptied).
@@ -47,9 +50,16 @@ signals:
     // match an entry never raises it, neither on Enter nor on leaving the box.
     // (Replacing the combo's line edit with setLineEdit() drops that filter.)
     void clique(int indice);
+    // The text changed by anything but limpa(), escreve() and the adds: typed,
+    // pasted, picked, or written by another program through the accessibility
+    // interface, which sets the line edit's text without a key (so without
+    // `textEdited`). A write from code through QComboBox's own setters raises
+    // it too; code whose writes must not count uses escreve().
+    void mudadoDeFora(const QString &texto);
 
 private:
     bool terminandoEdicao_ = false; // inside the line edit's editingFinished
+    bool escrevendo_ = false;       // inside limpa() or escreve()
     int escolha_ = -1;              // the last pick and the text it put in the box
     QString textoEscolha_;
 };

@@ -14,8 +14,9 @@ FiltrosImpressao::FiltrosImpressao(const QList<ComboEditavel *> &caixas, const L
     outras_.resize(caixas_.size());
     for (int i = 0; i < caixas_.size(); ++i) {
         ComboEditavel *caixa = caixas_.at(i);
-        // Typing and picks are the user's; the program's own writes raise neither.
-        connect(caixa->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString &t) { doUsuario_[i] = t; });
+        // Typing, pastes, picks and texts written through the accessibility
+        // interface are the user's; the program's own writes raise none.
+        connect(caixa, &ComboEditavel::mudadoDeFora, this, [this, i](const QString &t) { doUsuario_[i] = t; });
         connect(caixa, &ComboEditavel::clique, this, [this, i, caixa] { doUsuario_[i] = caixa->currentText(); });
     }
 }
@@ -51,7 +52,8 @@ QStringList FiltrosImpressao::textosDasCaixas() const
     for (int i = 0; i < caixas_.size(); ++i) {
         const ComboEditavel &c = *caixas_.at(i);
         const std::optional<QStringList> &outras = outras_.at(i);
-        textos << (outras ? textoDaEntrada(c, c.currentText(), *outras) : c.currentText());
+        const QString texto = textoVisivel(c.currentText());
+        textos << (outras ? textoDaEntrada(c, texto, *outras) : texto);
     }
     return textos;
 }
@@ -69,6 +71,21 @@ std::optional<QStringList> FiltrosImpressao::paraImprimir(ImprimeRelatorio &impr
     if (!impressao.guarda(lista_.linhas() > 0, guarda))
         return std::nullopt;
     return textos;
+}
+
+QString textoVisivel(const QString &texto)
+{
+    QString visivel;
+    visivel.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.category() == QChar::Other_Format)
+            continue;
+        const bool quebra = c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        visivel += c.category() == QChar::Other_Control || quebra || c == QChar::ObjectReplacementCharacter
+                       ? QChar(QLatin1Char(' '))
+                       : c;
+    }
+    return visivel;
 }
 
 QString textoDaEntrada(const QComboBox &caixa, const QString &texto, const QStringList &outras)

@@ -216,10 +216,13 @@ void LoadCasamentos(UsrRelAniversarioSede &w)
 void instalaAniversarios(UsrRelAniversarioSede &w)
 {
     // A month typed apart from letter case and blanks loads and titles the
-    // print as the month's entry.
+    // print as the month's entry; a congregation so typed (the mother
+    // church's word among them) loads as its entry, which then selects every
+    // congregation that begins with it.
     w.defineFiltros(BotaoRel::ImprimirAniversarios, {ComboRel::CBMes, ComboRel::CBCongregacao2},
                     ListaRel::LstAniversario, [&w](const QStringList &textos) { aniversariosPor(w, textos); })
-        .nomeiaEntrada(w.combo(ComboRel::CBMes));
+        .nomeiaEntrada(w.combo(ComboRel::CBMes))
+        .nomeiaEntrada(w.combo(ComboRel::CBCongregacao2), {QStringLiteral("SEDE")});
     w.aoClicar(BotaoRel::cmdniversede, QStringLiteral("cmdniversede_Click"), [&w] { cmdniversede_Click(w); });
     w.aoEscolher(ComboRel::CBMes, QStringLiteral("CBMes_Click"), [&w] { LoadAniversariosMes(w); });
     w.aoEscolher(ComboRel::CBCongregacao2, QStringLiteral("CBCongregacao2_Click"),

@@ -90,7 +90,7 @@ void PreencheFicha(UsrRelAniversarioSede &janela)
         return;
     // Shown for the user; the sheet prints each entry's own birth date.
     janela.combo(ComboRel::cbdia)->setEditText(dados.texto(0, 2));
-    janela.combo(ComboRel::CBMes)->setEditText(dados.texto(0, 3));
+    janela.combo(ComboRel::CBMes)->escreve(dados.texto(0, 3));
 }
 
 void ImprimirFicha_Click(UsrRelAniversarioSede &janela)

@@ -188,6 +188,16 @@ private slots:
         QTest::newRow("trailing blank") << QStringList{col("digita:MARÇO ")} << 0 << col("MARÇO") << marco;
         QTest::newRow("blanks around, printed twice")
             << QStringList{col("digita: março "), col("imprime")} << 0 << col("MARÇO") << marco;
+        // A congregation typed apart from letter case and blanks loads as its
+        // entry (or the mother church's word), which then begins others too.
+        QTest::newRow("congregation with a trailing blank")
+            << QStringList{col("digitaLocal:JARDIM ")} << 0 << QString()
+            << QStringList{col("JAN DIA 1"), col("MAR DIA 2"), col("DEZ DIA 2")};
+        QTest::newRow("congregation in lower case, blanks around")
+            << QStringList{col("digitaLocal: jardim américa ")} << 0 << QString() << QStringList{col("JAN DIA 1")};
+        QTest::newRow("the mother church with a blank, beside a month")
+            << QStringList{col("digita:MARÇO"), col("digitaLocal:sede ")} << 0 << col("MARÇO")
+            << QStringList{col("MINÚSCULO"), col("MAR DIA 10")};
         // After a typed month that matched nobody, a right one prints.
         QTest::newRow("apostrophe, then the month")
             << QStringList{col("digita:MAR'ÇO"), col("imprime"), col("digita:DEZEMBRO")} << 1 << col("DEZEMBRO")
