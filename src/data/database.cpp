@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace tessavar {
 
@@ -57,23 +60,6 @@ QString nomeArquivoBanco()
     return QStringLiteral("BDACORVANDEL.mdb");
 }
 
-bool ehBancoDoPrograma(Connection &connection)
-{
-    if (!connection.isOpen())
-        return false;
-    QStringList present;
-    Recordset tables;
-    tables.open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), connection, adOpenForwardOnly,
-                adLockReadOnly);
-    for (; !tables.eof(); tables.moveNext())
-        present << tables.field(0).toCaseFolded();
-    const QStringList needed = tabelasObrigatorias();
-    for (const QString &t : needed)
-        if (!present.contains(t.toCaseFolded()))
-            return false;
-    return true;
-}
-
 namespace {
 
 // Step 6: any failure while opening.
@@ -103,26 +89,26 @@ bool arquivoPresente(const QString &path)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-// The picked file opened and checked, then copied into the database file's
-// place; raises when it is no sound database of this program.
-void abreEscolhido(const QString &picked, const QString &target)
+// Puts a picked file in the database file's place; false when it could not.
+using PoeNoLugar = std::function<bool(const QString &picked)>;
+
+// The picked file checked and opened, then put in the database file's place;
+// raises when it is no sound database of this program or cannot be put there.
+void abreEscolhido(const QString &picked, const PoeNoLugar &poeNoLugar)
 {
     CaminhoDB() = picked;
-    abreBanco(picked);
     // A copy with a damaged page opens and lists its tables all the same, and
     // would fail later in the middle of work: every page is read first.
-    if (cn().scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
-        cn().close();
-        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo do banco de dados está danificado."));
-    }
-    // The picked file takes the database file's place only as a whole copy.
-    if (!copiaSegura(picked, target, QStringLiteral(".restaurando"))) {
+    if (examinaBanco(picked, configuracao().senhaBanco, Exame::Paginas) != EstadoBanco::Sao)
+        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo não é um banco de dados íntegro deste programa."));
+    abreBanco(picked);
+    if (!poeNoLugar(picked)) {
         cn().close();
         throw DbError(erro::BaseMotor + SQLITE_CANTOPEN, QStringLiteral("A cópia do banco de dados não pôde ser feita."));
     }
 }
 
-void restaura()
+void restaura(const PoeNoLugar &poeNoLugar)
 {
     ui().messageBox(tituloAplicacao(),
                     QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última linha de backup."),
@@ -135,7 +121,6 @@ void restaura()
     request.selectedFilter = 0;
     request.fileMustExist = true;
     request.hideReadOnly = true;
-    const QString target = CaminhoDB();
     // Only a file that opens as this program's database is put in place. A
     // refused pick is said so and the pick offered again, until a good file
     // or a cancel: going on without a database would only fail further on.
@@ -151,12 +136,18 @@ void restaura()
             return;
         }
         try {
-            abreEscolhido(picked, target);
+            abreEscolhido(picked, poeNoLugar);
             return;
         } catch (...) {
             falhaAoAbrir();
         }
     }
+}
+
+// The picked file takes the database file's place only as a whole copy.
+bool copiaNoLugar(const QString &picked, const QString &target)
+{
+    return copiaSegura(picked, target, QStringLiteral(".restaurando"));
 }
 
 } // namespace
@@ -181,7 +172,8 @@ void AbreDB()
     try {
         CaminhoDB() = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
         if (!arquivoPresente(CaminhoDB())) {
-            restaura();
+            const QString target = CaminhoDB();
+            restaura([target](const QString &picked) { return copiaNoLugar(picked, target); });
             return;
         }
         rs().close();

@@ -18,6 +18,7 @@
 #include "data/connection.h"
 #include "data/recordset.h"
 #include "data/sqlfunctions.h"
+#include "data/verificacao.h"
 
 #include <QString>
 
@@ -47,9 +48,6 @@ void AbreDB();
 int aberturasDB();
 // Closes and releases `rs` and then `cn` when they are open.
 void FechaDB();
-
-// Whether a connection holds this program's tables.
-bool ehBancoDoPrograma(Connection &connection);
 
 // The key derivation cache: how many times a key was derived (benchmarks, tests).
 int derivacoesDeChave();
