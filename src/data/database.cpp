@@ -60,6 +60,16 @@ QString nomeArquivoBanco()
     return QStringLiteral("BDACORVANDEL.mdb");
 }
 
+QString pastaBackup()
+{
+    return QDir(pastaPrograma()).filePath(QStringLiteral("BKP"));
+}
+
+QString caminhoBackup()
+{
+    return QDir(pastaBackup()).filePath(nomeArquivoBanco());
+}
+
 namespace {
 
 // Step 6: any failure while opening.

@@ -36,6 +36,9 @@ QString pastaPrograma();
 void definePastaPrograma(const QString &folder);
 // The database file's name in the program folder.
 QString nomeArquivoBanco();
+// The folder "BKP" in the program's folder and the backup copy's path in it.
+QString pastaBackup();
+QString caminhoBackup();
 
 // Whether the database file is in the program folder as AbreDB looks for it
 // (a hidden file counts as missing).
