@@ -160,7 +160,60 @@ bool copiaNoLugar(const QString &picked, const QString &target)
     return copiaSegura(picked, target, QStringLiteral(".restaurando"));
 }
 
+// The damaged file moves aside under a free name, never over another file,
+// and the picked copy takes its place; should the copy fail, the damaged file
+// goes back where it was.
+bool trocaDanificado(const QString &picked, const QString &target)
+{
+    const QString guardado = QDir(pastaPrograma()).filePath(nomeDanificadoLivre());
+    // QFile::rename never replaces an existing file.
+    if (!QFile::rename(target, guardado))
+        return false;
+    if (copiaNoLugar(picked, target))
+        return true;
+    QFile::rename(guardado, target);
+    return false;
+}
+
+// The one message before the restore that a damaged file leads to.
+void avisaDanificadoAoIniciar(const QString &arquivo)
+{
+    const QString bkp = caminhoBackup();
+    const QString copia =
+        arquivoPresente(bkp)
+            ? QStringLiteral("A cópia de segurança que o programa faz ao sair pelo botão \"Sair\" está em:\n") +
+                  QDir::toNativeSeparators(bkp) + QStringLiteral("\nPara voltar a ela, na janela de arquivos que se "
+                                                                "abrirá a seguir suba um nível, abra a pasta BKP e "
+                                                                "escolha o arquivo %1.")
+                                                     .arg(nomeArquivoBanco())
+            : QStringLiteral("Não há cópia de segurança na pasta BKP (o programa a faz ao sair pelo botão \"Sair\"). "
+                             "Se tiver outra cópia do banco de dados, escolha-a na janela de arquivos que se abrirá a "
+                             "seguir.");
+    ui().messageBox(tituloAplicacao(),
+                    QStringLiteral("O arquivo do banco de dados está danificado (ou a senha do banco de dados nas "
+                                   "configurações não é a dele) e não pode ser aberto:\n") +
+                        QDir::toNativeSeparators(arquivo) + QStringLiteral("\n\n") + copia +
+                        QStringLiteral("\n\nO arquivo danificado não será apagado: depois que uma cópia boa for "
+                                       "escolhida, ele ficará guardado na mesma pasta como %1. Se a escolha for "
+                                       "cancelada, o programa será encerrado sem mudar nada.")
+                            .arg(nomeDanificadoLivre()),
+                    MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
 } // namespace
+
+QString nomeDanificadoLivre()
+{
+    const QString base = QFileInfo(nomeArquivoBanco()).completeBaseName() + QStringLiteral(".danificado");
+    const QString sufixo = QLatin1Char('.') + QFileInfo(nomeArquivoBanco()).suffix();
+    const QDir pasta(pastaPrograma());
+    for (int n = 1;; ++n) {
+        const QString nome = base + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + sufixo;
+        const QFileInfo info(pasta.filePath(nome));
+        if (!info.exists() && !info.isSymLink())
+            return nome;
+    }
+}
 
 namespace {
 int aberturas = 0;
@@ -189,6 +242,30 @@ void AbreDB()
         rs().close();
         cn().close();
         abreBanco(CaminhoDB());
+    } catch (...) {
+        falhaAoAbrir();
+    }
+}
+
+void AbreDBAoIniciar()
+{
+    const QString arquivo = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
+    // Met once, as the program starts: a file damaged later, in a page the
+    // opening does not read, is reported where it is read, as before.
+    if (!arquivoPresente(arquivo) ||
+        examinaBanco(arquivo, configuracao().senhaBanco, Exame::Abertura) != EstadoBanco::Danificado) {
+        AbreDB();
+        return;
+    }
+    ++aberturas;
+    rs().close();
+    cn().close();
+    CaminhoDB() = arquivo;
+    try {
+        avisaDanificadoAoIniciar(arquivo);
+        // Nothing is moved before a sound copy is picked: a wrong key in the
+        // settings reads the same as a damaged first page.
+        restaura([arquivo](const QString &picked) { return trocaDanificado(picked, arquivo); });
     } catch (...) {
         falhaAoAbrir();
     }
