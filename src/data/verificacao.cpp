@@ -36,12 +36,13 @@ bool ehDano(const DbError &e)
 namespace {
 
 // A file cut short inside its last page still opens and lists its tables:
-// it must hold every page it counts, whole.
+// it must hold every page it counts, whole (bytes past them the engine never
+// reads).
 bool paginasInteiras(Connection &c, const QString &caminho)
 {
     const qint64 pagina = c.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
     const qint64 paginas = c.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
-    return pagina > 0 && QFileInfo(caminho).size() == pagina * paginas;
+    return pagina > 0 && QFileInfo(caminho).size() >= pagina * paginas;
 }
 
 } // namespace
