@@ -53,7 +53,8 @@ bool escreveCopia(const QString &origem, const QString &destino, QFileDevice::Pe
 
 } // namespace
 
-bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo, QFileDevice::Permissions permissoes)
+bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo, QFileDevice::Permissions permissoes,
+                 const std::function<bool(const QString &)> &aceita)
 {
     const QString novo = destino + sufixo;
     QFile::remove(novo);
@@ -62,7 +63,7 @@ bool copiaSegura(const QString &origem, const QString &destino, const QString &s
         return false;
     }
     // The creation mode passes through the umask: the mode is set exactly.
-    if (!QFile::setPermissions(novo, permissoes)) {
+    if (!QFile::setPermissions(novo, permissoes) || (aceita && !aceita(novo))) {
         QFile::remove(novo);
         return false;
     }

@@ -6,6 +6,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
+
 namespace tessavar {
 
 // Copies `origem` to `destino` so that `destino` is only ever replaced by a
@@ -14,8 +16,11 @@ namespace tessavar {
 // `destino` is then left as it was. The copy beside it is `destino` + `sufixo`; a leftover one from an
 // interrupted earlier run is removed first. The new file is created with
 // `permissoes`, owner-only unless asked otherwise: every copy of the database
-// is readable by its owner alone, from its first byte on.
+// is readable by its owner alone, from its first byte on. When `aceita` is
+// given, it is asked about the whole copy beside `destino` (its path) before
+// that takes its place; false leaves the earlier `destino` as it was.
 bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo = QStringLiteral(".novo"),
-                 QFileDevice::Permissions permissoes = QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                 QFileDevice::Permissions permissoes = QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                 const std::function<bool(const QString &copia)> &aceita = {});
 
 } // namespace tessavar

@@ -131,6 +131,16 @@ void Connection::run(const char *sql, int line)
 
 void Connection::open(const QString &path, const QString &password, int line)
 {
+    openKeyed(path, password, true, line);
+}
+
+void Connection::openFresh(const QString &path, const QString &password, int line)
+{
+    openKeyed(path, password, false, line);
+}
+
+void Connection::openKeyed(const QString &path, const QString &password, bool mayReuse, int line)
+{
     close();
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
@@ -157,7 +167,7 @@ void Connection::open(const QString &path, const QString &password, int line)
     const QByteArray chave =
         size > 0 ? QCryptographicHash::hash(pragma, QCryptographicHash::Sha256) : QByteArray();
     HandleOcioso &h = ocioso();
-    const bool reusa = h.db && !chave.isEmpty() && h.path == path && h.chave == chave &&
+    const bool reusa = mayReuse && h.db && !chave.isEmpty() && h.path == path && h.chave == chave &&
                        h.marca == marcaDoArquivo(path) && aindaNoCaminho(h.db);
     if (reusa) {
         db_ = h.toma();

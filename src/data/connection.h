@@ -65,6 +65,10 @@ public:
     // Opens an existing database file with the database password. Fails (DbError)
     // when the file is missing, is no database, or the password does not open it.
     void open(const QString &path, const QString &password, int line = TESSAVAR_CALLER_LINE);
+    // Opens as open() does, on a handle of its own that reads the file as it
+    // lies on the disk: never the idle handle an earlier connection left,
+    // whose cached pages may no longer be what the file holds.
+    void openFresh(const QString &path, const QString &password, int line = TESSAVAR_CALLER_LINE);
     // Creates a new, empty, keyed database file (the file must not exist).
     void create(const QString &path, const QString &password, int line = TESSAVAR_CALLER_LINE);
     // Closes the connection and every recordset open on it; nothing when closed.
@@ -94,6 +98,7 @@ private:
     void detach(Recordset *r);
     void registerFunctions();
     void openHandle(const QString &path, int flags, int line);
+    void openKeyed(const QString &path, const QString &password, bool mayReuse, int line);
     void run(const char *sql, int line);
     [[noreturn]] void fail(int line, const QString &context = QString());
 

@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace tessavar {
 
@@ -57,21 +60,14 @@ QString nomeArquivoBanco()
     return QStringLiteral("BDACORVANDEL.mdb");
 }
 
-bool ehBancoDoPrograma(Connection &connection)
+QString pastaBackup()
 {
-    if (!connection.isOpen())
-        return false;
-    QStringList present;
-    Recordset tables;
-    tables.open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), connection, adOpenForwardOnly,
-                adLockReadOnly);
-    for (; !tables.eof(); tables.moveNext())
-        present << tables.field(0).toCaseFolded();
-    const QStringList needed = tabelasObrigatorias();
-    for (const QString &t : needed)
-        if (!present.contains(t.toCaseFolded()))
-            return false;
-    return true;
+    return QDir(pastaPrograma()).filePath(QStringLiteral("BKP"));
+}
+
+QString caminhoBackup()
+{
+    return QDir(pastaBackup()).filePath(nomeArquivoBanco());
 }
 
 namespace {
@@ -103,26 +99,26 @@ bool arquivoPresente(const QString &path)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-// The picked file opened and checked, then copied into the database file's
-// place; raises when it is no sound database of this program.
-void abreEscolhido(const QString &picked, const QString &target)
+// Puts a picked file in the database file's place; false when it could not.
+using PoeNoLugar = std::function<bool(const QString &picked)>;
+
+// The picked file checked and opened, then put in the database file's place;
+// raises when it is no sound database of this program or cannot be put there.
+void abreEscolhido(const QString &picked, const PoeNoLugar &poeNoLugar)
 {
     CaminhoDB() = picked;
-    abreBanco(picked);
     // A copy with a damaged page opens and lists its tables all the same, and
     // would fail later in the middle of work: every page is read first.
-    if (cn().scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
-        cn().close();
-        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo do banco de dados está danificado."));
-    }
-    // The picked file takes the database file's place only as a whole copy.
-    if (!copiaSegura(picked, target, QStringLiteral(".restaurando"))) {
+    if (examinaBanco(picked, configuracao().senhaBanco, Exame::Paginas) != EstadoBanco::Sao)
+        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo não é um banco de dados íntegro deste programa."));
+    abreBanco(picked);
+    if (!poeNoLugar(picked)) {
         cn().close();
         throw DbError(erro::BaseMotor + SQLITE_CANTOPEN, QStringLiteral("A cópia do banco de dados não pôde ser feita."));
     }
 }
 
-void restaura()
+void restaura(const PoeNoLugar &poeNoLugar)
 {
     ui().messageBox(tituloAplicacao(),
                     QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última linha de backup."),
@@ -135,7 +131,6 @@ void restaura()
     request.selectedFilter = 0;
     request.fileMustExist = true;
     request.hideReadOnly = true;
-    const QString target = CaminhoDB();
     // Only a file that opens as this program's database is put in place. A
     // refused pick is said so and the pick offered again, until a good file
     // or a cancel: going on without a database would only fail further on.
@@ -151,7 +146,7 @@ void restaura()
             return;
         }
         try {
-            abreEscolhido(picked, target);
+            abreEscolhido(picked, poeNoLugar);
             return;
         } catch (...) {
             falhaAoAbrir();
@@ -159,7 +154,66 @@ void restaura()
     }
 }
 
+// The picked file takes the database file's place only as a whole copy.
+bool copiaNoLugar(const QString &picked, const QString &target)
+{
+    return copiaSegura(picked, target, QStringLiteral(".restaurando"));
+}
+
+// The damaged file moves aside under a free name, never over another file,
+// and the picked copy takes its place; should the copy fail, the damaged file
+// goes back where it was.
+bool trocaDanificado(const QString &picked, const QString &target)
+{
+    const QString guardado = QDir(pastaPrograma()).filePath(nomeDanificadoLivre());
+    // QFile::rename never replaces an existing file.
+    if (!QFile::rename(target, guardado))
+        return false;
+    if (copiaNoLugar(picked, target))
+        return true;
+    QFile::rename(guardado, target);
+    return false;
+}
+
+// The one message before the restore that a damaged file leads to.
+void avisaDanificadoAoIniciar(const QString &arquivo)
+{
+    const QString bkp = caminhoBackup();
+    const QString copia =
+        arquivoPresente(bkp)
+            ? QStringLiteral("A cópia de segurança que o programa faz ao sair pelo botão \"Sair\" está em:\n") +
+                  QDir::toNativeSeparators(bkp) + QStringLiteral("\nPara voltar a ela, na janela de arquivos que se "
+                                                                "abrirá a seguir suba um nível, abra a pasta BKP e "
+                                                                "escolha o arquivo %1.")
+                                                     .arg(nomeArquivoBanco())
+            : QStringLiteral("Não há cópia de segurança na pasta BKP (o programa a faz ao sair pelo botão \"Sair\"). "
+                             "Se tiver outra cópia do banco de dados, escolha-a na janela de arquivos que se abrirá a "
+                             "seguir.");
+    ui().messageBox(tituloAplicacao(),
+                    QStringLiteral("O arquivo do banco de dados está danificado (ou a senha do banco de dados nas "
+                                   "configurações não é a dele) e não pode ser aberto:\n") +
+                        QDir::toNativeSeparators(arquivo) + QStringLiteral("\n\n") + copia +
+                        QStringLiteral("\n\nO arquivo danificado não será apagado: depois que uma cópia boa for "
+                                       "escolhida, ele ficará guardado na mesma pasta como %1. Se a escolha for "
+                                       "cancelada, o programa será encerrado sem mudar nada.")
+                            .arg(nomeDanificadoLivre()),
+                    MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
 } // namespace
+
+QString nomeDanificadoLivre()
+{
+    const QString base = QFileInfo(nomeArquivoBanco()).completeBaseName() + QStringLiteral(".danificado");
+    const QString sufixo = QLatin1Char('.') + QFileInfo(nomeArquivoBanco()).suffix();
+    const QDir pasta(pastaPrograma());
+    for (int n = 1;; ++n) {
+        const QString nome = base + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + sufixo;
+        const QFileInfo info(pasta.filePath(nome));
+        if (!info.exists() && !info.isSymLink())
+            return nome;
+    }
+}
 
 namespace {
 int aberturas = 0;
@@ -181,12 +235,37 @@ void AbreDB()
     try {
         CaminhoDB() = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
         if (!arquivoPresente(CaminhoDB())) {
-            restaura();
+            const QString target = CaminhoDB();
+            restaura([target](const QString &picked) { return copiaNoLugar(picked, target); });
             return;
         }
         rs().close();
         cn().close();
         abreBanco(CaminhoDB());
+    } catch (...) {
+        falhaAoAbrir();
+    }
+}
+
+void AbreDBAoIniciar()
+{
+    const QString arquivo = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
+    // Met once, as the program starts: a file damaged later, in a page the
+    // opening does not read, is reported where it is read, as before.
+    if (!arquivoPresente(arquivo) ||
+        examinaBanco(arquivo, configuracao().senhaBanco, Exame::Abertura) != EstadoBanco::Danificado) {
+        AbreDB();
+        return;
+    }
+    ++aberturas;
+    rs().close();
+    cn().close();
+    CaminhoDB() = arquivo;
+    try {
+        avisaDanificadoAoIniciar(arquivo);
+        // Nothing is moved before a sound copy is picked: a wrong key in the
+        // settings reads the same as a damaged first page.
+        restaura([arquivo](const QString &picked) { return trocaDanificado(picked, arquivo); });
     } catch (...) {
         falhaAoAbrir();
     }

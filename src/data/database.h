@@ -18,6 +18,7 @@
 #include "data/connection.h"
 #include "data/recordset.h"
 #include "data/sqlfunctions.h"
+#include "data/verificacao.h"
 
 #include <QString>
 
@@ -35,6 +36,9 @@ QString pastaPrograma();
 void definePastaPrograma(const QString &folder);
 // The database file's name in the program folder.
 QString nomeArquivoBanco();
+// The folder "BKP" in the program's folder and the backup copy's path in it.
+QString pastaBackup();
+QString caminhoBackup();
 
 // Whether the database file is in the program folder as AbreDB looks for it
 // (a hidden file counts as missing).
@@ -43,13 +47,19 @@ bool bancoPresente();
 // Opens `cn` on the database file, restoring it from a picked copy when it is
 // missing. Reports its own failures and never raises one.
 void AbreDB();
+// AbreDB as the program's start runs it (the login's load step): a database
+// file found damaged or no database as it opens is said so, and the restore
+// is offered; once a sound copy is picked, the damaged file is kept beside it
+// under a name of its own and the copy takes its place.
+void AbreDBAoIniciar();
+// The name the damaged database file is kept under: the first of
+// "BDACORVANDEL.danificado.mdb", "BDACORVANDEL.danificado-2.mdb"... that is
+// free in the program's folder.
+QString nomeDanificadoLivre();
 // How many times AbreDB ran in this process (tests, benchmarks).
 int aberturasDB();
 // Closes and releases `rs` and then `cn` when they are open.
 void FechaDB();
-
-// Whether a connection holds this program's tables.
-bool ehBancoDoPrograma(Connection &connection);
 
 // The key derivation cache: how many times a key was derived (benchmarks, tests).
 int derivacoesDeChave();

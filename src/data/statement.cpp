@@ -40,10 +40,10 @@ QString textoDoArquivo(sqlite3 *db, int primary)
                               "disco e tente de novo.")
             .arg(arquivo);
     case SQLITE_CORRUPT:
-        // The exit writes the backup copy anew, from the damaged file too.
+        // The exit keeps that copy rather than copy a damaged file over it.
         return QStringLiteral("O arquivo do banco de dados \"%1\" está danificado. Restaure a cópia de segurança "
-                              "que o programa faz ao sair, na pasta \"BKP\" ao lado dele. Antes disso, não saia "
-                              "pelo botão \"Sair\": ele troca essa cópia pelo arquivo danificado.")
+                              "que o programa faz ao sair, na pasta \"BKP\" ao lado dele: o botão \"Sair\" não "
+                              "troca essa cópia por um arquivo danificado.")
             .arg(arquivo);
     case SQLITE_READONLY:
         if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)

@@ -170,7 +170,7 @@ void UsrLogin::Form_Load()
 
     if (!passo([] { ui().processEvents(); }))
         return;
-    if (!passo([] { AbreDB(); }))
+    if (!passo([] { AbreDBAoIniciar(); }))
         return;
     if (!passo([&] {
             // Table order: the last row's name is the one that stays.

@@ -1,14 +1,15 @@
 #include "shell/mensagem.h"
 
 #include "base/titulo.h"
-#include "data/arquivos.h"
 #include "data/database.h"
 #include "data/erro.h"
+#include "data/settings.h"
 #include "shell/controlesshell.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -35,17 +36,28 @@ QPushButton *botaoEm(QWidget *pai, const QString &legenda, const char *nome, con
     return botao;
 }
 
+// The one word of the exit about a damaged database file: the backup was
+// kept, and how to go back to it through the restore.
+void avisaBancoDanificado(const QString &banco, bool haviaCopia)
+{
+    const QString nome = nomeArquivoBanco();
+    QString texto = QStringLiteral("O arquivo do banco de dados está danificado:\n") + QDir::toNativeSeparators(banco) +
+                    QStringLiteral("\n\n");
+    if (haviaCopia)
+        texto += QStringLiteral("Por isso ele não substituiu a cópia de segurança da pasta BKP: a cópia que já estava "
+                                "lá foi mantida, como estava.\n\nPara voltar a ela: depois que o programa fechar, "
+                                "tire o arquivo %1 da pasta do programa (mova-o para outra pasta, sem apagá-lo) e "
+                                "abra o programa de novo. Ele avisará que o banco de dados não foi encontrado e abrirá "
+                                "uma janela de arquivos: suba um nível, abra a pasta BKP e escolha o arquivo %1.\n\n")
+                     .arg(nome);
+    else
+        texto += QStringLiteral("Por isso ele não foi copiado para a pasta BKP, onde ainda não há cópia de "
+                                "segurança.\n\n");
+    texto += QStringLiteral("Para maiores informações contate o nosso suporte:\n") + configuracao().contatoSuporte;
+    ui().messageBox(tituloAplicacao(), texto, MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
 } // namespace
-
-QString pastaBackup()
-{
-    return QDir(pastaPrograma()).filePath(QStringLiteral("BKP"));
-}
-
-QString caminhoBackup()
-{
-    return QDir(pastaBackup()).filePath(nomeArquivoBanco());
-}
 
 void CriaBKP()
 {
@@ -123,7 +135,14 @@ void uSRmENSAGEM::Commandsim_Click()
 {
     // Each step passes over its own failure; the program ends in any case.
     CriaBKP();
-    ignorandoFalha([] { copiaSegura(QDir(pastaPrograma()).filePath(nomeArquivoBanco()), caminhoBackup()); });
+    const QString banco = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
+    const bool haviaCopia = QFileInfo(caminhoBackup()).isFile();
+    EstadoBanco copia = EstadoBanco::Incerto;
+    // A damaged file copied over the backup would leave no way back to the
+    // records: only a sound database replaces it.
+    ignorandoFalha([&] { copia = copiaBancoSao(banco, caminhoBackup(), configuracao().senhaBanco); });
+    if (copia == EstadoBanco::Danificado)
+        avisaBancoDanificado(banco, haviaCopia);
     ui().endProgram(0);
 }
 

@@ -2,6 +2,8 @@
 // The small message window that the main window's "Sair" turns into the exit
 // question, and the backup copy of the database that "SIM" leaves in "BKP".
 
+#include "data/database.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -12,9 +14,6 @@ namespace tessavar {
 
 // Creates the folder "BKP" in the program's folder; failures are passed over.
 void CriaBKP();
-// The folder "BKP" and the backup copy's path in it.
-QString pastaBackup();
-QString caminhoBackup();
 
 class uSRmENSAGEM : public QDialog {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "data/erro.h"
 #include "support/ambiente.h"
 #include "support/arquivoexterno.h"
+#include "support/danifica.h"
 
 #include <sqlite3.h>
 
@@ -29,23 +30,6 @@ int gravaComando(unsigned, void *contexto, void *, void *x)
     auto *lista = static_cast<QStringList *>(contexto);
     lista->append(QString::fromUtf8(static_cast<const char *>(x)));
     return 0;
-}
-
-// Bytes in the middle of the first page of a table, altered as a failing disk
-// or an interrupted copy would: an encrypted page then fails its check when read.
-bool danificaTabela(const TestFolder &pasta, const QString &tabela)
-{
-    const qint64 pagina = pasta.query(QStringLiteral("PRAGMA page_size")).toLongLong();
-    const qint64 raiz =
-        pasta.query(QStringLiteral("select rootpage from sqlite_master where name = '%1'").arg(tabela)).toLongLong();
-    const qint64 meio = (raiz - 1) * pagina + pagina / 2;
-    QFile f(pasta.dbPath());
-    if (pagina <= 0 || raiz <= 1 || !f.open(QIODevice::ReadWrite) || !f.seek(meio))
-        return false;
-    QByteArray trecho = f.read(16);
-    for (char &c : trecho)
-        c = static_cast<char>(~c);
-    return trecho.size() == 16 && f.seek(meio) && f.write(trecho) == 16;
 }
 
 } // namespace
@@ -431,8 +415,8 @@ private slots:
         QTest::newRow("damaged page") << QStringLiteral("danificado") << SQLITE_CORRUPT
                                       << QStringLiteral("O arquivo do banco de dados \"<arquivo>\" está danificado. "
                                                         "Restaure a cópia de segurança que o programa faz ao sair, na "
-                                                        "pasta \"BKP\" ao lado dele. Antes disso, não saia pelo botão "
-                                                        "\"Sair\": ele troca essa cópia pelo arquivo danificado.");
+                                                        "pasta \"BKP\" ao lado dele: o botão \"Sair\" não troca "
+                                                        "essa cópia por um arquivo danificado.");
     }
 
     void aFullDiskOrADamagedFileSaysWhatToDo()

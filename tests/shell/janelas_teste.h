@@ -3,6 +3,7 @@
 // account straight into the folder's database.
 
 #include "data/database.h"
+#include "shell/principal.h"
 #include "support/ambiente.h"
 #include "support/gestos.h"
 
@@ -21,6 +22,15 @@ inline void insereConta(const TestFolder &pasta, const QString &nome, const QVar
     c.open(pasta.dbPath(), senhaTeste());
     c.execute(QStringLiteral("insert into TBSenha (Usuario, senha) values (?, ?)"), {nome, armazenada});
     c.close();
+}
+
+// Deletes every main window a login left open.
+inline void fechaPrincipais()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<UsrPrincipal *>(w))
+            delete w;
+    }
 }
 
 } // namespace tessavar::test

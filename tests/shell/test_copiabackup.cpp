@@ -1,9 +1,11 @@
 // The exit backup after an earlier one was cut short: a partial copy left in
 // "BKP" is replaced by a whole, owner-only copy, and the restore never takes
-// it for a backup.
+// it for a backup. A damaged database file never replaces the copy.
 
 #include "janelas_teste.h"
 #include "data/database.h"
+#include "data/settings.h"
+#include "support/danifica.h"
 #include "shell/mensagem.h"
 
 #include <QDir>
@@ -19,18 +21,6 @@ using namespace tessavar::test;
 
 namespace {
 
-QByteArray conteudo(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escreve(const QString &caminho, const QByteArray &dados)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dados) == dados.size();
-}
-
 // The file's mode bits, -1 when it cannot be read.
 int modo(const QString &caminho)
 {
@@ -43,6 +33,35 @@ int modo(const QString &caminho)
 QString copiaParcial()
 {
     return caminhoBackup() + QStringLiteral(".novo");
+}
+
+// Members on file, as a church has them.
+void insereMembros(const TestFolder &pasta, int quantos)
+{
+    Connection c;
+    c.open(pasta.dbPath(), senhaTeste());
+    c.execute(QStringLiteral("BEGIN"));
+    for (int i = 1; i <= quantos; ++i)
+        c.execute(QStringLiteral("insert into TBMembros (Membro, Mae, Ativo, contagem) values (?, 'MARIA', 'SIM', '1')"),
+                  {QStringLiteral("MEMBRO %1").arg(i)});
+    c.execute(QStringLiteral("COMMIT"));
+}
+
+// What the exit says of a damaged database file.
+QString avisoDanificado(const QString &banco, bool haviaCopia)
+{
+    QString texto = QStringLiteral("O arquivo do banco de dados está danificado:\n") + banco + QStringLiteral("\n\n");
+    if (haviaCopia)
+        texto += QStringLiteral("Por isso ele não substituiu a cópia de segurança da pasta BKP: a cópia que já estava "
+                                "lá foi mantida, como estava.\n\nPara voltar a ela: depois que o programa fechar, "
+                                "tire o arquivo BDACORVANDEL.mdb da pasta do programa (mova-o para outra pasta, sem "
+                                "apagá-lo) e abra o programa de novo. Ele avisará que o banco de dados não foi "
+                                "encontrado e abrirá uma janela de arquivos: suba um nível, abra a pasta BKP e escolha "
+                                "o arquivo BDACORVANDEL.mdb.\n\n");
+    else
+        texto += QStringLiteral("Por isso ele não foi copiado para a pasta BKP, onde ainda não há cópia de "
+                                "segurança.\n\n");
+    return texto + QStringLiteral("Para maiores informações contate o nosso suporte:\nSuporte: (11) 1111-2222");
 }
 
 } // namespace
@@ -113,6 +132,93 @@ private slots:
         copia.open(caminhoBackup(), senhaTeste());
         QCOMPARE(copia.scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(),
                  QStringLiteral("IGREJA DEPOIS DA QUEDA"));
+    }
+
+    // A database file that is no sound database of this program never takes
+    // the backup's place: the earlier copy stays byte for byte, one message
+    // says so and how to go back to it, and the program ends as usual.
+    void aDamagedFileNeverReplacesTheCopy_data()
+    {
+        QTest::addColumn<QString>("dano");
+        QTest::addColumn<bool>("comAnterior");
+        QTest::newRow("a page of TBMembros") << QStringLiteral("membros") << true;
+        QTest::newRow("a page of TBMembros, no copy yet") << QStringLiteral("membros") << false;
+        QTest::newRow("first page") << QStringLiteral("primeira") << true;
+        QTest::newRow("cut to half") << QStringLiteral("metade") << true;
+        QTest::newRow("last page cut short") << QStringLiteral("final") << true;
+        QTest::newRow("emptied") << QStringLiteral("vazio") << true;
+        // The session opened the file with the settings' key: a file that
+        // key no longer opens was damaged since, or is not the same file.
+        QTest::newRow("not opened by the settings' key") << QStringLiteral("chave") << true;
+    }
+    void aDamagedFileNeverReplacesTheCopy()
+    {
+        QFETCH(QString, dano);
+        QFETCH(bool, comAnterior);
+        insereMembros(*pasta, 600);
+        QByteArray boa;
+        if (comAnterior) {
+            saiComSim();
+            boa = conteudo(caminhoBackup());
+            QCOMPARE(boa, conteudo(pasta->dbPath()));
+        }
+        if (dano == QLatin1String("membros"))
+            QVERIFY(danificaTabela(*pasta, QStringLiteral("TBMembros")));
+        else if (dano == QLatin1String("primeira"))
+            QVERIFY(danificaPrimeiraPagina(pasta->dbPath()));
+        else if (dano == QLatin1String("metade"))
+            QVERIFY(truncaArquivo(pasta->dbPath()));
+        else if (dano == QLatin1String("final"))
+            QVERIFY(truncaArquivo(pasta->dbPath(), 100));
+        else if (dano == QLatin1String("vazio"))
+            QVERIFY(escreve(pasta->dbPath(), QByteArray()));
+        else {
+            Configuracao c = configuracao();
+            c.senhaBanco = QStringLiteral("000000");
+            defineConfiguracao(c);
+        }
+        const QByteArray banco = conteudo(pasta->dbPath());
+
+        tela->clear();
+        saiComSim();
+        QCOMPARE(tela->ended, 1);
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown &m = tela->messages.constFirst();
+        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(m.text, avisoDanificado(pasta->dbPath(), comAnterior));
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QCOMPARE(conteudo(pasta->dbPath()), banco);
+        if (!comAnterior) {
+            QCOMPARE(arquivosBkp(), QStringList());
+            return;
+        }
+        QCOMPARE(arquivosBkp(), QStringList{QStringLiteral("BDACORVANDEL.mdb")});
+        QCOMPARE(conteudo(caminhoBackup()), boa);
+        // The kept copy brings every member back.
+        Connection copia;
+        copia.open(caminhoBackup(), senhaTeste());
+        QCOMPARE(copia.scalar(QStringLiteral("select count(*) from TBMembros")).toInt(), 600);
+        QCOMPARE(copia.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // The same file, sound again, replaces the copy at the next exit.
+    void aSoundFileAfterADamagedOneReplacesTheCopy()
+    {
+        insereMembros(*pasta, 600);
+        saiComSim();
+        const QByteArray boa = conteudo(pasta->dbPath());
+        QVERIFY(danificaTabela(*pasta, QStringLiteral("TBMembros")));
+        saiComSim();
+        QCOMPARE(conteudo(caminhoBackup()), boa);
+        QVERIFY(escreve(pasta->dbPath(), boa));
+        pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA RESTAURADA')"));
+        tela->clear();
+        saiComSim();
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(tela->ended, 1);
+        QVERIFY(conteudo(caminhoBackup()) != boa);
+        QCOMPARE(conteudo(caminhoBackup()), conteudo(pasta->dbPath()));
     }
 
     // The database lost after a backup that was cut short: the restore's

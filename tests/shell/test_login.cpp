@@ -47,10 +47,7 @@ private slots:
     void init() { novoAmbiente(); }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<UsrPrincipal *>(w))
-                delete w;
-        }
+        fechaPrincipais();
         fimAmbiente();
     }
 

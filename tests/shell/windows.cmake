@@ -21,3 +21,5 @@ foreach(_teste test_pastaprograma test_programa)
 endforeach()
 # Every caption whole and every drop-down list wide enough, in every window.
 tessavar_add_test(test_legendas test_legendas.cpp)
+# The start on a damaged database file, led to the backup copy.
+tessavar_add_test(test_partida test_partida.cpp)

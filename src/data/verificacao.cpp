@@ -1,0 +1,84 @@
+#include "data/verificacao.h"
+
+#include "data/arquivos.h"
+#include "data/connection.h"
+#include "data/recordset.h"
+#include "data/schema.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+namespace tessavar {
+
+bool ehBancoDoPrograma(Connection &connection)
+{
+    if (!connection.isOpen())
+        return false;
+    QStringList present;
+    Recordset tables;
+    tables.open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), connection, adOpenForwardOnly,
+                adLockReadOnly);
+    for (; !tables.eof(); tables.moveNext())
+        present << tables.field(0).toCaseFolded();
+    const QStringList needed = tabelasObrigatorias();
+    for (const QString &t : needed)
+        if (!present.contains(t.toCaseFolded()))
+            return false;
+    return true;
+}
+
+bool ehDano(const DbError &e)
+{
+    return e.number() == erro::BaseMotor + SQLITE_CORRUPT || e.number() == erro::BaseMotor + SQLITE_NOTADB;
+}
+
+namespace {
+
+// A file cut short inside its last page still opens and lists its tables:
+// it must hold every page it counts, whole (bytes past them the engine never
+// reads).
+bool paginasInteiras(Connection &c, const QString &caminho)
+{
+    const qint64 pagina = c.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    const qint64 paginas = c.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+    return pagina > 0 && QFileInfo(caminho).size() >= pagina * paginas;
+}
+
+} // namespace
+
+EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame)
+{
+    try {
+        Connection c;
+        c.openFresh(caminho, senha);
+        if (!ehBancoDoPrograma(c) || !paginasInteiras(c, caminho))
+            return EstadoBanco::Danificado;
+        // A damaged page shows only when it is read: every page is read here.
+        if (exame == Exame::Paginas && c.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString() != QLatin1String("ok"))
+            return EstadoBanco::Danificado;
+        return EstadoBanco::Sao;
+    } catch (const DbError &e) {
+        return ehDano(e) ? EstadoBanco::Danificado : EstadoBanco::Incerto;
+    } catch (...) {
+        return EstadoBanco::Incerto;
+    }
+}
+
+EstadoBanco copiaBancoSao(const QString &origem, const QString &destino, const QString &senha)
+{
+    // What is looked at is the copy itself, beside the earlier one: the very
+    // bytes that are kept, read from the disk.
+    EstadoBanco estado = EstadoBanco::Incerto;
+    const bool feita = copiaSegura(origem, destino, QStringLiteral(".novo"),
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner, [&](const QString &copia) {
+                                       estado = examinaBanco(copia, senha, Exame::Paginas);
+                                       return estado == EstadoBanco::Sao;
+                                   });
+    if (feita)
+        return EstadoBanco::Sao;
+    // A sound copy that could not take its place was still not made.
+    return estado == EstadoBanco::Sao ? EstadoBanco::Incerto : estado;
+}
+
+} // namespace tessavar

@@ -1,0 +1,45 @@
+#pragma once
+// The one look that tells whether a database file is a sound database of
+// this program. The restore takes only such a file, the exit copies only such
+// a file over its backup, and the start leads to the backup when the file in
+// the program's folder is found damaged as it opens.
+
+#include <QString>
+
+namespace tessavar {
+
+class Connection;
+class DbError;
+
+// Whether a connection holds this program's tables.
+bool ehBancoDoPrograma(Connection &connection);
+
+// What the look found.
+enum class EstadoBanco {
+    Sao,        // opens with the key, holds this program's tables, and every page looked at reads back whole
+    Danificado, // the engine finds it damaged or no database, it lacks pages or this program's tables
+    Incerto,    // it could not be looked at: missing, unreadable, held by another program, no memory...
+};
+
+// How far the look goes.
+enum class Exame {
+    Abertura, // what opening reads (the key, the first page, the table list) and the file's length
+    Paginas,  // and every page besides (about a second for a large church)
+};
+
+// Opens the file on a connection of its own, reading from the disk, looks
+// at it with the key and closes it again.
+EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame);
+
+// Copies a database file over its backup copy `destino` as copiaSegura does,
+// only when the whole new copy is a sound database of this program, every
+// page read: a damaged file never takes a good copy's place. Sao when the new
+// copy took its place; Danificado when it was found damaged and Incerto when
+// it could not be made or looked at, the earlier copy left as it was in both.
+EstadoBanco copiaBancoSao(const QString &origem, const QString &destino, const QString &senha);
+
+// Whether a failure is the engine finding the file damaged or no database.
+// A wrong key reads the same as a damaged first page: nothing tells them apart.
+bool ehDano(const DbError &e);
+
+} // namespace tessavar
