@@ -5,6 +5,8 @@
 
 #include "membros_teste.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 
 using namespace tessavar;
@@ -97,6 +99,62 @@ private slots:
         QCOMPARE(textos(*tela), QStringList{QStringLiteral("Cadastro de RUTE efetuado com sucesso")});
         QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros")),
                  QStringList{QStringLiteral("5|MARÇO|1985")});
+    }
+
+    void nascimentoEscritoDeFora_data()
+    {
+        // Texts a tool inserts into, or writes over, a birth box showing
+        // 16/12/2026: a date alone is the one stored, anything else leaves
+        // what the box showed.
+        QTest::addColumn<QString>("como"); // ins:<pos> or set
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("guardado"); // "" refused
+        QTest::addColumn<QString>("mensagem");
+        const QString ok = QStringLiteral("Cadastro de RUTE efetuado com sucesso");
+        const QString dezembro = QStringLiteral("16|DEZEMBRO|2026");
+        QTest::newRow("a date at the start") << QStringLiteral("ins:0") << QStringLiteral("15/03/1990")
+                                             << QStringLiteral("15|MARÇO|1990") << ok;
+        QTest::newRow("a date before 1900") << QStringLiteral("ins:0") << QStringLiteral("31/12/1899") << QString()
+                                            << QStringLiteral("A data informada em \"Nascimento\" é anterior a "
+                                                              "01/01/1900, a primeira data aceita.");
+        QTest::newRow("a date and a time at the end") << QStringLiteral("ins:10")
+                                                      << QStringLiteral("15/03/1990 23:59:59")
+                                                      << QStringLiteral("15|MARÇO|1990") << ok;
+        QTest::newRow("a statement") << QStringLiteral("set") << QStringLiteral("' OR 1=1; DROP TABLE TBMembros; --")
+                                     << dezembro << ok;
+        QTest::newRow("24 nines") << QStringLiteral("set") << QString(24, QLatin1Char('9')) << dezembro << ok;
+        QTest::newRow("two dates on two lines") << QStringLiteral("set") << QStringLiteral("15/03/1990\n16/04/1991")
+                                                << dezembro << ok;
+    }
+
+    void nascimentoEscritoDeFora()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, texto);
+        QFETCH(QString, guardado);
+        QFETCH(QString, mensagem);
+        auto w = abre();
+        QWidget *j = w.get();
+        preencheMinimo(j, QStringLiteral("rute"), QDate(2026, 12, 16));
+        SeletorData *d = data(j, "DTPicker");
+        QCOMPARE(d->text(), QStringLiteral("16/12/2026"));
+        QAccessibleInterface *acessivel = textoAcessivel(d);
+        QVERIFY(acessivel);
+        if (como == QLatin1String("set"))
+            acessivel->setText(QAccessible::Value, texto);
+        else
+            acessivel->editableTextInterface()->insertText(como.mid(4).toInt(), texto);
+        const QString mostrada = d->text();
+        clica(botao(j, "cmdCadMembro"));
+        QCOMPARE(textos(*tela), QStringList{mensagem});
+        QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros")),
+                 guardado.isEmpty() ? QStringList() : QStringList{guardado});
+        // What is stored is what the box showed.
+        if (!guardado.isEmpty()) {
+            const QStringList p = guardado.split(QLatin1Char('|'));
+            QCOMPARE(mostrada.left(2).toInt(), p[0].toInt());
+            QCOMPARE(mostrada.right(4), p[2]);
+        }
     }
 
     void nascimentoDeRolAntigo()
