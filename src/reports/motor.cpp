@@ -65,7 +65,10 @@ QRectF emPixels(const Item &item, int topo, double escala)
 // font, so that the columns stand apart on paper and in the PDF's text.
 constexpr int folgaColunas = 90;
 
-// The smallest two lines of a value get, against its box's font.
+// The smallest size two lines of a value get, against its box's font: 0.60
+// (4.95 pt of 8.25). In rows under 276 twips the two-line font is already
+// smaller than that and is the smallest they get: 4.56 pt in the officers'
+// rows of 255, 4.69 in the pastors' of 262, 4.83 in the birthdays' of 270.
 constexpr double tamanhoMinimo = 0.60;
 
 // Two lines of one value in its row, against a line's height (the font's

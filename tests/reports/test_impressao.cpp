@@ -560,36 +560,11 @@ void TestImpressao::linhasApartadas()
             if (longos::cedilhas().contains(v))
                 QVERIFY2(leInteiro(lidas, v) && !lidas.join(QLatin1Char('\n')).contains(v), qPrintable(v));
 
-    // The rows and a little more around them, rendered at 600 dpi: where
-    // each row begins and where the last ends; each column from its box on
-    // to half the gap the engine leaves before the next box, past which the
-    // next value's italic may lean.
-    const Documento &d = *p.documento();
-    QVector<int> topos;
-    for (const Documento::Faixa &f : d.faixas(1))
-        if (f.secao == &d.layout().detalhe)
-            topos << f.topo;
-    topos << topos.constLast() + d.layout().detalhe.altura;
-    QVector<int> inicios;
-    for (const Item &i : d.layout().detalhe.itens)
-        inicios << i.left;
-    std::sort(inicios.begin(), inicios.end());
-    const QRectF area = d.pagina().paintRect(QPageLayout::Point);
-    const int largura = qRound(area.width() * 20);
-    const QPointF canto(area.left() * 20 + inicios.constFirst(), area.top() * 20 + topos.constFirst() - 120);
-    auto px = [](double twips) { return qRound(twips * 600 / 1440); };
-    const QImage pagina = paginaImpressa(pdf, 1, 600,
-                                         QRect(px(canto.x()), px(canto.y()), px(largura - inicios.constFirst()),
-                                               px(topos.constLast() - topos.constFirst() + 240)));
-    QVERIFY(!pagina.isNull());
-    for (int &t : topos)
-        t = px(t + area.top() * 20 - canto.y());
-    QVector<QPair<int, int>> colunas;
-    for (int i = 0; i < inicios.size(); ++i) {
-        const int fim = i + 1 < inicios.size() ? inicios.at(i + 1) - 45 : largura;
-        colunas << qMakePair(px(inicios.at(i) - inicios.constFirst()), px(fim - inicios.constFirst()));
-    }
-    const QString juntas = linhasJuntas(pagina, topos, colunas, px(10)); // half a point
+    // The rows and a little more around them, rendered at 600 dpi.
+    const LinhasNoPapel papel = linhasNoPapel(*p.documento(), pdf, 600);
+    QVERIFY(!papel.pagina.isNull());
+    const int meioPonto = qRound(10 * 600 / 1440.0);
+    const QString juntas = linhasJuntas(papel.pagina, papel.topos, papel.colunas, meioPonto);
     QVERIFY2(juntas.isEmpty(), qPrintable(juntas));
 }
 
