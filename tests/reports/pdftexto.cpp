@@ -190,6 +190,22 @@ LinhasNoPapel linhasNoPapel(const Documento &d, const QString &pdf, int dpi)
     return l;
 }
 
+int tiraVizinhos(QStringList &linhas, const QString &vizinhos)
+{
+    const QString depois = QLatin1Char(' ') + vizinhos;
+    for (int k = 0; k < linhas.size(); ++k) {
+        if (linhas.at(k) == vizinhos) {
+            linhas.removeAt(k);
+            return k;
+        }
+        if (linhas.at(k).endsWith(depois)) {
+            linhas[k].chop(depois.size());
+            return k;
+        }
+    }
+    return -1;
+}
+
 QString linhasJuntas(const QImage &pagina, const QVector<int> &topos, const QVector<QPair<int, int>> &colunas,
                      int folga)
 {

@@ -51,6 +51,9 @@ struct LinhasNoPapel {
     QVector<QPair<int, int>> colunas;
 };
 LinhasNoPapel linhasNoPapel(const Documento &d, const QString &pdf, int dpi);
+// Takes `vizinhos` off the line of `linhas` that ends in it, standing apart,
+// or holds it alone (then the line goes): the index of that line, or -1.
+int tiraVizinhos(QStringList &linhas, const QString &vizinhos);
 QString linhasJuntas(const QImage &pagina, const QVector<int> &topos, const QVector<QPair<int, int>> &colunas,
                      int folga);
 

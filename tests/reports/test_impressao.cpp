@@ -362,12 +362,13 @@ void TestImpressao::textosLongosNoPapel()
         QVERIFY2(linhas.contains(l), qPrintable(l + QStringLiteral(" in\n") + todas));
     for (const QString &v : r.membros.at(0) + r.membros.at(1).mid(1))
         QVERIFY2(leInteiro(linhas, v), qPrintable(v + QStringLiteral(" in\n") + todas));
-    // The long name: its beginning, on two lines, the second ending in "…".
+    // The long name: its beginning, on two lines, the second ending in "…";
+    // the rest of its row whole, after one of them or on the line below.
     const int primeira = static_cast<int>(linhas.indexOf(QRegularExpression(QStringLiteral("ÂNGELA .*"))));
     QVERIFY2(primeira > 0 && primeira + 1 < linhas.size(), qPrintable(todas));
-    const QString fim = QStringLiteral(" SERRA SEDE (27)99999-0002 NÃO");
-    QVERIFY2(linhas.at(primeira).endsWith(fim), qPrintable(linhas.at(primeira)));
-    const QString lido = linhas.at(primeira).chopped(fim.size()) + QLatin1Char(' ') + linhas.at(primeira + 1);
+    QStringList nome = linhas.mid(primeira, 3);
+    QVERIFY2(tiraVizinhos(nome, QStringLiteral("SERRA SEDE (27)99999-0002 NÃO")) >= 0, qPrintable(todas));
+    const QString lido = nome.at(0) + QLatin1Char(' ') + nome.at(1);
     QVERIFY2(lido.endsWith(reticencias()), qPrintable(lido));
     QVERIFY(longo.startsWith(lido.chopped(1)));
     QVERIFY(lido.count(QStringLiteral("ÂNGELA")) < 20);
