@@ -65,15 +65,20 @@ QRectF emPixels(const Item &item, int topo, double escala)
 // font, so that the columns stand apart on paper and in the PDF's text.
 constexpr int folgaColunas = 90;
 
-// The smallest two lines of a value get, against its box's font.
+// The smallest size two lines of a value get, against its box's font: 0.60
+// (4.95 pt of 8.25). In rows under 276 twips the two-line font is already
+// smaller than that and is the smallest they get: 4.56 pt in the officers'
+// rows of 255, 4.69 in the pastors' of 262, 4.83 in the birthdays' of 270.
 constexpr double tamanhoMinimo = 0.60;
 
-// Two lines of one value in its row, against a line's height (the font's
-// ascent and descent, which hold its accented capitals and its cedillas):
-// a tenth between them, twice that above and below them, so that they read
-// as one value and no ink comes near the rows around.
-constexpr double entreLinhas = 0.10;
-constexpr double margemBloco = 0.20;
+// The two-line font: its two lines take four fifths of the row's height, a
+// line's height being the font's ascent and descent, which hold its accented
+// capitals and its cedillas.
+constexpr double parteDasDuasLinhas = 0.80;
+// Between the two lines, against a line's height: a twentieth, so that an
+// accent never touches a cedilla above it and the two lines stand closer to
+// each other than to the rows around them.
+constexpr double entreLinhas = 0.05;
 
 bool soSublinhados(const QString &texto)
 {
@@ -499,7 +504,7 @@ void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, do
         const double alturaLinha = (&secao == &layout_->detalhe ? qMax(item.altura, secao.altura - item.top)
                                                                 : item.altura) * escala;
         Fonte menor = item.fonte;
-        menor.pontos = item.fonte.pontos * qMin(1.0, alturaLinha / (2 + entreLinhas + 2 * margemBloco) / fm.height());
+        menor.pontos = item.fonte.pontos * qMin(1.0, parteDasDuasLinhas * alturaLinha / 2 / fm.height());
         // A rule fills its own box; words may take the room beside it.
         const double espaco = (soSublinhados(valor) ? propria.right() : direita) - caixa.left();
         const Encaixe e = encaixa(valor, largura, fontes.metricas(menor),
@@ -517,13 +522,17 @@ void Documento::pintaFaixa(QPainter &painter, const Faixa &faixa, int pagina, do
         for (const QString &linha : e.linhas)
             maisLarga = qMax(maisLarga, fmLinhas.horizontalAdvance(linha));
         const double estica = qMin(e.escala, espaco / maisLarga);
-        // Centred in the row: a smaller size leaves more room above and
-        // below them, never more between them.
-        const double altura = fmLinhas.height();
-        const double sobra = qMax(0.0, alturaLinha - 2 * altura);
-        const double entre = qMin(entreLinhas * altura, sobra * entreLinhas / (entreLinhas + 2 * margemBloco));
-        const double passo = altura + entre;
-        double base = caixa.top() + (sobra - entre) / 2 + fmLinhas.ascent();
+        // A single line's ink stands at the top of its row, from its ascent
+        // to its descent; a block of two lines centred where a single line's
+        // ink is centred stands midway between the ink of the rows above and
+        // below it. Never past the top or the foot of its own row, where it
+        // rests when the row is too short for that. A label has no rows
+        // around it: its two lines are centred in its box.
+        const double passo = (1 + entreLinhas) * fmLinhas.height();
+        const double bloco = passo + fmLinhas.height();
+        const double centro = &secao == &layout_->detalhe ? fm.height() / 2 : alturaLinha / 2;
+        const double topo = caixa.top() + qBound(0.0, centro - bloco / 2, qMax(0.0, alturaLinha - bloco));
+        double base = topo + fmLinhas.ascent();
         for (const QString &linha : e.linhas) {
             const double w = fmLinhas.horizontalAdvance(linha) * estica;
             desenhaCondensado(painter, QPointF(inicioDaLinha(propria, w, item.alinhamento), base), estica, linha);

@@ -27,8 +27,8 @@ void carregaFontesRelatorio();
 
 // How a value is set in the room it has on its line: whole at its size;
 // wider than that room, condensed down to a stretch that still reads at a
-// glance; past that, on two lines of the font that fits two lines in its row
-// with a blank between them and a wider one above and below them, condensed
+// glance; past that, on two lines of the font that fits two lines in four
+// fifths of its row, standing where a single line's ink stands, condensed
 // as far again, then smaller, down to a size that still reads; only past all
 // that, its second line ends in "…". A rule of underscores is a line, not
 // words: one line, condensed into its room (its own box) whatever the

@@ -160,6 +160,52 @@ QImage paginaImpressa(const QString &caminho, int pagina, int dpi, const QRect &
     return QImage(base + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
+LinhasNoPapel linhasNoPapel(const Documento &d, const QString &pdf, int dpi)
+{
+    LinhasNoPapel l;
+    QVector<int> topos;
+    for (const Documento::Faixa &f : d.faixas(1))
+        if (f.secao == &d.layout().detalhe)
+            topos << f.topo;
+    if (topos.isEmpty())
+        return l;
+    topos << topos.constLast() + d.layout().detalhe.altura;
+    QVector<int> inicios;
+    for (const Item &i : d.layout().detalhe.itens)
+        inicios << i.left;
+    std::sort(inicios.begin(), inicios.end());
+    const QRectF area = d.pagina().paintRect(QPageLayout::Point);
+    const int largura = qRound(area.width() * 20);
+    const QPointF canto(area.left() * 20 + inicios.constFirst(), area.top() * 20 + topos.constFirst() - 120);
+    auto px = [dpi](double twips) { return qRound(twips * dpi / 1440); };
+    l.pagina = paginaImpressa(pdf, 1, dpi,
+                              QRect(px(canto.x()), px(canto.y()), px(largura - inicios.constFirst()),
+                                    px(topos.constLast() - topos.constFirst() + 240)));
+    for (int t : topos)
+        l.topos << px(t + area.top() * 20 - canto.y());
+    for (int i = 0; i < inicios.size(); ++i) {
+        const int fim = i + 1 < inicios.size() ? inicios.at(i + 1) - 45 : largura;
+        l.colunas << qMakePair(px(inicios.at(i) - inicios.constFirst()), px(fim - inicios.constFirst()));
+    }
+    return l;
+}
+
+int tiraVizinhos(QStringList &linhas, const QString &vizinhos)
+{
+    const QString depois = QLatin1Char(' ') + vizinhos;
+    for (int k = 0; k < linhas.size(); ++k) {
+        if (linhas.at(k) == vizinhos) {
+            linhas.removeAt(k);
+            return k;
+        }
+        if (linhas.at(k).endsWith(depois)) {
+            linhas[k].chop(depois.size());
+            return k;
+        }
+    }
+    return -1;
+}
+
 QString linhasJuntas(const QImage &pagina, const QVector<int> &topos, const QVector<QPair<int, int>> &colunas,
                      int folga)
 {

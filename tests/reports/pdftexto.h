@@ -2,6 +2,8 @@
 // A printed PDF read back as text, with the extractor CI installs, and as
 // the paper shows it, with the renderer that comes with it.
 
+#include "reports/motor.h"
+
 #include <QImage>
 #include <QPair>
 #include <QRect>
@@ -37,6 +39,21 @@ QImage paginaImpressa(const QString &caminho, int pagina, int dpi, const QRect &
 // least `folga` lines high at its foot, and inside a row's column no blank is
 // as high as the bands above and below the row: a value's lines stand closer
 // to each other than to the rows around them.
+// The detail rows of a laid-out report's first page as the paper shows them,
+// rendered from its PDF file at `dpi` from a little above the first row to a
+// little below the last: the pixel lines where each row begins, and one more
+// where the last ends; each column from its box on to half the gap the
+// engine leaves before the next box, past which the next value's italic may
+// lean, in the order of the boxes from left to right.
+struct LinhasNoPapel {
+    QImage pagina; // null, with a warning, when the renderer cannot run
+    QVector<int> topos;
+    QVector<QPair<int, int>> colunas;
+};
+LinhasNoPapel linhasNoPapel(const Documento &d, const QString &pdf, int dpi);
+// Takes `vizinhos` off the line of `linhas` that ends in it, standing apart,
+// or holds it alone (then the line goes): the index of that line, or -1.
+int tiraVizinhos(QStringList &linhas, const QString &vizinhos);
 QString linhasJuntas(const QImage &pagina, const QVector<int> &topos, const QVector<QPair<int, int>> &colunas,
                      int folga);
 

@@ -362,12 +362,13 @@ void TestImpressao::textosLongosNoPapel()
         QVERIFY2(linhas.contains(l), qPrintable(l + QStringLiteral(" in\n") + todas));
     for (const QString &v : r.membros.at(0) + r.membros.at(1).mid(1))
         QVERIFY2(leInteiro(linhas, v), qPrintable(v + QStringLiteral(" in\n") + todas));
-    // The long name: its beginning, on two lines, the second ending in "…".
+    // The long name: its beginning, on two lines, the second ending in "…";
+    // the rest of its row whole, after one of them or on the line below.
     const int primeira = static_cast<int>(linhas.indexOf(QRegularExpression(QStringLiteral("ÂNGELA .*"))));
     QVERIFY2(primeira > 0 && primeira + 1 < linhas.size(), qPrintable(todas));
-    const QString fim = QStringLiteral(" SERRA SEDE (27)99999-0002 NÃO");
-    QVERIFY2(linhas.at(primeira).endsWith(fim), qPrintable(linhas.at(primeira)));
-    const QString lido = linhas.at(primeira).chopped(fim.size()) + QLatin1Char(' ') + linhas.at(primeira + 1);
+    QStringList nome = linhas.mid(primeira, 3);
+    QVERIFY2(tiraVizinhos(nome, QStringLiteral("SERRA SEDE (27)99999-0002 NÃO")) >= 0, qPrintable(todas));
+    const QString lido = nome.at(0) + QLatin1Char(' ') + nome.at(1);
     QVERIFY2(lido.endsWith(reticencias()), qPrintable(lido));
     QVERIFY(longo.startsWith(lido.chopped(1)));
     QVERIFY(lido.count(QStringLiteral("ÂNGELA")) < 20);
@@ -560,36 +561,11 @@ void TestImpressao::linhasApartadas()
             if (longos::cedilhas().contains(v))
                 QVERIFY2(leInteiro(lidas, v) && !lidas.join(QLatin1Char('\n')).contains(v), qPrintable(v));
 
-    // The rows and a little more around them, rendered at 600 dpi: where
-    // each row begins and where the last ends; each column from its box on
-    // to half the gap the engine leaves before the next box, past which the
-    // next value's italic may lean.
-    const Documento &d = *p.documento();
-    QVector<int> topos;
-    for (const Documento::Faixa &f : d.faixas(1))
-        if (f.secao == &d.layout().detalhe)
-            topos << f.topo;
-    topos << topos.constLast() + d.layout().detalhe.altura;
-    QVector<int> inicios;
-    for (const Item &i : d.layout().detalhe.itens)
-        inicios << i.left;
-    std::sort(inicios.begin(), inicios.end());
-    const QRectF area = d.pagina().paintRect(QPageLayout::Point);
-    const int largura = qRound(area.width() * 20);
-    const QPointF canto(area.left() * 20 + inicios.constFirst(), area.top() * 20 + topos.constFirst() - 120);
-    auto px = [](double twips) { return qRound(twips * 600 / 1440); };
-    const QImage pagina = paginaImpressa(pdf, 1, 600,
-                                         QRect(px(canto.x()), px(canto.y()), px(largura - inicios.constFirst()),
-                                               px(topos.constLast() - topos.constFirst() + 240)));
-    QVERIFY(!pagina.isNull());
-    for (int &t : topos)
-        t = px(t + area.top() * 20 - canto.y());
-    QVector<QPair<int, int>> colunas;
-    for (int i = 0; i < inicios.size(); ++i) {
-        const int fim = i + 1 < inicios.size() ? inicios.at(i + 1) - 45 : largura;
-        colunas << qMakePair(px(inicios.at(i) - inicios.constFirst()), px(fim - inicios.constFirst()));
-    }
-    const QString juntas = linhasJuntas(pagina, topos, colunas, px(10)); // half a point
+    // The rows and a little more around them, rendered at 600 dpi.
+    const LinhasNoPapel papel = linhasNoPapel(*p.documento(), pdf, 600);
+    QVERIFY(!papel.pagina.isNull());
+    const int meioPonto = qRound(10 * 600 / 1440.0);
+    const QString juntas = linhasJuntas(papel.pagina, papel.topos, papel.colunas, meioPonto);
     QVERIFY2(juntas.isEmpty(), qPrintable(juntas));
 }
 

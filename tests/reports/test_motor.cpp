@@ -525,15 +525,17 @@ void TestMotor::longoFicaNaCaixa()
     const QString pdf = dir.filePath(QStringLiteral("caixa.pdf"));
     QVERIFY(d.gravaPdf(pdf));
     const QStringList lidas = linhasPdf(textoPdf(pdf));
-    QCOMPARE(lidas.size(), linhas);
+    // The neighbour whole, after a line of the value or on a line of its own.
+    QStringList doValor = lidas;
     if (!vizinhoVazio)
-        QVERIFY2(lidas.constFirst().endsWith(QLatin1Char(' ') + vizinho), qPrintable(lidas.join(QLatin1Char('\n'))));
+        QVERIFY2(tiraVizinhos(doValor, vizinho) >= 0, qPrintable(lidas.join(QLatin1Char('\n'))));
+    QCOMPARE(doValor.size(), linhas);
     if (!cortado) {
         QVERIFY2(leInteiro(lidas, valor), qPrintable(lidas.join(QLatin1Char('\n'))));
         return;
     }
     // What the paper shows, and no more: the beginning of the value, ending in "…".
-    const QString lido = (QStringList{lidas.at(0).chopped(vizinho.size() + 1)} + lidas.mid(1)).join(QLatin1Char(' '));
+    const QString lido = doValor.join(QLatin1Char(' '));
     QVERIFY2(lido.endsWith(reticencias()), qPrintable(lido));
     QVERIFY2(valor.startsWith(lido.chopped(1)), qPrintable(lido));
     QVERIFY(lido.count(QStringLiteral("JOSÉ")) < 12);

@@ -52,6 +52,19 @@ inline const QStringList &cedilhas()
     return l;
 }
 
+// Values that take two lines whose ink stays between the capitals' top and
+// their baseline (no accent, no letter below the line) but for the last
+// word's Q, which only the second line can hold: the blank between their
+// lines is as high as two lines of capitals leave. A name, and one long
+// enough for two lines in the widest boxes.
+inline const QStringList &simples()
+{
+    static const QStringList l = {
+        QStringLiteral("MARIA HELENA BARBOSA DE ALMEIDA FERREIRA LIMA DA SILVA MOTTA QUEIROZ"),
+        QStringLiteral("MARIA HELENA BARBOSA DE ALMEIDA FERREIRA LIMA DA SILVA MOTTA RIBEIRO DE MORAES TAVARES QUEIROZ")};
+    return l;
+}
+
 // National body, synod, presbytery and church.
 inline const QStringList &igreja()
 {
@@ -65,7 +78,8 @@ inline const QStringList &igreja()
 
 // Rows written as their cells joined by "|": "N1" to "N4" stand for the
 // long names, "C1" and "C2" for the long congregations, "D1" and "D2" for
-// the long destinations, "Q1" to "Q5" for the values with cedillas, "_40"
+// the long destinations, "Q1" to "Q5" for the values with cedillas, "S1"
+// and "S2" for the values of capitals alone, "_40"
 // for a rule of 40 underscores.
 inline QList<QStringList> linhas(const QStringList &escritas)
 {
@@ -84,6 +98,8 @@ inline QList<QStringList> linhas(const QStringList &escritas)
                 c = destinos().at(n - 1);
             else if (c.size() == 2 && c.startsWith(QLatin1Char('Q')) && n > 0)
                 c = cedilhas().at(n - 1);
+            else if (c.size() == 2 && c.startsWith(QLatin1Char('S')) && n > 0)
+                c = simples().at(n - 1);
         }
         out << celulas;
     }
