@@ -219,15 +219,23 @@ void TestSituacao::valoresDificeis()
     QVERIFY2(QString(texto).remove(QLatin1Char(' ')).contains(QStringLiteral("MEMBROSEXCLUÍDOS")), qPrintable(texto));
     QVERIFY(texto.contains(QStringLiteral("DATA EXCLUSÃO")));
     QVERIFY(texto.contains(QStringLiteral("PRESBITÉRIO DE VITÓRIA")));
-    // Its beginning on two lines, far short of 500 characters, its date and
-    // minutes beside the first; not cut silently: the second ends in "…".
+    // Its beginning on two lines, far short of 500 characters, not cut
+    // silently: the second ends in "…". Its date and minutes read in its
+    // row: beside a line of it, or on a line of their own right after.
     const QStringList comNome = texto.split(QLatin1Char('\n')).filter(QStringLiteral("JOSÉ"));
     QCOMPARE(comNome.size(), 2);
     QVERIFY(comNome.join(QLatin1Char(' ')).count(QStringLiteral("JOSÉ")) < 60);
-    QVERIFY2(comNome.at(0).contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ )+JOSÉ\\s+31/12/2025\\s"))),
-             qPrintable(comNome.at(0)));
-    QVERIFY2(comNome.at(1).contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ ?)+[JOSÉ]*…\\s*$"))),
-             qPrintable(comNome.at(1)));
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    linhas = linhas.mid(linhas.indexOf(comNome.at(0)), 3);
+    const QRegularExpression vizinhos(QStringLiteral("\\s*31/12/2025\\s+Nº 12/ção 'ÚÇ' %_\\s*$"));
+    const int comVizinhos = linhas.indexOf(QRegularExpression(QStringLiteral(".*") + vizinhos.pattern()));
+    QVERIFY2(comVizinhos >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
+    linhas[comVizinhos].remove(vizinhos);
+    linhas.removeAll(QString());
+    QVERIFY2(linhas.at(0).contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ )+JOSÉ\\s*$"))),
+             qPrintable(linhas.at(0)));
+    QVERIFY2(linhas.at(1).contains(QRegularExpression(QStringLiteral("^\\s*(JOSÉ ?)+[JOSÉ]*…\\s*$"))),
+             qPrintable(linhas.at(1)));
 }
 
 // Transfers to churches whose names begin alike, by members whose names
