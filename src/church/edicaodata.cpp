@@ -357,30 +357,34 @@ namespace {
 // The digits a box has room for from the start of each part to its end.
 constexpr int lugaresDesde[] = {8, 6, 4};
 
-} // namespace
-
-bool EdicaoData::colaComoTeclas(const QString &texto, Parte parte)
+// A text of digits and separators alone, blanks around them allowed, that
+// fits the box from the start of `parte` on: those digits and separators.
+std::optional<QString> comoTeclas(const QString &texto, EdicaoData::Parte parte)
 {
     static const QRegularExpression teclas(QStringLiteral("\\A[ \\t]*([\\d/.\\-]*)[ \\t]*\\z"));
     const QRegularExpressionMatch m = teclas.match(texto);
     if (!m.hasMatch())
-        return false;
+        return std::nullopt;
     const QString miolo = m.captured(1);
     int digitos = 0;
     for (const QChar c : miolo)
-        digitos += ehDigito(c) ? 1 : 0;
-    if (digitos > lugaresDesde[tudo_ ? Dia : parte])
-        return false;
-    digita(miolo);
-    return true;
+        digitos += EdicaoData::ehDigito(c) ? 1 : 0;
+    if (digitos > lugaresDesde[parte])
+        return std::nullopt;
+    return miolo;
 }
+
+} // namespace
 
 void EdicaoData::cola(const QString &texto)
 {
     pelaPessoa([&] {
         acabouDeSair_.reset();
-        if (!colaInteira(texto))
-            colaComoTeclas(texto, atual_);
+        if (colaInteira(texto))
+            return;
+        // Typed in over the whole text, from the day.
+        if (const std::optional<QString> teclas = comoTeclas(texto, tudo_ ? Dia : atual_))
+            digita(*teclas);
     });
 }
 
@@ -428,9 +432,8 @@ void EdicaoData::escritaDeFora(const QString &texto)
             for (int fim = 0; fim <= sufixo && de + fim <= antes.size() && de + fim <= texto.size(); ++fim)
                 leituras.append({de, int(antes.size()) - fim, texto.mid(de, texto.size() - de - fim)});
         }
-        // A date alone, written whole or put anywhere, takes the whole box.
-        if (colaInteira(texto))
-            return;
+        // A date alone, written whole (the first reading) or put anywhere,
+        // takes the whole box.
         for (const Leitura &l : leituras) {
             if (colaInteira(l.posto))
                 return;
@@ -443,8 +446,10 @@ void EdicaoData::escritaDeFora(const QString &texto)
             }
         }
         bool soBrancos = true;
-        for (const QChar c : texto)
-            soBrancos = soBrancos && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('_') || ehSeparador(c));
+        for (const QChar c : texto) {
+            soBrancos = soBrancos
+                        && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('_') || ehSeparador(c));
+        }
         // Written blank: the box emptied.
         if (soBrancos) {
             esvaziaTudo();
@@ -470,22 +475,22 @@ void EdicaoData::escritaDeFora(const QString &texto)
             if (l.de != l.ate)
                 continue;
             const Parte parte = parteNaPosicao(l.de);
+            const std::optional<QString> teclas = comoTeclas(l.posto, parte);
+            if (!teclas)
+                continue;
             // Where the caret stands the keys go on from it; elsewhere they
             // type over the part.
-            const bool noCursor = !tudo_ && parte == atual_ && l.de == inicioSelecao();
-            const EdicaoData guardada = *this;
-            if (!noCursor)
+            if (tudo_ || parte != atual_ || l.de != inicioSelecao())
                 entra(parte);
-            if (colaComoTeclas(l.posto, parte))
-                return;
-            *this = guardada;
-        }
-        const EdicaoData guardada = *this;
-        entra(Dia);
-        tudo_ = true;
-        if (colaComoTeclas(texto, Dia))
+            digita(*teclas);
             return;
-        *this = guardada;
+        }
+        if (const std::optional<QString> teclas = comoTeclas(texto, Dia)) {
+            entra(Dia);
+            tudo_ = true;
+            digita(*teclas);
+            return;
+        }
         // Anything else changes nothing: the box keeps what it showed.
     });
 }

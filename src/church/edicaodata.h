@@ -156,9 +156,6 @@ private:
     QDate formada() const;
     // A date alone, as a paste or a write takes it: true when it took the box.
     bool colaInteira(const QString &texto);
-    // Digits and separators alone that fit the box from `parte` on: typed in
-    // as keys; true when they were.
-    bool colaComoTeclas(const QString &texto, Parte parte);
     // The places of exibicao() from `de` up to `ate` emptied.
     void apagaLugares(int de, int ate);
 
