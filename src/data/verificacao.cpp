@@ -28,12 +28,14 @@ bool ehBancoDoPrograma(Connection &connection)
     return true;
 }
 
+namespace {
+
+// Whether a failure is the engine finding the file damaged or no database.
+// A wrong key reads the same as a damaged first page: nothing tells them apart.
 bool ehDano(const DbError &e)
 {
     return e.number() == erro::BaseMotor + SQLITE_CORRUPT || e.number() == erro::BaseMotor + SQLITE_NOTADB;
 }
-
-namespace {
 
 // A file cut short inside its last page still opens and lists its tables:
 // it must hold every page it counts, whole (bytes past them the engine never

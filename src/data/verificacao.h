@@ -9,7 +9,6 @@
 namespace tessavar {
 
 class Connection;
-class DbError;
 
 // Whether a connection holds this program's tables.
 bool ehBancoDoPrograma(Connection &connection);
@@ -37,9 +36,5 @@ EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exa
 // copy took its place; Danificado when it was found damaged and Incerto when
 // it could not be made or looked at, the earlier copy left as it was in both.
 EstadoBanco copiaBancoSao(const QString &origem, const QString &destino, const QString &senha);
-
-// Whether a failure is the engine finding the file damaged or no database.
-// A wrong key reads the same as a damaged first page: nothing tells them apart.
-bool ehDano(const DbError &e);
 
 } // namespace tessavar
