@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "church/edicaodata.h"
 #include "church/seletordata.h"
+#include "janeladata.h"
 #include "support/gestos.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace tessavar;
+using tessavar::test::JanelaData;
 
 namespace {
 
@@ -186,23 +188,6 @@ const std::vector<Inicio> inicios = {
     {"10/04/1980, month", QDate(1980, 4, 10), EdicaoData::Mes}, {"10/04/1980, year", QDate(1980, 4, 10), EdicaoData::Ano},
 };
 
-// A window with a date box between two others, as the register windows have them.
-struct JanelaData {
-    QWidget janela;
-    QLineEdit *antes = new QLineEdit(&janela);
-    SeletorData *d = new SeletorData(&janela);
-    QLineEdit *depois = new QLineEdit(&janela);
-    JanelaData()
-    {
-        janela.resize(300, 110);
-        antes->setGeometry(10, 10, 120, 24);
-        d->setGeometry(10, 40, 120, 24);
-        depois->setGeometry(10, 70, 120, 24);
-        QWidget::setTabOrder(antes, d);
-        QWidget::setTabOrder(d, depois);
-    }
-};
-
 } // namespace
 
 class TestPasseioData : public QObject {
@@ -290,7 +275,7 @@ void TestPasseioData::caixa()
             }
         }
         // No key ever reached the boxes around it.
-        QVERIFY2(j.antes->text().isEmpty() && j.depois->text().isEmpty(), qPrintable(caminho));
+        QVERIFY2(j.antes->text().isEmpty() && j.outra->text().isEmpty(), qPrintable(caminho));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "church/seletordata.h"
+#include "janeladata.h"
 #include "support/gestos.h"
 #include "support/scriptedui.h"
 
@@ -16,24 +17,8 @@
 #include <QtTest>
 
 using namespace tessavar;
+using tessavar::test::JanelaData;
 using tessavar::test::ScriptedUi;
-
-namespace {
-
-// A window with a date box, and a box to move the focus to.
-struct JanelaData {
-    QWidget janela;
-    SeletorData *d = new SeletorData(&janela);
-    QLineEdit *outra = new QLineEdit(&janela);
-    JanelaData()
-    {
-        janela.resize(300, 80);
-        d->setGeometry(10, 10, 120, 24);
-        outra->setGeometry(10, 40, 120, 24);
-    }
-};
-
-} // namespace
 
 class TestSeletorData : public QObject {
     Q_OBJECT
