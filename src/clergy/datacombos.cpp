@@ -12,11 +12,6 @@ namespace tessavar {
 
 bool dataEmCombosValida(const QString &dia, const QString &mes, const QString &ano)
 {
-    const QString d = dia.trimmed();
-    if (d.isEmpty())
-        return true;
-    if (!soDigitos(d))
-        return false;
     // The wedding month keeps its case as typed: it is read folded.
     const QString m = mes.trimmed().toUpper();
     if (!m.isEmpty() && numeroMes(m) == 0)
@@ -24,7 +19,10 @@ bool dataEmCombosValida(const QString &dia, const QString &mes, const QString &a
     const QString a = ano.trimmed();
     if (!a.isEmpty() && (a.size() != 4 || !soDigitos(a)))
         return false;
-    return diaCabeNoMes(d, m, a);
+    const QString d = dia.trimmed();
+    if (d.isEmpty())
+        return true;
+    return soDigitos(d) && diaCabeNoMes(d, m, a);
 }
 
 DataCombos::DataCombos(ComboEditavel *dia, ComboEditavel *mes, ComboEditavel *ano, const QString &legenda,

@@ -11,12 +11,12 @@ namespace tessavar {
 
 class ComboEditavel;
 
-// Whether a date given as day, month name and year texts stands. An empty
-// day gives no date and passes, whatever the other two hold; a day given is
-// a number from 1 to 31 that its month has. A month given is one of the
-// twelve names (any case, blanks around it), a year given four digits; an
-// empty month or year asks nothing more of the day than 1 to 31 (29
-// February without a year).
+// Whether a date given as day, month name and year texts stands: each part
+// may be left empty, and a part given must be one. A month given is one of
+// the twelve names (any case, blanks around it), a year given four digits,
+// a day given a number from 1 to 31 that its month has; an empty month or
+// year asks nothing more of the day than 1 to 31 (29 February without a
+// year).
 bool dataEmCombosValida(const QString &dia, const QString &mes, const QString &ano);
 
 // The three combos of one date. The date counts as changed once any of its

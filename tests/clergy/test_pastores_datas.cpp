@@ -327,6 +327,9 @@ void TestPastoresDatas::datasGuardadas_data()
     QTest::newRow("birth month typed XYZ")
         << textos({"Dia=5", "mes=MAIO", "ano=1970"}) << textos({"CBMes1=XYZ"})
         << QStringLiteral("Data de Nascimento") << QStringList();
+    QTest::newRow("birth day empty, month typed XYZ")
+        << textos({"mes=MAIO", "ano=1970"}) << textos({"CBMes1=XYZ"}) << QStringLiteral("Data de Nascimento")
+        << QStringList();
     QTest::newRow("new, single, wedding combos empty")
         << QStringList()
         << textos({"Option6", "Cbdia1=7", "CBMes1=julho", "CBAno1=1970", "txtpai=pai", "Option2"}) << QString()
