@@ -7,6 +7,7 @@
 #include "church/mascaras.h"
 #include "church/seletordata.h"
 #include "clergy/controlesclero.h"
+#include "clergy/datacombos.h"
 #include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
@@ -386,6 +387,9 @@ void UsrCadPastores::Limpar()
                              static_cast<QComboBox *>(Cbdia4), static_cast<QComboBox *>(CBMes4),
                              static_cast<QComboBox *>(CBano4)})
             c->setEditText(QString());
+        // Emptied for a new pastor: nothing typed into the dates yet.
+        nascimento_->mostrada();
+        casamento_->mostrada();
         // The masked boxes stay empty, without their placeholders, until
         // they gain and lose the focus; the nationality is not proposed again.
         for (QLineEdit *b : {txtpai, txtmae, txtrua, txtbairro, txtcidade, static_cast<QLineEdit *>(txttelefone),

@@ -19,6 +19,7 @@ namespace tessavar {
 class BotaoImagem;
 class ComboEditavel;
 class ComboNomes;
+class DataCombos;
 class Formulario;
 class GrupoOpcoes;
 class ListaRegistros;
@@ -54,7 +55,8 @@ private:
     void LoadPastores(int indice);
     void VerPastores();
     // A save's check of the dates, in screen order: each date box empty or
-    // showing a date, and the birth and wedding days ones their months have.
+    // showing a date; the birth and wedding dates, once the user changed
+    // them, dates that stand (the wedding one while its panel shows).
     bool datasConferem();
     // After either save: civil options off, the form cleared, the next
     // number, the serving pastors again.
@@ -124,6 +126,10 @@ private:
     std::unique_ptr<Formulario> formulario_;
     // Set while a pick shows an auxiliary pastor: only then is the field shown.
     bool mostraCampo_ = false;
+    // The birth and wedding dates of three combos, and whether the user has
+    // changed them since the pick or the clearing.
+    DataCombos *nascimento_ = nullptr;
+    DataCombos *casamento_ = nullptr;
 };
 
 } // namespace tessavar

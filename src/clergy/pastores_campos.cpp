@@ -10,11 +10,11 @@
 #include "church/padraonumero.h"
 #include "church/seletordata.h"
 #include "clergy/controlesclero.h"
+#include "clergy/datacombos.h"
 #include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
 #include "members/numeracao.h"
-#include "members/regrasmembro.h"
 #include "shell/conventions.h"
 
 #include <QComboBox>
@@ -38,21 +38,6 @@ QString formatoTelefone(const QString &valor)
 {
     const QString t = valor.trimmed();
     return soDigitos(t) ? FormataNumero(t, padraoTelefone()) : valor;
-}
-
-// A date kept as three combos, day, month and year: refused when its day is
-// not one of its month's, naming the date and going back to the day. The
-// wedding month keeps its case as typed, so the month is read folded.
-bool confereDiaMesAno(QComboBox *dia, QComboBox *mes, QComboBox *ano, const QString &legenda)
-{
-    if (diaCabeNoMes(dia->currentText(), mes->currentText().toUpper(), ano->currentText()))
-        return true;
-    MsgPadrao(SeletorData::mensagemInvalida(legenda), MsgIcon::Exclamation);
-    // The wedding row is hidden with its panel unless "Casado" is chosen, yet
-    // its combos are stored all the same: the refusal stands, without a focus.
-    if (dia->isVisibleTo(dia->window()))
-        dia->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 } // namespace
@@ -156,6 +141,9 @@ void UsrCadPastores::montaCampos()
     caixa(QStringLiteral("mescasamento"), CBMes4);
     caixa(QStringLiteral("anocasamento"), CBano4);
 
+    nascimento_ = new DataCombos(Cbdia1, CBMes1, CBAno1, QStringLiteral("Data de Nascimento."), nullptr, this);
+    casamento_ = new DataCombos(Cbdia4, CBMes4, CBano4, QStringLiteral("Data de Casamento"), Frame2, this);
+
     LstPastores = new ListaRegistros(f.colunasLista(), this);
     LstPastores->setObjectName(QStringLiteral("LstPastores"));
     LstPastores->hide();
@@ -187,6 +175,9 @@ void UsrCadPastores::VerPastores()
         CBcodmembro = item->text(0);
         // Each text passes through its box's change rule, as typing does.
         formulario_->mostraLinha(item);
+        // Those writes were the program's: the dates hold what is stored.
+        nascimento_->mostrada();
+        casamento_->mostrada();
     });
 }
 
@@ -194,8 +185,7 @@ bool UsrCadPastores::datasConferem()
 {
     // In their places on screen, top to bottom.
     return SeletorData::conferem({{DTPCadastro, QStringLiteral("Data")}})
-           && confereDiaMesAno(Cbdia1, CBMes1, CBAno1, QStringLiteral("Data de Nascimento."))
-           && confereDiaMesAno(Cbdia4, CBMes4, CBano4, QStringLiteral("Data de Casamento"))
+           && nascimento_->confere() && casamento_->confere()
            && SeletorData::conferem({{DtpEleicao, QStringLiteral("Data Eleição/Designação")}});
 }
 

@@ -1,7 +1,8 @@
 // The pastor register's dates as the user types and picks them, against a
 // real database: the election date typed part by part with the keys that
-// move between parts, and the birth and wedding days against their months
-// on both saves.
+// move between parts, the birth and wedding days against their months on
+// both saves, and stored dates that a save leaves alone until the user
+// changes them.
 
 #include "ambienteclero.h"
 
@@ -9,6 +10,7 @@
 #include "support/scriptedui.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -16,6 +18,19 @@
 
 using namespace tessavar;
 using namespace tessavar::test;
+
+namespace {
+
+// Texts written in the source, accents included.
+QStringList textos(std::initializer_list<const char *> t)
+{
+    QStringList l;
+    for (const char *c : t)
+        l << QString::fromUtf8(c);
+    return l;
+}
+
+} // namespace
 
 class TestPastoresDatas : public QObject, public AmbientePastores {
     Q_OBJECT
@@ -146,6 +161,8 @@ private slots:
     void duasDatasRecusadas_data();
     void duasDatasRecusadas();
     void casamentoComPainelEscondido();
+    void datasGuardadas_data();
+    void datasGuardadas();
 };
 
 void TestPastoresDatas::eleicaoDigitada_data()
@@ -248,8 +265,8 @@ void TestPastoresDatas::duasDatasRecusadas()
 
 void TestPastoresDatas::casamentoComPainelEscondido()
 {
-    // A wedding date typed and then hidden by "Solteiro" would still be
-    // stored: it is refused all the same, and nothing is written.
+    // A wedding date typed and then hidden by "Solteiro" is checked no more:
+    // the save goes through and stores the combos as they are.
     auto w = abre();
     QPushButton *salva = prepara(w.get(), QString());
     clica(filho<QRadioButton>(w.get(), "Option1"));
@@ -259,11 +276,125 @@ void TestPastoresDatas::casamentoComPainelEscondido()
     QVERIFY(!filho<QWidget>(w.get(), "Frame2")->isVisible());
     clica(salva);
     QCOMPARE(tela->messages.size(), 1);
-    QCOMPARE(tela->messages[0].text,
-             QStringLiteral("A data informada em \"Data de Casamento\" não é uma data válida."));
+    QCOMPARE(tela->messages[0].text, sucesso(false));
     QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
-    QCOMPARE(pastores(), 0);
-    QCOMPARE(contador(), QStringLiteral("0"));
+    QCOMPARE(pastores(), 1);
+    QCOMPARE(linha(pasta->query(QStringLiteral("SELECT codigo FROM TBPastores")),
+                   {QStringLiteral("Ecivil"), QStringLiteral("Diacasamento"), QStringLiteral("mescasamento"),
+                    QStringLiteral("anocasamento")}),
+             (QStringList{QStringLiteral("SOLTEIRO"), QStringLiteral("31"), QStringLiteral("FEVEREIRO"), QString()}));
+}
+
+void TestPastoresDatas::datasGuardadas_data()
+{
+    // The pastor as stored ("column=value"; none: a new pastor), what the
+    // user does (a box typed into as "name=text", an option clicked by its
+    // name), the caption a refusal names (none: the save goes through) and,
+    // on a success, the stored columns read back.
+    QTest::addColumn<QStringList>("guardado");
+    QTest::addColumn<QStringList>("feito");
+    QTest::addColumn<QString>("recusa");
+    QTest::addColumn<QStringList>("gravado");
+    const QStringList casamento3102 = textos({"Diacasamento=31", "mescasamento=FEVEREIRO", "anocasamento=1990"});
+    const QStringList casado =
+        textos({"Ecivil=CASADO", "Diacasamento=15", "mescasamento=MARÇO", "anocasamento=1995"});
+    QTest::newRow("single, wedding 31 February kept")
+        << textos({"Ecivil=SOLTEIRO"}) + casamento3102 << QStringList() << QString()
+        << textos({"Ativo=SIM", "Ecivil=SOLTEIRO"}) + casamento3102;
+    QTest::newRow("single, wedding 31 February kept, set Inativo")
+        << textos({"Ecivil=SOLTEIRO"}) + casamento3102 << textos({"Option7"}) << QString()
+        << textos({"Ativo=NÃO", "Ecivil=SOLTEIRO"}) + casamento3102;
+    QTest::newRow("married, wedding day 1º kept")
+        << textos({"Ecivil=CASADO", "Diacasamento=1º", "mescasamento=MARÇO", "anocasamento=1995"})
+        << QStringList() << QString()
+        << textos({"Ecivil=CASADO", "Diacasamento=1º", "mescasamento=MARÇO", "anocasamento=1995"});
+    QTest::newRow("married, wedding day and month changed to 31 February")
+        << casado << textos({"Cbdia4=31", "CBMes4=FEVEREIRO"}) << QStringLiteral("Data de Casamento")
+        << QStringList();
+    QTest::newRow("married, wedding month typed FEVEREIR")
+        << casado << textos({"CBMes4=FEVEREIR"}) << QStringLiteral("Data de Casamento") << QStringList();
+    QTest::newRow("married, wedding year typed 95")
+        << casado << textos({"CBano4=95"}) << QStringLiteral("Data de Casamento") << QStringList();
+    QTest::newRow("married, wedding month typed in lower case between blanks")
+        << casado << textos({"CBMes4= fevereiro "}) << QString()
+        << textos({"Diacasamento=15", "mescasamento= fevereiro ", "anocasamento=1995"});
+    QTest::newRow("birth 31 February kept")
+        << textos({"Dia=31", "mes=FEVEREIRO", "ano=1970"}) << QStringList() << QString()
+        << textos({"Dia=31", "mes=FEVEREIRO", "ano=1970"});
+    QTest::newRow("birth 31 February kept, wedding typed")
+        << textos({"Dia=31", "mes=FEVEREIRO", "ano=1970"}) + casado << textos({"Cbdia4=16"}) << QString()
+        << textos({"Dia=31", "mes=FEVEREIRO", "ano=1970", "Diacasamento=16", "mescasamento=MARÇO"});
+    QTest::newRow("birth month typed XYZ")
+        << textos({"Dia=5", "mes=MAIO", "ano=1970"}) << textos({"CBMes1=XYZ"})
+        << QStringLiteral("Data de Nascimento") << QStringList();
+    QTest::newRow("birth day empty, month typed XYZ")
+        << textos({"mes=MAIO", "ano=1970"}) << textos({"CBMes1=XYZ"}) << QStringLiteral("Data de Nascimento")
+        << QStringList();
+    QTest::newRow("new, single, wedding combos empty")
+        << QStringList()
+        << textos({"Option6", "Cbdia1=7", "CBMes1=julho", "CBAno1=1970", "txtpai=pai", "Option2"}) << QString()
+        << textos({"Pastor=JOÃO", "Ativo=SIM", "Titularidade=TITULAR", "Dia=7", "mes=JULHO", "ano=1970", "Pai=PAI",
+                   "Ecivil=SOLTEIRO", "Diacasamento=", "mescasamento=", "anocasamento="});
+}
+
+void TestPastoresDatas::datasGuardadas()
+{
+    // What the user left as the pick showed it is stored back as it was and
+    // never refused, wedding panel hidden or shown; what he typed is checked,
+    // and a refusal names its date, goes back to its day and writes nothing.
+    QFETCH(QStringList, guardado);
+    QFETCH(QStringList, feito);
+    QFETCH(QString, recusa);
+    QFETCH(QStringList, gravado);
+    const auto par = [](const QString &s) {
+        const int igual = s.indexOf(QLatin1Char('='));
+        return qMakePair(s.left(igual), s.mid(igual + 1));
+    };
+    QString codigo;
+    if (!guardado.isEmpty()) {
+        QList<QPair<QString, QString>> valores{{QStringLiteral("Pastor"), QStringLiteral("ANA D'ÁVILA")},
+                                               {QStringLiteral("Ativo"), QStringLiteral("SIM")}};
+        for (const QString &g : guardado)
+            valores << par(g);
+        codigo = pastor(valores);
+    }
+    const QStringList anteriores = codigo.isEmpty() ? QStringList() : linha(codigo);
+    auto w = abre();
+    QPushButton *salva = prepara(w.get(), codigo);
+    for (const QString &f : feito) {
+        if (!f.contains(QLatin1Char('='))) {
+            clica(filho<QRadioButton>(w.get(), f));
+            continue;
+        }
+        const auto [nome, texto] = par(f);
+        if (auto *combo = qobject_cast<QComboBox *>(filho<QWidget>(w.get(), nome)))
+            digitaNoCombo(combo, texto);
+        else
+            digita(filho<QLineEdit>(w.get(), nome), texto);
+    }
+    clica(salva);
+    QCOMPARE(tela->messages.size(), 1);
+    QCOMPARE(tela->messages[0].title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+    QCOMPARE(tela->messages[0].icon, MsgIcon::Exclamation);
+    if (!recusa.isEmpty()) {
+        QCOMPARE(tela->messages[0].text, SeletorData::mensagemInvalida(recusa));
+        QCOMPARE(tela->messages[0].text,
+                 QStringLiteral("A data informada em \"") + recusa + QStringLiteral("\" não é uma data válida."));
+        const bool casamento = recusa == QLatin1String("Data de Casamento");
+        QCOMPARE(QApplication::focusWidget(), filho<QWidget>(w.get(), casamento ? "Cbdia4" : "Cbdia1"));
+        QCOMPARE(pastores(), 1);
+        QCOMPARE(linha(codigo), anteriores);
+        return;
+    }
+    QCOMPARE(tela->messages[0].text, sucesso(!codigo.isEmpty()));
+    QCOMPARE(pastores(), 1);
+    QStringList colunas, valores;
+    for (const QString &g : gravado) {
+        const auto [coluna, valor] = par(g);
+        colunas << coluna;
+        valores << valor;
+    }
+    QCOMPARE(linha(pasta->query(QStringLiteral("SELECT codigo FROM TBPastores")), colunas), valores);
 }
 
 QTEST_MAIN(TestPastoresDatas)
