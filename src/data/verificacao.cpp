@@ -94,13 +94,20 @@ EstadoBanco copiaBancoSao(const QString &origem, const QString &destino, const Q
     // What is looked at is the copy itself, beside the earlier one: the very
     // bytes that are kept, read from the disk.
     EstadoBanco estado = EstadoBanco::Incerto;
+    bool olhada = false;
     const bool feita = copiaSegura(origem, destino, QStringLiteral(".novo"),
                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner, [&](const QString &copia) {
+                                       olhada = true;
                                        estado = examinaBanco(copia, senha, Exame::Paginas);
                                        return estado == EstadoBanco::Sao;
                                    });
     if (feita)
         return EstadoBanco::Sao;
+    // No copy to look at: the database itself is, so that a damaged one is
+    // said so all the same.
+    if (!olhada)
+        return examinaBanco(origem, senha, Exame::Paginas) == EstadoBanco::Danificado ? EstadoBanco::Danificado
+                                                                                       : EstadoBanco::Incerto;
     // A sound copy that could not take its place was still not made.
     return estado == EstadoBanco::Sao ? EstadoBanco::Incerto : estado;
 }

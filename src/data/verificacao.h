@@ -45,6 +45,8 @@ EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exa
 // page read: a damaged file never takes a good copy's place. Sao when the new
 // copy took its place; Danificado when it was found damaged and Incerto when
 // it could not be made or looked at, the earlier copy left as it was in both.
+// A copy that cannot be written (a full disk, a folder that takes no writes)
+// still leaves the database looked at: the file itself, every page read.
 EstadoBanco copiaBancoSao(const QString &origem, const QString &destino, const QString &senha);
 
 } // namespace tessavar
