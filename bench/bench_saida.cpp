@@ -2,6 +2,10 @@
 // check that the copy is a sound database (every page read), against the
 // same copy made alone. Prints both figures and their difference; the exit
 // should stay under a second.
+// The start on the same file: its look at every page with the opening that
+// follows it, against its look at what opening reads only and against the
+// opening alone (a window's AbreDB, on the handle an earlier one left). The
+// start should stay under 0.3 s.
 
 #include "data/arquivos.h"
 #include "data/database.h"
@@ -73,8 +77,39 @@ void BM_SoCopia(benchmark::State &state)
     }
 }
 
+void BM_PartidaComExame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        AbreDBAoIniciar();
+        FechaDB();
+    }
+    if (tela->mensagens != 0)
+        state.SkipWithError("the start found the file damaged");
+}
+
+void BM_ExameDaAbertura(benchmark::State &state)
+{
+    const QString banco = QDir(pasta->path()).filePath(nomeArquivoBanco());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(examinaBanco(banco, kSenha, Exame::Abertura));
+        AbreDB();
+        FechaDB();
+    }
+}
+
+void BM_SoAbertura(benchmark::State &state)
+{
+    for (auto _ : state) {
+        AbreDB();
+        FechaDB();
+    }
+}
+
 BENCHMARK(BM_SaidaComExame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoCopia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartidaComExame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExameDaAbertura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoAbertura)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -94,6 +129,13 @@ int main(int argc, char **argv)
         std::printf("\nExit on %.1f MB: with its check %.0f ms, the copy alone %.0f ms, the check %.0f ms "
                     "(goal: exit < 1000 ms)\n",
                     mb, saida, copia, saida - copia);
+    const double partida = reporter.porIteracao["BM_PartidaComExame"];
+    const double exameAbertura = reporter.porIteracao["BM_ExameDaAbertura"];
+    const double abertura = reporter.porIteracao["BM_SoAbertura"];
+    if (partida > 0 && exameAbertura > 0 && abertura > 0)
+        std::printf("Start on %.1f MB: every page read %.1f ms, what opening reads %.2f ms, the opening alone "
+                    "%.3f ms; the check of every page adds %.1f ms (goal: start < 300 ms)\n",
+                    mb, partida, exameAbertura, abertura, partida - exameAbertura);
     installUiServices(nullptr);
     delete tela;
     delete pasta;

@@ -6,8 +6,6 @@
 #include "data/schema.h"
 #include "data/settings.h"
 
-#include <sqlite3.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -72,15 +70,17 @@ QString caminhoBackup()
 
 namespace {
 
-// Step 6: any failure while opening.
-void falhaAoAbrir()
+// Step 6: any failure while opening; `porque`, when given, is one more
+// paragraph that says why.
+void falhaAoAbrir(const QString &porque = QString())
 {
     cn().close();
-    ui().messageBox(tituloAplicacao(),
-                    QStringLiteral("Ocorreu um erro ao acessar o banco de dados") + QLatin1Char('\n') +
-                        QStringLiteral("Para maiores informações consulte o nosso suporte:") + QLatin1Char('\n') +
-                        configuracao().contatoSuporte,
-                    MsgIcon::Exclamation, MsgButtons::Ok);
+    QString texto = QStringLiteral("Ocorreu um erro ao acessar o banco de dados") + QLatin1Char('\n') +
+                    QStringLiteral("Para maiores informações consulte o nosso suporte:") + QLatin1Char('\n') +
+                    configuracao().contatoSuporte;
+    if (!porque.isEmpty())
+        texto += QStringLiteral("\n\n") + porque;
+    ui().messageBox(tituloAplicacao(), texto, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 // Opens `cn` on a file that must hold this program's tables.
@@ -102,27 +102,63 @@ bool arquivoPresente(const QString &path)
 // Puts a picked file in the database file's place; false when it could not.
 using PoeNoLugar = std::function<bool(const QString &picked)>;
 
-// The picked file checked and opened, then put in the database file's place;
-// raises when it is no sound database of this program or cannot be put there.
-void abreEscolhido(const QString &picked, const PoeNoLugar &poeNoLugar)
+// Why a picked file was not taken, in the words of the paragraph after the refusal.
+QString porqueRecusado(Achado achado)
+{
+    switch (achado) {
+    case Achado::Paginas:
+        return QStringLiteral("O arquivo escolhido está danificado.");
+    case Achado::NaoAbre:
+        return QStringLiteral("O arquivo escolhido está danificado ou não é um banco de dados deste programa, ou "
+                              "então a senha do banco de dados nas configurações não é a dele.");
+    case Achado::Alheio:
+        return QStringLiteral("O arquivo escolhido não é um banco de dados deste programa.");
+    default:
+        return QStringLiteral("O arquivo escolhido não pôde ser lido.");
+    }
+}
+
+QString porqueSemLugar()
+{
+    return QStringLiteral("Não foi possível gravar na pasta do programa (ela pode não permitir gravação, ou o disco "
+                          "pode estar cheio): por isso a cópia escolhida não pôde ser colocada no lugar do banco de "
+                          "dados.");
+}
+
+// The picked file checked and opened, then put in the database file's place.
+// Empty when it was taken; otherwise why it was refused, `cn` closed.
+QString abreEscolhido(const QString &picked, const PoeNoLugar &poeNoLugar)
 {
     CaminhoDB() = picked;
     // A copy with a damaged page opens and lists its tables all the same, and
     // would fail later in the middle of work: every page is read first.
-    if (examinaBanco(picked, configuracao().senhaBanco, Exame::Paginas) != EstadoBanco::Sao)
-        throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo não é um banco de dados íntegro deste programa."));
-    abreBanco(picked);
+    Achado achado = Achado::Ilegivel;
+    if (examinaBanco(picked, configuracao().senhaBanco, Exame::Paginas, &achado) != EstadoBanco::Sao)
+        return porqueRecusado(achado);
+    try {
+        abreBanco(picked);
+    } catch (...) {
+        cn().close();
+        return porqueRecusado(Achado::Ilegivel);
+    }
     if (!poeNoLugar(picked)) {
         cn().close();
-        throw DbError(erro::BaseMotor + SQLITE_CANTOPEN, QStringLiteral("A cópia do banco de dados não pôde ser feita."));
+        return porqueSemLugar();
     }
+    return QString();
 }
 
-void restaura(const PoeNoLugar &poeNoLugar)
+// Which start the restore serves: the file missing, or found damaged (whose
+// own message, shown before, names the file and leads to the dialog).
+enum class Falta { Arquivo, Integridade };
+
+void restaura(const PoeNoLugar &poeNoLugar, Falta falta = Falta::Arquivo)
 {
-    ui().messageBox(tituloAplicacao(),
-                    QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última linha de backup."),
-                    MsgIcon::None, MsgButtons::Ok);
+    if (falta == Falta::Arquivo)
+        ui().messageBox(tituloAplicacao(),
+                        QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última "
+                                       "linha de backup."),
+                        MsgIcon::None, MsgButtons::Ok);
     OpenFileRequest request;
     request.title = QStringLiteral("Procurar Arquivos .mdb");
     request.initialFolder = QDir(pastaPrograma()).filePath(QStringLiteral("BKP_Dados"));
@@ -132,25 +168,34 @@ void restaura(const PoeNoLugar &poeNoLugar)
     request.fileMustExist = true;
     request.hideReadOnly = true;
     // Only a file that opens as this program's database is put in place. A
-    // refused pick is said so and the pick offered again, until a good file
-    // or a cancel: going on without a database would only fail further on.
+    // refused pick is said so, with why, and the pick offered again, until a
+    // good file or a cancel: going on without a database would only fail
+    // further on.
     for (;;) {
         const QString picked = ui().openFileName(request);
         if (picked.isEmpty()) {
+            const QString cancelado =
+                falta == Falta::Arquivo
+                    ? QStringLiteral("O banco de dados não foi localizado!")
+                    : QStringLiteral("Nenhuma cópia foi escolhida. O arquivo danificado do banco de dados foi deixado "
+                                     "como estava, e o programa será encerrado.");
             ui().messageBox(tituloAplicacao(),
-                            QStringLiteral("O banco de dados não foi localizado!") + QLatin1Char('\n') +
-                                QStringLiteral("Para maiores informações contate o nosso suporte:") + QLatin1Char('\n') +
-                                configuracao().contatoSuporte,
+                            cancelado + QLatin1Char('\n') + QStringLiteral("Para maiores informações contate o nosso "
+                                                                           "suporte:") +
+                                QLatin1Char('\n') + configuracao().contatoSuporte,
                             MsgIcon::Exclamation, MsgButtons::Ok);
             ui().endProgram(0);
             return;
         }
+        QString porque;
         try {
-            abreEscolhido(picked, poeNoLugar);
-            return;
+            porque = abreEscolhido(picked, poeNoLugar);
+            if (porque.isEmpty())
+                return;
         } catch (...) {
-            falhaAoAbrir();
+            porque = porqueRecusado(Achado::Ilegivel);
         }
+        falhaAoAbrir(porque);
     }
 }
 
@@ -176,7 +221,7 @@ bool trocaDanificado(const QString &picked, const QString &target)
 }
 
 // The one message before the restore that a damaged file leads to.
-void avisaDanificadoAoIniciar(const QString &arquivo)
+void avisaDanificadoAoIniciar(const QString &arquivo, Achado achado)
 {
     const QString bkp = caminhoBackup();
     const QString copia =
@@ -189,10 +234,14 @@ void avisaDanificadoAoIniciar(const QString &arquivo)
             : QStringLiteral("Não há cópia de segurança na pasta BKP (o programa a faz ao sair pelo botão \"Sair\"). "
                              "Se tiver outra cópia do banco de dados, escolha-a na janela de arquivos que se abrirá a "
                              "seguir.");
+    // A file the key does not open may be another key's: only then is that said.
+    const QString dano =
+        achado == Achado::NaoAbre
+            ? QStringLiteral("O arquivo do banco de dados está danificado (ou a senha do banco de dados nas "
+                             "configurações não é a dele) e não pode ser aberto:\n")
+            : QStringLiteral("O arquivo do banco de dados está danificado e não pode ser usado:\n");
     ui().messageBox(tituloAplicacao(),
-                    QStringLiteral("O arquivo do banco de dados está danificado (ou a senha do banco de dados nas "
-                                   "configurações não é a dele) e não pode ser aberto:\n") +
-                        QDir::toNativeSeparators(arquivo) + QStringLiteral("\n\n") + copia +
+                    dano + QDir::toNativeSeparators(arquivo) + QStringLiteral("\n\n") + copia +
                         QStringLiteral("\n\nO arquivo danificado não será apagado: depois que uma cópia boa for "
                                        "escolhida, ele ficará guardado na mesma pasta como %1. Se a escolha for "
                                        "cancelada, o programa será encerrado sem mudar nada.")
@@ -250,10 +299,12 @@ void AbreDB()
 void AbreDBAoIniciar()
 {
     const QString arquivo = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
-    // Met once, as the program starts: a file damaged later, in a page the
-    // opening does not read, is reported where it is read, as before.
+    // Met once, as the program starts, every page read as the exit reads
+    // them: a file damaged anywhere leads to the copy before the login. A
+    // file damaged later, during the work, is reported where it is read.
+    Achado achado = Achado::Sao;
     if (!arquivoPresente(arquivo) ||
-        examinaBanco(arquivo, configuracao().senhaBanco, Exame::Abertura) != EstadoBanco::Danificado) {
+        examinaBanco(arquivo, configuracao().senhaBanco, Exame::Paginas, &achado) != EstadoBanco::Danificado) {
         AbreDB();
         return;
     }
@@ -262,10 +313,10 @@ void AbreDBAoIniciar()
     cn().close();
     CaminhoDB() = arquivo;
     try {
-        avisaDanificadoAoIniciar(arquivo);
+        avisaDanificadoAoIniciar(arquivo, achado);
         // Nothing is moved before a sound copy is picked: a wrong key in the
         // settings reads the same as a damaged first page.
-        restaura([arquivo](const QString &picked) { return trocaDanificado(picked, arquivo); });
+        restaura([arquivo](const QString &picked) { return trocaDanificado(picked, arquivo); }, Falta::Integridade);
     } catch (...) {
         falhaAoAbrir();
     }

@@ -48,9 +48,9 @@ bool bancoPresente();
 // missing. Reports its own failures and never raises one.
 void AbreDB();
 // AbreDB as the program's start runs it (the login's load step): a database
-// file found damaged or no database as it opens is said so, and the restore
-// is offered; once a sound copy is picked, the damaged file is kept beside it
-// under a name of its own and the copy takes its place.
+// file found damaged anywhere (every page is read) or no database is said so,
+// and the restore is offered; once a sound copy is picked, the damaged file is
+// kept beside it under a name of its own and the copy takes its place.
 void AbreDBAoIniciar();
 // The name the damaged database file is kept under: the first of
 // "BDACORVANDEL.danificado.mdb", "BDACORVANDEL.danificado-2.mdb"... that is

@@ -40,10 +40,12 @@ QString textoDoArquivo(sqlite3 *db, int primary)
                               "disco e tente de novo.")
             .arg(arquivo);
     case SQLITE_CORRUPT:
-        // The exit keeps that copy rather than copy a damaged file over it.
-        return QStringLiteral("O arquivo do banco de dados \"%1\" está danificado. Restaure a cópia de segurança "
-                              "que o programa faz ao sair, na pasta \"BKP\" ao lado dele: o botão \"Sair\" não "
-                              "troca essa cópia por um arquivo danificado.")
+        // The exit keeps that copy rather than copy a damaged file over it,
+        // and the next start finds the damage and leads to it.
+        return QStringLiteral("O arquivo do banco de dados \"%1\" está danificado. Para voltar à cópia de "
+                              "segurança que o programa faz ao sair, na pasta \"BKP\" ao lado dele, feche o "
+                              "programa e abra-o de novo: ele levará a essa cópia. O botão \"Sair\" não troca essa "
+                              "cópia por um arquivo danificado.")
             .arg(arquivo);
     case SQLITE_READONLY:
         if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED)

@@ -30,13 +30,6 @@ bool ehBancoDoPrograma(Connection &connection)
 
 namespace {
 
-// Whether a failure is the engine finding the file damaged or no database.
-// A wrong key reads the same as a damaged first page: nothing tells them apart.
-bool ehDano(const DbError &e)
-{
-    return e.number() == erro::BaseMotor + SQLITE_CORRUPT || e.number() == erro::BaseMotor + SQLITE_NOTADB;
-}
-
 // A file cut short inside its last page still opens and lists its tables:
 // it must hold every page it counts, whole (bytes past them the engine never
 // reads).
@@ -47,23 +40,52 @@ bool paginasInteiras(Connection &c, const QString &caminho)
     return pagina > 0 && QFileInfo(caminho).size() >= pagina * paginas;
 }
 
-} // namespace
+// What a failure says of the file: the engine finding a page damaged, or no
+// database it opens with the key (a wrong key reads the same as a damaged
+// first page: nothing tells them apart).
+Achado achadoDe(const DbError &e)
+{
+    if (e.number() == erro::BaseMotor + SQLITE_CORRUPT)
+        return Achado::Paginas;
+    if (e.number() == erro::BaseMotor + SQLITE_NOTADB)
+        return Achado::NaoAbre;
+    return Achado::Ilegivel;
+}
 
-EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame)
+Achado examina(const QString &caminho, const QString &senha, Exame exame)
 {
     try {
         Connection c;
         c.openFresh(caminho, senha);
-        if (!ehBancoDoPrograma(c) || !paginasInteiras(c, caminho))
-            return EstadoBanco::Danificado;
+        if (!ehBancoDoPrograma(c))
+            return Achado::Alheio;
+        if (!paginasInteiras(c, caminho))
+            return Achado::Paginas;
         // A damaged page shows only when it is read: every page is read here.
         if (exame == Exame::Paginas && c.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString() != QLatin1String("ok"))
-            return EstadoBanco::Danificado;
-        return EstadoBanco::Sao;
+            return Achado::Paginas;
+        return Achado::Sao;
     } catch (const DbError &e) {
-        return ehDano(e) ? EstadoBanco::Danificado : EstadoBanco::Incerto;
+        return achadoDe(e);
     } catch (...) {
+        return Achado::Ilegivel;
+    }
+}
+
+} // namespace
+
+EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame, Achado *achado)
+{
+    const Achado a = examina(caminho, senha, exame);
+    if (achado)
+        *achado = a;
+    switch (a) {
+    case Achado::Sao:
+        return EstadoBanco::Sao;
+    case Achado::Ilegivel:
         return EstadoBanco::Incerto;
+    default:
+        return EstadoBanco::Danificado;
     }
 }
 
@@ -72,13 +94,20 @@ EstadoBanco copiaBancoSao(const QString &origem, const QString &destino, const Q
     // What is looked at is the copy itself, beside the earlier one: the very
     // bytes that are kept, read from the disk.
     EstadoBanco estado = EstadoBanco::Incerto;
+    bool olhada = false;
     const bool feita = copiaSegura(origem, destino, QStringLiteral(".novo"),
                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner, [&](const QString &copia) {
+                                       olhada = true;
                                        estado = examinaBanco(copia, senha, Exame::Paginas);
                                        return estado == EstadoBanco::Sao;
                                    });
     if (feita)
         return EstadoBanco::Sao;
+    // No copy to look at: the database itself is, so that a damaged one is
+    // said so all the same.
+    if (!olhada)
+        return examinaBanco(origem, senha, Exame::Paginas) == EstadoBanco::Danificado ? EstadoBanco::Danificado
+                                                                                       : EstadoBanco::Incerto;
     // A sound copy that could not take its place was still not made.
     return estado == EstadoBanco::Sao ? EstadoBanco::Incerto : estado;
 }

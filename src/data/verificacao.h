@@ -2,7 +2,7 @@
 // The one look that tells whether a database file is a sound database of
 // this program. The restore takes only such a file, the exit copies only such
 // a file over its backup, and the start leads to the backup when the file in
-// the program's folder is found damaged as it opens.
+// the program's folder is found damaged, every page read.
 
 #include <QString>
 
@@ -26,15 +26,27 @@ enum class Exame {
     Paginas,  // and every page besides (about a second for a large church)
 };
 
+// Why a file is no sound database, as far as the engine tells it.
+enum class Achado {
+    Sao,
+    Paginas,  // a page does not read back whole, or pages are missing
+    NaoAbre,  // the key opens nothing: damaged in its first page, no database at all, or another key
+              // (nothing tells these apart)
+    Alheio,   // it opens, but does not hold this program's tables
+    Ilegivel, // it could not be looked at (Incerto)
+};
+
 // Opens the file on a connection of its own, reading from the disk, looks
-// at it with the key and closes it again.
-EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame);
+// at it with the key and closes it again; `achado`, when given, says why.
+EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame, Achado *achado = nullptr);
 
 // Copies a database file over its backup copy `destino` as copiaSegura does,
 // only when the whole new copy is a sound database of this program, every
 // page read: a damaged file never takes a good copy's place. Sao when the new
 // copy took its place; Danificado when it was found damaged and Incerto when
 // it could not be made or looked at, the earlier copy left as it was in both.
+// A copy that cannot be written (a full disk, a folder that takes no writes)
+// still leaves the database looked at: the file itself, every page read.
 EstadoBanco copiaBancoSao(const QString &origem, const QString &destino, const QString &senha);
 
 } // namespace tessavar

@@ -37,7 +37,8 @@ QPushButton *botaoEm(QWidget *pai, const QString &legenda, const char *nome, con
 }
 
 // The one word of the exit about a damaged database file: the backup was
-// kept, and how to go back to it through the restore.
+// kept, and how to go back to it (the next start finds the damage and leads
+// to the restore).
 void avisaBancoDanificado(const QString &banco, bool haviaCopia)
 {
     const QString nome = nomeArquivoBanco();
@@ -45,10 +46,10 @@ void avisaBancoDanificado(const QString &banco, bool haviaCopia)
                     QStringLiteral("\n\n");
     if (haviaCopia)
         texto += QStringLiteral("Por isso ele não substituiu a cópia de segurança da pasta BKP: a cópia que já estava "
-                                "lá foi mantida, como estava.\n\nPara voltar a ela: depois que o programa fechar, "
-                                "tire o arquivo %1 da pasta do programa (mova-o para outra pasta, sem apagá-lo) e "
-                                "abra o programa de novo. Ele avisará que o banco de dados não foi encontrado e abrirá "
-                                "uma janela de arquivos: suba um nível, abra a pasta BKP e escolha o arquivo %1.\n\n")
+                                "lá foi mantida, como estava.\n\nPara voltar a ela, basta abrir o programa de novo "
+                                "depois que ele fechar: ele avisará que o arquivo está danificado e abrirá uma janela "
+                                "de arquivos; nela, suba um nível, abra a pasta BKP e escolha o arquivo %1. O arquivo "
+                                "danificado não será apagado: ficará guardado na pasta do programa.\n\n")
                      .arg(nome);
     else
         texto += QStringLiteral("Por isso ele não foi copiado para a pasta BKP, onde ainda não há cópia de "
@@ -139,7 +140,8 @@ void uSRmENSAGEM::Commandsim_Click()
     const bool haviaCopia = QFileInfo(caminhoBackup()).isFile();
     EstadoBanco copia = EstadoBanco::Incerto;
     // A damaged file copied over the backup would leave no way back to the
-    // records: only a sound database replaces it.
+    // records: only a sound database replaces it. A copy that could not be
+    // written still has the database looked at.
     ignorandoFalha([&] { copia = copiaBancoSao(banco, caminhoBackup(), configuracao().senhaBanco); });
     if (copia == EstadoBanco::Danificado)
         avisaBancoDanificado(banco, haviaCopia);

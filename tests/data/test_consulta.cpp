@@ -414,8 +414,9 @@ private slots:
                                                      "gravado. Libere espaço no disco e tente de novo.");
         QTest::newRow("damaged page") << QStringLiteral("danificado") << SQLITE_CORRUPT
                                       << QStringLiteral("O arquivo do banco de dados \"<arquivo>\" está danificado. "
-                                                        "Restaure a cópia de segurança que o programa faz ao sair, na "
-                                                        "pasta \"BKP\" ao lado dele: o botão \"Sair\" não troca "
+                                                        "Para voltar à cópia de segurança que o programa faz ao sair, "
+                                                        "na pasta \"BKP\" ao lado dele, feche o programa e abra-o de "
+                                                        "novo: ele levará a essa cópia. O botão \"Sair\" não troca "
                                                         "essa cópia por um arquivo danificado.");
     }
 

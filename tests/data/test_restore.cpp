@@ -30,6 +30,19 @@ QString failureText()
            configuracao().contatoSuporte;
 }
 
+// A refused pick: the failure's text, then why.
+QString refusalText(const QString &why)
+{
+    return failureText() + QStringLiteral("\n\n") + why;
+}
+
+const QString kDamaged = QStringLiteral("O arquivo escolhido está danificado.");
+const QString kKeyOpensNothing = QStringLiteral("O arquivo escolhido está danificado ou não é um banco de dados deste "
+                                                "programa, ou então a senha do banco de dados nas configurações não é "
+                                                "a dele.");
+const QString kForeign = QStringLiteral("O arquivo escolhido não é um banco de dados deste programa.");
+const QString kUnreadable = QStringLiteral("O arquivo escolhido não pôde ser lido.");
+
 QByteArray bytes(const QString &path)
 {
     QFile f(path);
@@ -39,6 +52,23 @@ QByteArray bytes(const QString &path)
 
 class TestRestore : public QObject {
     Q_OBJECT
+
+    // A missing database, `picked` refused with `why` and the pick offered
+    // again; cancelled this time, which ends the program as a first cancel does.
+    void refusedThenCancelled(ScriptedUi &ui, const TestFolder &folder, const QString &picked, const QString &why)
+    {
+        ui.files << picked;
+        AbreDB();
+        QCOMPARE(ui.fileDialogs.size(), 2);
+        QCOMPARE(ui.messages.size(), 3);
+        QCOMPARE(ui.messages[0].text, kNotice);
+        QCOMPARE(ui.messages[1].text, refusalText(why));
+        QCOMPARE(ui.messages[1].icon, MsgIcon::Exclamation);
+        QCOMPARE(ui.messages[2].text, cancelledText());
+        QCOMPARE(ui.ended, 1);
+        QVERIFY(!cn().isOpen());
+        QVERIFY(!QFileInfo::exists(folder.dbPath()));
+    }
 
 private slots:
     void presentFileOpensWithoutAWord()
@@ -114,18 +144,22 @@ private slots:
     void badPickLeavesTheDatabaseMissing_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("text file") << QStringLiteral("text");
-        QTest::newRow("empty file") << QStringLiteral("empty");
-        QTest::newRow("other sqlcipher file") << QStringLiteral("foreign");
-        QTest::newRow("wrong password") << QStringLiteral("password");
-        QTest::newRow("directory") << QStringLiteral("directory");
-        QTest::newRow("unreadable") << QStringLiteral("unreadable");
-        QTest::newRow("flipped byte, last page") << QStringLiteral("flip-last");
-        QTest::newRow("flipped byte, middle page") << QStringLiteral("flip-middle");
+        QTest::addColumn<QString>("why");
+        // A text file and a wrong key both read as "no database": nothing
+        // tells them apart, and the reason says so.
+        QTest::newRow("text file") << QStringLiteral("text") << kKeyOpensNothing;
+        QTest::newRow("empty file") << QStringLiteral("empty") << kForeign;
+        QTest::newRow("other sqlcipher file") << QStringLiteral("foreign") << kForeign;
+        QTest::newRow("wrong password") << QStringLiteral("password") << kKeyOpensNothing;
+        QTest::newRow("directory") << QStringLiteral("directory") << kUnreadable;
+        QTest::newRow("unreadable") << QStringLiteral("unreadable") << kUnreadable;
+        QTest::newRow("flipped byte, last page") << QStringLiteral("flip-last") << kDamaged;
+        QTest::newRow("flipped byte, middle page") << QStringLiteral("flip-middle") << kDamaged;
     }
     void badPickLeavesTheDatabaseMissing()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, why);
         TestFolder folder(false);
         QString picked = folder.file(QStringLiteral("escolhido.mdb"));
         if (kind == QLatin1String("text")) {
@@ -169,19 +203,9 @@ private slots:
                 QSKIP("running with rights that read any file");
         }
         ScriptedUi ui;
-        // Refused, said so, and the pick offered again; cancelled this time,
-        // which ends the program as a first cancel does.
-        ui.files << picked;
-        AbreDB();
-        QCOMPARE(ui.fileDialogs.size(), 2);
-        QCOMPARE(ui.messages.size(), 3);
-        QCOMPARE(ui.messages[0].text, kNotice);
-        QCOMPARE(ui.messages[1].text, failureText());
-        QCOMPARE(ui.messages[1].icon, MsgIcon::Exclamation);
-        QCOMPARE(ui.messages[2].text, cancelledText());
-        QCOMPARE(ui.ended, 1);
-        QVERIFY(!cn().isOpen());
-        QVERIFY(!QFileInfo::exists(folder.dbPath()));
+        refusedThenCancelled(ui, folder, picked, why);
+        if (QTest::currentTestFailed())
+            return;
 
         // Refused, then a good copy picked: the action goes on with it, and
         // the copy takes the database file's place.
@@ -194,13 +218,29 @@ private slots:
         QCOMPARE(ui.fileDialogs.size(), 2);
         QCOMPARE(ui.messages.size(), 2);
         QCOMPARE(ui.messages[0].text, kNotice);
-        QCOMPARE(ui.messages[1].text, failureText());
+        QCOMPARE(ui.messages[1].text, refusalText(why));
         QCOMPARE(ui.ended, 0);
         QVERIFY(cn().isOpen());
         QCOMPARE(cn().path(), good);
         QCOMPARE(bytes(folder.dbPath()), bytes(good));
         FechaDB();
         QFile::setPermissions(picked, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A sound copy whose copy cannot be written into the program folder
+    // (here its place beside the database file is taken): the refusal says
+    // so, and the database stays missing.
+    void aCopyThatCannotBePutInPlaceSaysWhy()
+    {
+        TestFolder folder(false);
+        const QString good = folder.file(QStringLiteral("boa.mdb"));
+        TestFolder::writeDatabase(good);
+        QVERIFY(QDir().mkpath(folder.dbPath() + QStringLiteral(".restaurando")));
+        ScriptedUi ui;
+        refusedThenCancelled(ui, folder, good,
+                             QStringLiteral("Não foi possível gravar na pasta do programa (ela pode não permitir "
+                                            "gravação, ou o disco pode estar cheio): por isso a cópia escolhida não "
+                                            "pôde ser colocada no lugar do banco de dados."));
     }
 
     void unusableDatabaseFileIsReportedAndKept_data()

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -53,11 +54,11 @@ QString avisoDanificado(const QString &banco, bool haviaCopia)
     QString texto = QStringLiteral("O arquivo do banco de dados está danificado:\n") + banco + QStringLiteral("\n\n");
     if (haviaCopia)
         texto += QStringLiteral("Por isso ele não substituiu a cópia de segurança da pasta BKP: a cópia que já estava "
-                                "lá foi mantida, como estava.\n\nPara voltar a ela: depois que o programa fechar, "
-                                "tire o arquivo BDACORVANDEL.mdb da pasta do programa (mova-o para outra pasta, sem "
-                                "apagá-lo) e abra o programa de novo. Ele avisará que o banco de dados não foi "
-                                "encontrado e abrirá uma janela de arquivos: suba um nível, abra a pasta BKP e escolha "
-                                "o arquivo BDACORVANDEL.mdb.\n\n");
+                                "lá foi mantida, como estava.\n\nPara voltar a ela, basta abrir o programa de novo "
+                                "depois que ele fechar: ele avisará que o arquivo está danificado e abrirá uma janela "
+                                "de arquivos; nela, suba um nível, abra a pasta BKP e escolha o arquivo "
+                                "BDACORVANDEL.mdb. O arquivo danificado não será apagado: ficará guardado na pasta do "
+                                "programa.\n\n");
     else
         texto += QStringLiteral("Por isso ele não foi copiado para a pasta BKP, onde ainda não há cópia de "
                                 "segurança.\n\n");
@@ -200,6 +201,58 @@ private slots:
         copia.open(caminhoBackup(), senhaTeste());
         QCOMPARE(copia.scalar(QStringLiteral("select count(*) from TBMembros")).toInt(), 600);
         QCOMPARE(copia.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // A copy that cannot be written still has the database looked at: a
+    // damaged one gets the same message, a sound one ends without a word,
+    // and the earlier copy stays byte for byte in both.
+    void aCopyThatCannotBeWrittenStillChecksTheDatabase_data()
+    {
+        QTest::addColumn<QString>("bloqueio"); // "pasta": BKP takes no writes; "lugar": the copy's place is taken
+        QTest::addColumn<bool>("danificado");
+        QTest::newRow("BKP not writable, a page of TBMembros") << QStringLiteral("pasta") << true;
+        QTest::newRow("BKP not writable, sound") << QStringLiteral("pasta") << false;
+        QTest::newRow("the copy's place taken, a page of TBMembros") << QStringLiteral("lugar") << true;
+        QTest::newRow("the copy's place taken, sound") << QStringLiteral("lugar") << false;
+    }
+    void aCopyThatCannotBeWrittenStillChecksTheDatabase()
+    {
+        QFETCH(QString, bloqueio);
+        QFETCH(bool, danificado);
+        insereMembros(*pasta, 600);
+        saiComSim();
+        const QByteArray boa = conteudo(caminhoBackup());
+        QCOMPARE(boa, conteudo(pasta->dbPath()));
+        pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DEPOIS DA COPIA')"));
+        if (danificado)
+            QVERIFY(danificaTabela(*pasta, QStringLiteral("TBMembros")));
+        const QByteArray banco = conteudo(pasta->dbPath());
+        const auto devolve = qScopeGuard([] {
+            QFile::setPermissions(pastaBackup(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        if (bloqueio == QLatin1String("lugar")) {
+            QVERIFY(QDir().mkpath(copiaParcial()));
+        } else {
+            QVERIFY(QFile::setPermissions(pastaBackup(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QFile sonda(QDir(pastaBackup()).filePath(QStringLiteral("sonda")));
+            if (sonda.open(QIODevice::WriteOnly)) {
+                sonda.remove();
+                QSKIP("running with rights that write into any folder");
+            }
+        }
+
+        tela->clear();
+        saiComSim();
+        QCOMPARE(tela->ended, 1);
+        if (danificado) {
+            QCOMPARE(tela->messages.size(), 1);
+            QCOMPARE(tela->messages.constFirst().text, avisoDanificado(pasta->dbPath(), true));
+            QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Exclamation);
+        } else {
+            QVERIFY(tela->messages.isEmpty());
+        }
+        QCOMPARE(conteudo(caminhoBackup()), boa);
+        QCOMPARE(conteudo(pasta->dbPath()), banco);
     }
 
     // The same file, sound again, replaces the copy at the next exit.

@@ -1,7 +1,8 @@
-// The start on a database file that is there but damaged, or that the
-// settings' key does not open: one message naming the file and the copy in
-// "BKP", the restore offered, and the damaged file kept beside the copy
-// that takes its place; a cancel moves nothing.
+// The start on a database file that is there but damaged anywhere (every
+// page is read), or that the settings' key does not open: one message naming
+// the file and the copy in "BKP", the restore offered, and the damaged file
+// kept beside the copy that takes its place; a cancel or a copy that cannot
+// be put in place moves nothing.
 
 #include "data/settings.h"
 #include "janelas_teste.h"
@@ -19,11 +20,9 @@ using namespace tessavar::test;
 
 namespace {
 
-const QString kAviso =
-    QStringLiteral("O banco de dados não foi encontrado, por favor localize-o clicando na última linha de backup.");
-
-// What the start says of the file before it offers the restore.
-QString mensagemDanificado(const QString &banco, const QString &bkp, const QString &guardado)
+// What the start says of the file before it offers the restore: a file the
+// key does not open may be another key's, and only then is that said.
+QString mensagemDanificado(const QString &banco, const QString &bkp, const QString &guardado, bool naoAbre)
 {
     const QString copia =
         bkp.isEmpty()
@@ -33,9 +32,10 @@ QString mensagemDanificado(const QString &banco, const QString &bkp, const QStri
             : QStringLiteral("A cópia de segurança que o programa faz ao sair pelo botão \"Sair\" está em:\n") + bkp +
                   QStringLiteral("\nPara voltar a ela, na janela de arquivos que se abrirá a seguir suba um nível, "
                                  "abra a pasta BKP e escolha o arquivo BDACORVANDEL.mdb.");
-    return QStringLiteral("O arquivo do banco de dados está danificado (ou a senha do banco de dados nas "
-                          "configurações não é a dele) e não pode ser aberto:\n") +
-           banco + QStringLiteral("\n\n") + copia +
+    const QString dano = naoAbre ? QStringLiteral("O arquivo do banco de dados está danificado (ou a senha do banco de "
+                                                  "dados nas configurações não é a dele) e não pode ser aberto:\n")
+                                 : QStringLiteral("O arquivo do banco de dados está danificado e não pode ser usado:\n");
+    return dano + banco + QStringLiteral("\n\n") + copia +
            QStringLiteral("\n\nO arquivo danificado não será apagado: depois que uma cópia boa for escolhida, ele "
                           "ficará guardado na mesma pasta como ") +
            guardado + QStringLiteral(". Se a escolha for cancelada, o programa será encerrado sem mudar nada.");
@@ -43,15 +43,30 @@ QString mensagemDanificado(const QString &banco, const QString &bkp, const QStri
 
 QString canceladoTexto()
 {
-    return QStringLiteral("O banco de dados não foi localizado!\nPara maiores informações contate o nosso suporte:\n") +
+    return QStringLiteral("Nenhuma cópia foi escolhida. O arquivo danificado do banco de dados foi deixado como "
+                          "estava, e o programa será encerrado.\nPara maiores informações contate o nosso suporte:\n") +
            configuracao().contatoSuporte;
 }
 
-QString recusaTexto()
+QString recusaTexto(const QString &porque)
 {
     return QStringLiteral("Ocorreu um erro ao acessar o banco de dados\nPara maiores informações consulte o nosso "
                           "suporte:\n") +
-           configuracao().contatoSuporte;
+           configuracao().contatoSuporte + QStringLiteral("\n\n") + porque;
+}
+
+// Why a pick was refused, as the refusal's last paragraph says it.
+const QString kDanificada = QStringLiteral("O arquivo escolhido está danificado.");
+const QString kNaoAbre = QStringLiteral("O arquivo escolhido está danificado ou não é um banco de dados deste "
+                                        "programa, ou então a senha do banco de dados nas configurações não é a dele.");
+const QString kSemLugar = QStringLiteral("Não foi possível gravar na pasta do programa (ela pode não permitir "
+                                         "gravação, ou o disco pode estar cheio): por isso a cópia escolhida não pôde "
+                                         "ser colocada no lugar do banco de dados.");
+
+// Whether a message speaks of a file not found: none of a damaged start may.
+bool falaDeArquivoNaoAchado(const QString &texto)
+{
+    return texto.contains(QStringLiteral("não foi encontrado")) || texto.contains(QStringLiteral("não foi localizado"));
 }
 
 } // namespace
@@ -80,10 +95,23 @@ class TestPartida : public QObject, public AmbienteJanelas {
             return danificaPrimeiraPagina(pasta->dbPath());
         if (dano == QLatin1String("vazio"))
             return escreve(pasta->dbPath(), QByteArray());
+        // A page of a table, which opening the file does not read.
+        if (dano.startsWith(QLatin1String("TB"), Qt::CaseInsensitive))
+            return danificaTabela(*pasta, dano);
         Configuracao c = configuracao();
         c.senhaBanco = QStringLiteral("000000");
         defineConfiguracao(c);
         return true;
+    }
+    // Whether the key opens nothing of the file so damaged.
+    static bool naoAbre(const QString &dano)
+    {
+        return dano == QLatin1String("primeira") || dano == QLatin1String("chave");
+    }
+    void semArquivoNaoAchado()
+    {
+        for (const MessageShown &m : std::as_const(tela->messages))
+            QVERIFY2(!falaDeArquivoNaoAchado(m.text), qPrintable(m.text));
     }
     QStringList guardados() const
     {
@@ -111,6 +139,12 @@ private slots:
                                              << QStringLiteral("BDACORVANDEL.danificado.mdb");
         QTest::newRow("first page") << QStringLiteral("primeira") << 0 << QStringLiteral("BDACORVANDEL.danificado.mdb");
         QTest::newRow("emptied") << QStringLiteral("vazio") << 0 << QStringLiteral("BDACORVANDEL.danificado.mdb");
+        QTest::newRow("a page of TBSenha") << QStringLiteral("TBSenha") << 0
+                                           << QStringLiteral("BDACORVANDEL.danificado.mdb");
+        QTest::newRow("a page of TbIgrejas") << QStringLiteral("TbIgrejas") << 0
+                                             << QStringLiteral("BDACORVANDEL.danificado.mdb");
+        QTest::newRow("a page of TBMembros") << QStringLiteral("TBMembros") << 0
+                                             << QStringLiteral("BDACORVANDEL.danificado.mdb");
         QTest::newRow("cut to half, one kept before") << QStringLiteral("metade") << 1
                                                       << QStringLiteral("BDACORVANDEL.danificado-2.mdb");
         QTest::newRow("first page, two kept before") << QStringLiteral("primeira") << 2
@@ -121,6 +155,7 @@ private slots:
         QFETCH(QString, dano);
         QFETCH(int, guardadosAntes);
         QFETCH(QString, guardado);
+        pasta->exec(QStringLiteral("insert into TBMembros (Membro) values ('MEMBRO')"));
         const QByteArray copia = fazCopiaDeSeguranca();
         QVERIFY(!copia.isEmpty());
         pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DEPOIS DA COPIA')"));
@@ -135,15 +170,15 @@ private slots:
         tela->files << caminhoBackup();
 
         UsrLogin w;
-        QCOMPARE(tela->messages.size(), 2);
+        // The message that names the file is the notice before the dialog.
+        QCOMPARE(tela->messages.size(), 1);
         const MessageShown &m = tela->messages.at(0);
         QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU"));
-        QCOMPARE(m.text, mensagemDanificado(pasta->dbPath(), caminhoBackup(), guardado));
+        QCOMPARE(m.text, mensagemDanificado(pasta->dbPath(), caminhoBackup(), guardado, naoAbre(dano)));
         QCOMPARE(m.icon, MsgIcon::Exclamation);
         QCOMPARE(m.buttons, MsgButtons::Ok);
-        QCOMPARE(tela->messages.at(1).text, kAviso);
-        QCOMPARE(tela->messages.at(1).icon, MsgIcon::None);
         QCOMPARE(tela->fileDialogs.size(), 1);
+        semArquivoNaoAchado();
         QCOMPARE(QDir::cleanPath(tela->fileDialogs.at(0).initialFolder), QDir::cleanPath(pasta->file(QStringLiteral("BKP_Dados"))));
         QCOMPARE(tela->ended, 0);
 
@@ -169,31 +204,36 @@ private slots:
         digita(w.findChild<QLineEdit *>(QStringLiteral("txtSenha")), QStringLiteral("igreja"));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdLogin")), Qt::LeftButton);
         QVERIFY(w.principal());
-        QCOMPARE(tela->messages.size(), 2);
+        QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->fileDialogs.size(), 1);
+        QCOMPARE(pasta->query(QStringLiteral("select count(*) from TBMembros")), QStringLiteral("1"));
     }
 
-    // A cancel ends the program as a cancelled restore does, and a refused
-    // pick (the copy damaged too, or a key that opens no copy) is said so and
-    // the pick offered again: in every case the damaged file stays as it was.
+    // A cancel ends the program, saying that the damaged file was left as
+    // it was, and a refused pick (the copy damaged too, or a key that opens
+    // no copy) is said so, with why, and the pick offered again: in every
+    // case the damaged file stays as it was.
     void nothingMovesWithoutASoundCopy_data()
     {
         QTest::addColumn<QString>("dano");
         QTest::addColumn<QString>("copia"); // in BKP: "boa", "danificada" or "nenhuma"
-        QTest::addColumn<bool>("escolheCopia");
-        QTest::newRow("cut to half, cancelled") << QStringLiteral("metade") << QStringLiteral("boa") << false;
-        QTest::newRow("first page, cancelled") << QStringLiteral("primeira") << QStringLiteral("boa") << false;
-        QTest::newRow("wrong key, cancelled") << QStringLiteral("chave") << QStringLiteral("boa") << false;
-        QTest::newRow("wrong key, the copy refused") << QStringLiteral("chave") << QStringLiteral("boa") << true;
+        QTest::addColumn<QString>("porque"); // why the copy picked is refused; empty: none picked
+        QTest::newRow("cut to half, cancelled") << QStringLiteral("metade") << QStringLiteral("boa") << QString();
+        QTest::newRow("first page, cancelled") << QStringLiteral("primeira") << QStringLiteral("boa") << QString();
+        QTest::newRow("a page of TBSenha, cancelled") << QStringLiteral("TBSenha") << QStringLiteral("boa") << QString();
+        QTest::newRow("wrong key, cancelled") << QStringLiteral("chave") << QStringLiteral("boa") << QString();
+        QTest::newRow("wrong key, the copy refused") << QStringLiteral("chave") << QStringLiteral("boa") << kNaoAbre;
         QTest::newRow("first page, a damaged copy refused")
-            << QStringLiteral("primeira") << QStringLiteral("danificada") << true;
-        QTest::newRow("cut to half, no copy in BKP") << QStringLiteral("metade") << QStringLiteral("nenhuma") << false;
+            << QStringLiteral("primeira") << QStringLiteral("danificada") << kDanificada;
+        QTest::newRow("a page of TBSenha, a damaged copy refused")
+            << QStringLiteral("TBSenha") << QStringLiteral("danificada") << kDanificada;
+        QTest::newRow("cut to half, no copy in BKP") << QStringLiteral("metade") << QStringLiteral("nenhuma") << QString();
     }
     void nothingMovesWithoutASoundCopy()
     {
         QFETCH(QString, dano);
         QFETCH(QString, copia);
-        QFETCH(bool, escolheCopia);
+        QFETCH(QString, porque);
         pasta->exec(QStringLiteral("insert into TBMembros (Membro) values ('MEMBRO')"));
         QVERIFY(!fazCopiaDeSeguranca().isEmpty());
         if (copia == QLatin1String("danificada"))
@@ -201,27 +241,28 @@ private slots:
         else if (copia == QLatin1String("nenhuma"))
             QVERIFY(QFile::remove(caminhoBackup()));
         const QByteArray copiaAntes = conteudo(caminhoBackup());
-        if (escolheCopia)
+        if (!porque.isEmpty())
             tela->files << caminhoBackup();
         QVERIFY(danifica(dano));
         const QByteArray banco = conteudo(pasta->dbPath());
 
         UsrLogin w;
-        QVERIFY(tela->messages.size() >= 3);
+        QVERIFY(tela->messages.size() >= 2);
         QCOMPARE(tela->messages.at(0).text,
                  mensagemDanificado(pasta->dbPath(), copia == QLatin1String("nenhuma") ? QString() : caminhoBackup(),
-                                    QStringLiteral("BDACORVANDEL.danificado.mdb")));
+                                    QStringLiteral("BDACORVANDEL.danificado.mdb"), naoAbre(dano)));
         QCOMPARE(tela->messages.at(0).icon, MsgIcon::Exclamation);
-        QCOMPARE(tela->messages.at(1).text, kAviso);
-        int i = 2;
-        if (escolheCopia) {
-            QCOMPARE(tela->messages.at(i).text, recusaTexto());
+        int i = 1;
+        if (!porque.isEmpty()) {
+            QCOMPARE(tela->messages.at(i).text, recusaTexto(porque));
             QCOMPARE(tela->messages.at(i).icon, MsgIcon::Exclamation);
             ++i;
         }
         QCOMPARE(tela->messages.at(i).text, canceladoTexto());
-        QCOMPARE(tela->fileDialogs.size(), escolheCopia ? 2 : 1);
+        QCOMPARE(tela->messages.at(i).icon, MsgIcon::Exclamation);
+        QCOMPARE(tela->fileDialogs.size(), porque.isEmpty() ? 1 : 2);
         QCOMPARE(tela->ended, 1);
+        semArquivoNaoAchado();
         // The seam returns from the end of the program (the real one does
         // not): the file stays untouched whatever the load step does next.
         QCOMPARE(conteudo(pasta->dbPath()), banco);
@@ -229,17 +270,30 @@ private slots:
         QCOMPARE(conteudo(caminhoBackup()), copiaAntes);
     }
 
-    // A file damaged in a page the opening does not read starts as before:
-    // the login works and nothing is said or moved.
-    void aMemberPageDamagedStartsAsBefore()
+    // A sound copy picked whose copy cannot be put in place (here its place
+    // beside the file taken): the damaged file, moved aside for it, goes
+    // back where it was, byte for byte; the refusal says why.
+    void aCopyThatCannotBePutInPlaceLeavesTheDamagedFile()
     {
-        pasta->exec(QStringLiteral("insert into TBMembros (Membro) values ('MEMBRO')"));
-        QVERIFY(danificaTabela(*pasta, QStringLiteral("TBMembros")));
+        const QByteArray copia = fazCopiaDeSeguranca();
+        QVERIFY(!copia.isEmpty());
+        QVERIFY(danifica(QStringLiteral("TBSenha")));
+        const QByteArray banco = conteudo(pasta->dbPath());
+        QVERIFY(QDir().mkpath(pasta->dbPath() + QStringLiteral(".restaurando")));
+        tela->files << caminhoBackup();
+
         UsrLogin w;
-        QVERIFY(tela->messages.isEmpty());
-        QVERIFY(tela->fileDialogs.isEmpty());
-        QCOMPARE(usuario(w)->count(), 1);
+        QVERIFY(tela->messages.size() >= 3);
+        QCOMPARE(tela->messages.at(0).text, mensagemDanificado(pasta->dbPath(), caminhoBackup(),
+                                                               QStringLiteral("BDACORVANDEL.danificado.mdb"), false));
+        QCOMPARE(tela->messages.at(1).text, recusaTexto(kSemLugar));
+        QCOMPARE(tela->messages.at(2).text, canceladoTexto());
+        QCOMPARE(tela->fileDialogs.size(), 2);
+        QCOMPARE(tela->ended, 1);
+        semArquivoNaoAchado();
+        QCOMPARE(conteudo(pasta->dbPath()), banco);
         QCOMPARE(guardados(), QStringList());
+        QCOMPARE(conteudo(caminhoBackup()), copia);
     }
 };
 
