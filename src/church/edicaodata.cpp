@@ -357,9 +357,9 @@ namespace {
 // The digits a box has room for from the start of each part to its end.
 constexpr int lugaresDesde[] = {8, 6, 4};
 
-// A text of digits and separators alone, blanks around them allowed, that
-// fits the box from the start of `parte` on: those digits and separators.
-std::optional<QString> comoTeclas(const QString &texto, EdicaoData::Parte parte)
+// A text of digits and separators alone, blanks around them allowed, with
+// at most `lugares` digits: those digits and separators.
+std::optional<QString> comoTeclas(const QString &texto, int lugares)
 {
     static const QRegularExpression teclas(QStringLiteral("\\A[ \\t]*([\\d/.\\-]*)[ \\t]*\\z"));
     const QRegularExpressionMatch m = teclas.match(texto);
@@ -369,9 +369,24 @@ std::optional<QString> comoTeclas(const QString &texto, EdicaoData::Parte parte)
     int digitos = 0;
     for (const QChar c : miolo)
         digitos += EdicaoData::ehDigito(c) ? 1 : 0;
-    if (digitos > lugaresDesde[parte])
+    if (digitos > lugares)
         return std::nullopt;
     return miolo;
+}
+
+// The first place where `longo` is `curto` with one stretch put in, or -1.
+int lugarPosto(const QString &curto, const QString &longo)
+{
+    const int posto = longo.size() - curto.size();
+    if (posto <= 0)
+        return -1;
+    for (int lugar = 0; lugar <= curto.size(); ++lugar) {
+        if (lugar > 0 && curto.at(lugar - 1) != longo.at(lugar - 1))
+            return -1;
+        if (QStringView(longo).mid(lugar + posto) == QStringView(curto).mid(lugar))
+            return lugar;
+    }
+    return -1;
 }
 
 } // namespace
@@ -383,7 +398,7 @@ void EdicaoData::cola(const QString &texto)
         if (colaInteira(texto))
             return;
         // Typed in over the whole text, from the day.
-        if (const std::optional<QString> teclas = comoTeclas(texto, tudo_ ? Dia : atual_))
+        if (const std::optional<QString> teclas = comoTeclas(texto, lugaresDesde[tudo_ ? Dia : atual_]))
             digita(*teclas);
     });
 }
@@ -410,89 +425,93 @@ void EdicaoData::escritaDeFora(const QString &texto)
     const QString antes = exibicao();
     if (texto == antes)
         return;
+    const bool eraIntocada = intocada_;
+    const bool eraAntigo = anoAntigo_;
     pelaPessoa([&] {
         acabouDeSair_.reset();
-        // A tool's insert, replace or delete reaches the box as the whole new
-        // text: each way of reading it as the text before with one stretch
-        // replaced, from `de` up to `ate`, by what stands there now.
-        struct Leitura {
-            int de;
-            int ate;
-            QString posto;
-        };
-        int prefixo = 0;
-        while (prefixo < antes.size() && prefixo < texto.size() && antes.at(prefixo) == texto.at(prefixo))
-            ++prefixo;
-        int sufixo = 0;
-        while (sufixo < antes.size() && sufixo < texto.size()
-               && antes.at(antes.size() - 1 - sufixo) == texto.at(texto.size() - 1 - sufixo))
-            ++sufixo;
-        QVector<Leitura> leituras;
-        for (int de = 0; de <= prefixo; ++de) {
-            for (int fim = 0; fim <= sufixo && de + fim <= antes.size() && de + fim <= texto.size(); ++fim)
-                leituras.append({de, int(antes.size()) - fim, texto.mid(de, texto.size() - de - fim)});
-        }
-        // A date alone, written whole (the first reading) or put anywhere,
-        // takes the whole box.
-        for (const Leitura &l : leituras) {
-            if (colaInteira(l.posto))
-                return;
-        }
-        // A stretch deleted: its places emptied.
-        for (const Leitura &l : leituras) {
-            if (l.posto.isEmpty()) {
-                apagaLugares(l.de, l.ate);
-                return;
-            }
-        }
-        bool soBrancos = true;
-        for (const QChar c : texto) {
-            soBrancos = soBrancos
-                        && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('_') || ehSeparador(c));
-        }
-        // Written blank: the box emptied.
-        if (soBrancos) {
-            esvaziaTudo();
+        // A tool's insert or delete reaches the box as the whole new text.
+        // Read first as an insert, at the first place it may have gone, then
+        // as one stretch deleted, and only then as a text written anew: a
+        // stretch read anywhere else could make a date of the text around it.
+        const int posto = lugarPosto(antes, texto);
+        if (posto >= 0) {
+            escritaPosta(posto, texto.mid(posto, texto.size() - antes.size()));
             return;
         }
-        // The box's own shape, a part or two changed or emptied: the parts as
-        // they stand in it.
-        static const QRegularExpression partes(
-            QStringLiteral("\\A[ \\t]*([\\d_]{0,2})[/.-]([\\d_]{0,2})[/.-]([\\d_]{0,4})[ \\t]*\\z"));
-        const QRegularExpressionMatch m = partes.match(texto);
-        if (m.hasMatch()) {
-            for (int p = Dia; p <= Ano; ++p) {
-                partes_[p] = m.captured(p + 1).remove(QLatin1Char('_'));
-                termina(static_cast<Parte>(p));
-            }
-            digitando_ = false;
-            tudo_ = false;
+        const int tirado = lugarPosto(texto, antes);
+        if (tirado >= 0) {
+            apagaLugares(tirado, tirado + antes.size() - texto.size());
             return;
         }
-        // Digits put in, as keys from where they went: an insert first (the
-        // first place it may have gone), then the whole text as a new one.
-        for (const Leitura &l : leituras) {
-            if (l.de != l.ate)
-                continue;
-            const Parte parte = parteNaPosicao(l.de);
-            const std::optional<QString> teclas = comoTeclas(l.posto, parte);
-            if (!teclas)
-                continue;
-            // Where the caret stands the keys go on from it; elsewhere they
-            // type over the part.
-            if (tudo_ || parte != atual_ || l.de != inicioSelecao())
-                entra(parte);
-            digita(*teclas);
-            return;
-        }
-        if (const std::optional<QString> teclas = comoTeclas(texto, Dia)) {
-            entra(Dia);
-            tudo_ = true;
-            digita(*teclas);
-            return;
-        }
-        // Anything else changes nothing: the box keeps what it showed.
+        escritaInteira(texto);
     });
+    // Keys typed back to what was shown change nothing: a stored date stays
+    // as the window set it, an old year with it.
+    if (exibicao() == antes) {
+        intocada_ = eraIntocada;
+        anoAntigo_ = eraAntigo;
+    }
+}
+
+void EdicaoData::escritaPosta(int lugar, const QString &posto)
+{
+    // A date alone takes the whole box, wherever it went.
+    if (colaInteira(posto))
+        return;
+    // Digits that fit are typed into the part where they went, as by a user
+    // who clicks it and types its digits before that place, then them.
+    const Parte parte = parteNaPosicao(lugar);
+    const QString mostrada = exibicao();
+    QString antesDoLugar;
+    for (int i = inicio[parte]; i < lugar; ++i) {
+        if (ehDigito(mostrada.at(i)))
+            antesDoLugar += mostrada.at(i);
+    }
+    const std::optional<QString> teclas = comoTeclas(posto, lugaresDesde[parte] - antesDoLugar.size());
+    if (!teclas)
+        return;
+    entra(parte);
+    digita(antesDoLugar + *teclas);
+    // Shown as it is read: a one-digit part with its zero, a two-digit year in four.
+    terminaAtual();
+}
+
+void EdicaoData::escritaInteira(const QString &texto)
+{
+    if (colaInteira(texto))
+        return;
+    bool soBrancos = true;
+    for (const QChar c : texto) {
+        soBrancos = soBrancos
+                    && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('_') || ehSeparador(c));
+    }
+    // Written blank: the box emptied.
+    if (soBrancos) {
+        esvaziaTudo();
+        return;
+    }
+    // The box's own shape, a part or two changed or emptied: the parts as
+    // they stand in it.
+    static const QRegularExpression partes(
+        QStringLiteral("\\A[ \\t]*([\\d_]{0,2})[/.-]([\\d_]{0,2})[/.-]([\\d_]{0,4})[ \\t]*\\z"));
+    const QRegularExpressionMatch m = partes.match(texto);
+    if (m.hasMatch()) {
+        for (int p = Dia; p <= Ano; ++p) {
+            partes_[p] = m.captured(p + 1).remove(QLatin1Char('_'));
+            termina(static_cast<Parte>(p));
+        }
+        digitando_ = false;
+        tudo_ = false;
+        return;
+    }
+    // Digits that fit the box, typed over the whole text from the day.
+    if (const std::optional<QString> teclas = comoTeclas(texto, lugaresDesde[Dia])) {
+        entra(Dia);
+        tudo_ = true;
+        digita(*teclas);
+        terminaAtual();
+    }
+    // Anything else changes nothing: the box keeps what it showed.
 }
 
 void EdicaoData::selecionaTudo()

@@ -31,15 +31,22 @@
 //   the day or the month is typed or stepped, so an old roll keeps its dates
 //   and can still be corrected.
 // - A text that does not come from the keys (a paste, or a text written
-//   into the box by a screen reader or a voice-control program) is taken in
-//   one of three ways. A date alone ("31/03/1990", "31.3.90", "31031990",
-//   year first as "1990-03-31", blanks or a time after it allowed) becomes
-//   the whole box, wherever it was put; one that makes no date is shown as
-//   written and a save refuses it. Digits and separators alone that fit the
-//   box from where they go are typed in as keys. Anything else (letters,
-//   other signs, line breaks, two dates, more digits than the box holds)
-//   changes nothing. A text deleted from the box by other means erases the
-//   places it covered.
+//   into the box by a screen reader or a voice-control program) is read for
+//   what was put in. A written text reaches the box whole, so it is read, in
+//   this order, as an insert (nothing removed) at the first place it may
+//   have gone, as one stretch deleted, or as the whole text written anew.
+//   Only what was written counts: the stretch inserted, or the whole new
+//   text. A date alone ("31/03/1990", "31.3.90", "31031990", year first as
+//   "1990-03-31", blanks or a time after it allowed) becomes the whole box,
+//   wherever it went; one that makes no date is shown as written and a save
+//   refuses it. Digits and separators alone that fit are typed in as keys
+//   into the part where they went, after that part's digits before that
+//   place ("20" put before the year's "1980" gives 2020; put before the
+//   day's "10", day 20). Anything else (letters, other signs, line breaks,
+//   two dates, more digits than the part has room for from its start)
+//   changes nothing. A stretch deleted empties the places it covered. A
+//   whole text written blank empties the box, and one in the box's own
+//   shape ("15/__/1980") takes its parts as they stand.
 
 #include <QDate>
 #include <QString>
@@ -113,8 +120,8 @@ public:
     void passo(int passos);
     void cola(const QString &texto);
     // The box's text as written by other means than its keys: the whole new
-    // text, what was there before with something inserted, replaced or
-    // deleted.
+    // text, what was there before with something inserted or deleted, or a
+    // text written anew (a replace is one).
     void escritaDeFora(const QString &texto);
     void selecionaTudo();
     // Into a part, the one left taken as typed so far: a click, Home, End.
@@ -158,6 +165,10 @@ private:
     bool colaInteira(const QString &texto);
     // The places of exibicao() from `de` up to `ate` emptied.
     void apagaLugares(int de, int ate);
+    // What a tool wrote: `posto` inserted at place `lugar` of exibicao(),
+    // or a whole new text.
+    void escritaPosta(int lugar, const QString &posto);
+    void escritaInteira(const QString &texto);
 
     QString partes_[3];
     Parte atual_ = Dia;

@@ -83,6 +83,7 @@ private slots:
     void anos();
     void escritaDeFora_data();
     void escritaDeFora();
+    void escritaEmCadaLugar();
     void datasAntigas();
     void defineVoltaAoDia();
     void apagarNadaNaoMuda();
@@ -288,8 +289,28 @@ void TestEdicaoData::escritaDeFora_data()
                                           << QStringLiteral("15/03/1990") << QStringLiteral("15/03/1990");
     QTest::newRow("digits inserted into an empty box") << QString() << QStringLiteral("1503__/__/____")
                                                        << QStringLiteral("15/03/2026") << QStringLiteral("15/03/2026");
-    QTest::newRow("digits inserted into the year") << data << QStringLiteral("10/04/19802")
-                                                   << QStringLiteral("10/04/2___") << QString();
+    QTest::newRow("a fifth digit inserted into the year") << data << QStringLiteral("10/04/19802") << data << data;
+    // Inserted over 10/04/1980: digits go on into the part where they went,
+    // after its digits before that place; a stretch read anywhere else must
+    // not make a date of the text around it.
+    const auto posto = [&](const char *nome, int lugar, const char *t, const char *resultado) {
+        const QString r = QLatin1String(resultado);
+        QTest::newRow(nome) << data << QString(data).insert(lugar, QLatin1String(t)) << r << r;
+    };
+    posto("20 at the start", 0, "20", "20/04/1980");
+    posto("2512 at the start", 0, "2512", "25/12/1980");
+    posto("5 after the day's 1", 1, "5", "15/04/1980");
+    posto("20 at the year's start", 6, "20", "10/04/2020");
+    posto("25 after the year's 19", 8, "25", "10/04/1925");
+    posto("a date at the start", 0, "15/03/1990", "15/03/1990");
+    QTest::newRow("nine digits written") << data << QStringLiteral("150319901") << data << data;
+    QTest::newRow("the first place deleted") << data << QStringLiteral("0/04/1980") << QStringLiteral("00/04/1980")
+                                             << QString();
+    // A replace reaches the box as a text written anew: no date alone, no change.
+    QTest::newRow("the month replaced by a date") << data << QStringLiteral("10/15/03/1990/1980") << data << data;
+    // Nothing changed: the old year kept as the window set it.
+    QTest::newRow("the year's digits typed back") << QStringLiteral("10/04/1899") << QStringLiteral("10/04/189999")
+                                                  << QStringLiteral("10/04/1899") << QStringLiteral("10/04/1899");
     nada("replaced by a statement", QStringLiteral("' OR 1=1; DROP TABLE TBMembros; --"));
     nada("replaced by 24 nines", QString(24, QLatin1Char('9')));
     nada("nines inserted", hojeMais + QString(24, QLatin1Char('9')));
@@ -315,6 +336,115 @@ void TestEdicaoData::escritaDeFora()
     QCOMPARE(e.texto(), lida);
     // A change of the user's, as a paste is, whenever it changed what is shown.
     QCOMPARE(e.intocada(), mostrada == mostradaAntes);
+}
+
+namespace {
+
+// The date a shown text stands for, as a save reads it: each part's digits,
+// a one-digit day or month with its zero, a two-digit year in four.
+QDate lidaDaTela(const QString &tela)
+{
+    const QStringList p = QString(tela).remove(QLatin1Char('_')).split(QLatin1Char('/'));
+    if (p.size() != 3 || p[0].isEmpty() || p[1].isEmpty() || (p[2].size() != 2 && p[2].size() != 4))
+        return QDate();
+    const int ano = p[2].size() == 2 ? EdicaoData::anoCompleto(p[2].toInt(), EdicaoData::Anos::AteEste)
+                                     : p[2].toInt();
+    const QDate d(ano, p[1].toInt(), p[0].toInt());
+    return d >= EdicaoData::primeiraData() ? d : QDate();
+}
+
+// The state a user reaches from 10/04/1980 by clicking `parte` and typing
+// `digitos`, then leaving the part.
+EdicaoData digitada(EdicaoData::Parte parte, const QString &digitos)
+{
+    EdicaoData e;
+    e.define(QDate(1980, 4, 10));
+    e.entra(parte);
+    aplica(e, digitos);
+    e.terminaAtual();
+    return e;
+}
+
+} // namespace
+
+void TestEdicaoData::escritaEmCadaLugar()
+{
+    // Every insert at every place of 10/04/1980, and every deletion of one
+    // or two places, as a tool writes them: each ends as the reading of
+    // the text says, and what is held is what is shown.
+    const QString data = QStringLiteral("10/04/1980");
+    const int inicio[] = {0, 3, 6};
+    const int lugares[] = {8, 6, 4};
+    const auto parteEm = [](int lugar) {
+        return lugar <= 2 ? EdicaoData::Dia : lugar <= 5 ? EdicaoData::Mes : EdicaoData::Ano;
+    };
+    const auto confere = [&](const QString &escrita, const QString &mostrada, const QString &lida, const char *como) {
+        EdicaoData e;
+        e.define(QDate(1980, 4, 10));
+        e.escritaDeFora(escrita);
+        const QString onde = QStringLiteral("%1 -> %2: shows %3, holds %4")
+                                 .arg(QString::fromLatin1(como), escrita, e.exibicao(), e.texto());
+        QVERIFY2(e.exibicao() == mostrada, qPrintable(onde));
+        QVERIFY2(e.texto() == lida, qPrintable(onde));
+        QVERIFY2(e.date() == lidaDaTela(e.exibicao()), qPrintable(onde));
+        QVERIFY2(e.intocada() == (mostrada == data), qPrintable(onde));
+    };
+    for (const QString &posto : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("20"),
+                                 QStringLiteral("2512"), QStringLiteral("15/03/1990"), QStringLiteral("abc")}) {
+        for (int onde = 0; onde <= data.size(); ++onde) {
+            const QString escrita = data.left(onde) + posto + data.mid(onde);
+            // The first place an insert may have gone, and what it put there:
+            // the box sees only the text after it.
+            const int n = posto.size();
+            int lugar = 0;
+            while (data.left(lugar) + escrita.mid(lugar, n) + data.mid(lugar) != escrita)
+                ++lugar;
+            const QString trecho = escrita.mid(lugar, n);
+            const int digitos = QString(trecho).remove(QRegularExpression(QStringLiteral("[^0-9]"))).size();
+            QString mostrada = data;
+            QString lida = data;
+            if (QRegularExpression(QStringLiteral("\\A\\d{1,2}/\\d{1,2}/\\d{4}\\z")).match(trecho).hasMatch()) {
+                const QDate d = QDate::fromString(trecho, QStringLiteral("d/M/yyyy"));
+                mostrada = lida = d.toString(QStringLiteral("dd/MM/yyyy"));
+            } else if (QRegularExpression(QStringLiteral("\\A[0-9/]+\\z")).match(trecho).hasMatch()) {
+                const EdicaoData::Parte parte = parteEm(lugar);
+                const QString antes = data.mid(inicio[parte], lugar - inicio[parte]).remove(QLatin1Char('/'));
+                if (antes.size() + digitos <= lugares[parte]) {
+                    const EdicaoData e = digitada(parte, antes + trecho);
+                    mostrada = e.exibicao();
+                    lida = e.texto();
+                }
+            }
+            confere(escrita, mostrada, lida, "insert");
+        }
+    }
+    for (int quantos = 1; quantos <= 2; ++quantos) {
+        for (int onde = 0; onde + quantos <= data.size(); ++onde) {
+            const QString escrita = data.left(onde) + data.mid(onde + quantos);
+            int lugar = 0;
+            while (data.left(lugar) + data.mid(lugar + quantos) != escrita)
+                ++lugar;
+            // The places deleted emptied; the digits left in each part as
+            // it reads them.
+            QString partes[3];
+            for (int i = 0; i < data.size(); ++i) {
+                if ((i < lugar || i >= lugar + quantos) && data.at(i).isDigit())
+                    partes[parteEm(i)] += data.at(i);
+            }
+            for (QString *p : {&partes[0], &partes[1]}) {
+                if (p->size() == 1)
+                    p->prepend(QLatin1Char('0'));
+            }
+            if (partes[2].size() == 2)
+                partes[2] = QString::number(EdicaoData::anoCompleto(partes[2].toInt(), EdicaoData::Anos::AteEste));
+            const QString mostrada = partes[0].leftJustified(2, QLatin1Char('_')) + QLatin1Char('/')
+                                     + partes[1].leftJustified(2, QLatin1Char('_')) + QLatin1Char('/')
+                                     + partes[2].leftJustified(4, QLatin1Char('_'));
+            const QDate lida = lidaDaTela(mostrada);
+            confere(escrita, mostrada, lida.isValid() ? lida.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                    "delete");
+        }
+    }
 }
 
 void TestEdicaoData::datasAntigas()

@@ -321,10 +321,14 @@ void TestSeletorData::escritaAcessivel_data()
     // A date alone takes the whole box wherever it went; digits that fit are
     // typed in from where they went; anything else changes nothing.
     const QString dezembro = QStringLiteral("16/12/2026");
+    // A replace reaches the box as a text written anew: the day replaced by
+    // a date is no date alone, and changes nothing.
     const auto linhas = [&](const char *nome, const QString &texto, const QString &mostrada, const QString &lida) {
         for (const char *como : {"set:", "ins:0:", "ins:10:", "rep:0:2:"}) {
+            const bool trocada = QLatin1String(como) == QLatin1String("rep:0:2:");
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(nome), QString::fromLatin1(como))))
-                << dezembro << QString::fromLatin1(como) + texto << mostrada << lida;
+                << dezembro << QString::fromLatin1(como) + texto << (trocada ? dezembro : mostrada)
+                << (trocada ? dezembro : lida);
         }
     };
     const QString marco = QStringLiteral("15/03/1990");
@@ -338,8 +342,19 @@ void TestSeletorData::escritaAcessivel_data()
     linhas("a right-to-left mark", QChar(0x202E) + marco, dezembro, dezembro);
     QTest::newRow("digits into the year") << data << QStringLiteral("rep:6:4:1990") << QStringLiteral("10/04/1990")
                                           << QStringLiteral("10/04/1990");
-    QTest::newRow("a digit after the day types it over") << data << QStringLiteral("ins:2:5")
-                                                         << QStringLiteral("05/04/1980") << QStringLiteral("05/04/1980");
+    // Digits inserted are typed into the part where they went, after its
+    // digits before that place.
+    QTest::newRow("a digit after the day goes on into the month") << data << QStringLiteral("ins:2:5")
+                                                                  << QStringLiteral("10/05/1980")
+                                                                  << QStringLiteral("10/05/1980");
+    QTest::newRow("20 inserted at the start") << data << QStringLiteral("ins:0:20") << QStringLiteral("20/04/1980")
+                                              << QStringLiteral("20/04/1980");
+    QTest::newRow("20 inserted at the year's start") << data << QStringLiteral("ins:6:20")
+                                                     << QStringLiteral("10/04/2020") << QStringLiteral("10/04/2020");
+    QTest::newRow("2512 inserted at the start") << data << QStringLiteral("ins:0:2512") << QStringLiteral("25/12/1980")
+                                                << QStringLiteral("25/12/1980");
+    QTest::newRow("the first place deleted") << data << QStringLiteral("del:0:1") << QStringLiteral("00/04/1980")
+                                             << QString();
 }
 
 void TestSeletorData::escritaAcessivel()
