@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "church/edicaodata.h"
+#include "janeladata.h"
 
 #include <QtTest>
 
@@ -401,36 +402,18 @@ void TestEdicaoData::apagarNadaNaoMuda()
 
 void TestEdicaoData::apagadaTomaDigitos_data()
 {
-    // Today is 15/12/2026. A box emptied by Backspace or Delete (a cut is a
-    // Delete to the rules) is an empty box: the next digit goes into the
-    // part the caret is in, the other parts from today. Each from
-    // 10/04/1980 with the year clicked, as a correction starts.
-    QTest::addColumn<QString>("roteiro");
-    QTest::addColumn<QString>("mostrada");
-    const QString cinco = QStringLiteral("{BS}{BS}{BS}{BS}{BS}");
-    QTest::newRow("Backspace five times, then with slashes") << cinco + QStringLiteral("03/05/1990")
-                                                             << QStringLiteral("03/05/1990");
-    QTest::newRow("Backspace eight times, then the digits") << cinco + QStringLiteral("{BS}{BS}{BS}03051990")
-                                                            << QStringLiteral("03/05/1990");
-    QTest::newRow("Backspace five times, then with Tabs") << cinco + QStringLiteral("03{Tab}05{Tab}1990")
-                                                          << QStringLiteral("03/05/1990");
-    QTest::newRow("one part emptied") << QStringLiteral("{BTab}{BS}7") << QStringLiteral("10/07/1980");
-    QTest::newRow("the year emptied") << QStringLiteral("{BS}85") << QStringLiteral("10/04/1985");
-    QTest::newRow("Delete and Left") << QStringLiteral("{Del}{Left}{Del}{Left}{Del}03051990")
-                                     << QStringLiteral("03/05/1990");
-    QTest::newRow("Delete and Shift+Tab, one digit") << QStringLiteral("{Del}{BTab}{Del}{BTab}{Del}7")
-                                                     << QStringLiteral("07/12/2026");
-    QTest::newRow("emptied, then the year") << cinco + QStringLiteral("{End}1990") << QStringLiteral("15/12/1990");
+    test::correcoesApagando();
 }
 
 void TestEdicaoData::apagadaTomaDigitos()
 {
-    QFETCH(QString, roteiro);
+    QFETCH(QString, teclas);
     QFETCH(QString, mostrada);
     EdicaoData e;
     e.define(QDate(1980, 4, 10));
     e.entra(EdicaoData::Ano);
-    QVERIFY(aplica(e, roteiro));
+    // A cut deletes what a Delete deletes; what it copies is the box's.
+    QVERIFY(aplica(e, teclas.replace(QStringLiteral("{Cut}"), QStringLiteral("{Del}"))));
     // Held as shown, before the part is left and after.
     QCOMPARE(e.texto(), mostrada);
     e.terminaAtual();
