@@ -24,7 +24,7 @@ using tessavar::test::JanelaData;
 
 namespace {
 
-enum class Tecla { D0, D1, D3, D5, D7, D9, Tab, BTab, Esquerda, Direita, Home, End, Barra, Backspace, Delete };
+enum class Tecla { D0, D1, D3, D5, D7, D9, Tab, BTab, Esquerda, Direita, Home, End, Barra, Backspace, Delete, Tudo };
 
 const std::vector<Tecla> todas = {Tecla::D0,       Tecla::D1,     Tecla::D3,       Tecla::D5,      Tecla::D7,
                                   Tecla::D9,       Tecla::Tab,    Tecla::BTab,     Tecla::Esquerda, Tecla::Direita,
@@ -53,6 +53,7 @@ QString nome(Tecla t)
     case Tecla::Barra: return QStringLiteral("/");
     case Tecla::Backspace: return QStringLiteral("{BS}");
     case Tecla::Delete: return QStringLiteral("{Del}");
+    case Tecla::Tudo: return QStringLiteral("{All}");
     default: return QString(digitoDe(t));
     }
 }
@@ -70,6 +71,7 @@ bool aplica(EdicaoData &e, Tecla t)
     case Tecla::Barra: e.separador(); return true;
     case Tecla::Backspace: e.apaga(true); return true;
     case Tecla::Delete: e.apaga(false); return true;
+    case Tecla::Tudo: e.selecionaTudo(); return true;
     default: e.digito(digitoDe(t)); return true;
     }
 }
@@ -89,6 +91,7 @@ void pressiona(Tecla t)
     case Tecla::Barra: QTest::keyClick(w, Qt::Key_Slash, Qt::NoModifier); break;
     case Tecla::Backspace: QTest::keyClick(w, Qt::Key_Backspace); break;
     case Tecla::Delete: QTest::keyClick(w, Qt::Key_Delete); break;
+    case Tecla::Tudo: QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); break;
     default: QTest::keyClick(w, Qt::Key(Qt::Key_0 + digitoDe(t).digitValue())); break;
     }
 }
@@ -141,7 +144,7 @@ struct Visto {
 // it: -1 when the caret did not move on by itself.
 int moveuSo(Tecla t, const Visto &antes, const EdicaoData &depois)
 {
-    return ehDigito(t) && depois.atual() > antes.parte ? int(antes.parte) : -1;
+    return ehDigito(t) && depois.atual() > antes.mostrada ? int(antes.mostrada) : -1;
 }
 
 // What the box must show after a key, from what it showed before; "" when
@@ -172,9 +175,11 @@ QString confere(const EdicaoData &f, Tecla t, const Visto &antes, bool fica)
             parte.remove(QLatin1Char('_'));
             if (!parte.endsWith(digitoDe(t)))
                 return QStringLiteral("the digit did not land in the part shown: ") + mudou();
-            // The other parts stay; in an empty box they become today's.
+            // The other parts stay; in an empty box, or over the whole text
+            // selected, they become today's.
+            const bool novo = antes.vazia || antes.tudo;
             for (int p = EdicaoData::Dia; p <= EdicaoData::Ano; ++p) {
-                const QString esperada = parteMostrada(antes.vazia ? QStringLiteral("15/12/2026") : de, p);
+                const QString esperada = parteMostrada(novo ? QStringLiteral("15/12/2026") : de, p);
                 if (p != antes.mostrada && parteMostrada(depois, p) != esperada)
                     return QStringLiteral("changed another part: ") + mudou();
             }
@@ -313,15 +318,19 @@ void TestPasseioData::sorteadas()
     std::mt19937 sorte(20261215);
     std::uniform_int_distribution<int> qualInicio(0, int(inicios.size()) - 1);
     std::uniform_int_distribution<int> quantas(8, 14);
-    std::uniform_int_distribution<int> qualTecla(0, int(todas.size()) - 1);
+    // Ctrl+A among the keys here too: what is typed or deleted over the
+    // whole text selected.
+    std::vector<Tecla> teclas = todas;
+    teclas.push_back(Tecla::Tudo);
+    std::uniform_int_distribution<int> qualTecla(0, int(teclas.size()) - 1);
     for (int n = 0; n < 300000; ++n) {
         const Inicio &i = inicios[size_t(qualInicio(sorte))];
         EdicaoData e = comeca(i);
         int feita = -1;
         QString caminho;
-        const int teclas = quantas(sorte);
-        for (int k = 0; k < teclas; ++k) {
-            const Tecla t = todas[size_t(qualTecla(sorte))];
+        const int quantasTeclas = quantas(sorte);
+        for (int k = 0; k < quantasTeclas; ++k) {
+            const Tecla t = teclas[size_t(qualTecla(sorte))];
             caminho += nome(t);
             const Visto antes(e, feita);
             const bool fica = aplica(e, t);
