@@ -210,9 +210,13 @@ void EdicaoData::digito(QChar c)
         // Typed over the whole text: a new date.
         if (tudo_)
             esvaziaTudo();
-        // An empty box typed into starts from today: the other parts are today's.
-        if (vazia())
+        // An empty box typed into starts from today: the other parts are
+        // today's, and the part the caret is in is typed anew, also in a box
+        // that Backspace, Delete or a cut has just emptied.
+        if (vazia()) {
             poePartes(hoje());
+            digitando_ = false;
+        }
         QString &p = partes_[atual_];
         if (!digitando_) {
             // A part the caret came into is typed over.

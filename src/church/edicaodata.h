@@ -24,7 +24,9 @@
 //   to this year's last two digits this century's, above them the last
 //   one's (85 -> 1985, 07 -> 2007); in a box whose dates may lie ahead, at
 //   most twenty years ahead of this one (46 -> 2046, 47 -> 1947 in 2026).
-// - Typing, a step or the wheel in an empty box start from today.
+// - Typing, a step or the wheel in an empty box start from today. A box
+//   emptied by Backspace, Delete or a cut is as empty: the next digit goes
+//   into the part the caret is in, the other parts from today.
 // - A year typed or stepped is never before 1900: a step stops at
 //   01/01/1900 and a typed one is refused (antesDoInicio). A date the window
 //   sets is shown whatever its year, and its year stays as it was when only

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "church/edicaodata.h"
+#include "janeladata.h"
 
 #include <QtTest>
 
@@ -87,6 +88,8 @@ private slots:
     void datasAntigas();
     void defineVoltaAoDia();
     void apagarNadaNaoMuda();
+    void apagadaTomaDigitos_data();
+    void apagadaTomaDigitos();
 };
 
 void TestEdicaoData::teclas_data()
@@ -204,26 +207,29 @@ void TestEdicaoData::teclas()
 
 void TestEdicaoData::anos_data()
 {
-    // Today is 15/12/2026.
+    // Today is 15/12/2026, unless the row's clock says another year.
     QTest::addColumn<int>("anos");
     QTest::addColumn<QString>("roteiro");
     QTest::addColumn<QString>("lida");
+    QTest::addColumn<int>("esteAno");
     const int ateEste = static_cast<int>(EdicaoData::Anos::AteEste);
     const int proximos = static_cast<int>(EdicaoData::Anos::Proximos);
-    QTest::newRow("past: 85") << ateEste << QStringLiteral("1/2/85") << QStringLiteral("01/02/1985");
-    QTest::newRow("past: this year's") << ateEste << QStringLiteral("1/2/26") << QStringLiteral("01/02/2026");
-    QTest::newRow("past: the year after") << ateEste << QStringLiteral("1/2/27") << QStringLiteral("01/02/1927");
-    QTest::newRow("ahead: a term's end") << proximos << QStringLiteral("9/2/29") << QStringLiteral("09/02/2029");
-    QTest::newRow("ahead: an assembly") << proximos << QStringLiteral("24/1/27") << QStringLiteral("24/01/2027");
-    QTest::newRow("ahead: a year gone by") << proximos << QStringLiteral("1/2/98") << QStringLiteral("01/02/1998");
-    QTest::newRow("ahead: 49 years on is gone by") << proximos << QStringLiteral("1/1/75")
-                                                   << QStringLiteral("01/01/1975");
-    QTest::newRow("ahead: twenty years on") << proximos << QStringLiteral("1/2/46") << QStringLiteral("01/02/2046");
-    QTest::newRow("ahead: twenty-one years on") << proximos << QStringLiteral("1/2/47")
-                                                << QStringLiteral("01/02/1947");
-    QTest::newRow("ahead: pasted") << proximos << QStringLiteral("{Paste 9/2/29}") << QStringLiteral("09/02/2029");
-    QTest::newRow("ahead: four digits as typed") << proximos << QStringLiteral("1/2/1929")
-                                                 << QStringLiteral("01/02/1929");
+    const auto linha = [](const char *nome, int anos, const QString &roteiro, const QString &lida, int esteAno = 2026) {
+        QTest::newRow(nome) << anos << roteiro << lida << esteAno;
+    };
+    linha("past: 85", ateEste, QStringLiteral("1/2/85"), QStringLiteral("01/02/1985"));
+    linha("past: this year's", ateEste, QStringLiteral("1/2/26"), QStringLiteral("01/02/2026"));
+    linha("past: the year after", ateEste, QStringLiteral("1/2/27"), QStringLiteral("01/02/1927"));
+    linha("ahead: a term's end", proximos, QStringLiteral("9/2/29"), QStringLiteral("09/02/2029"));
+    linha("ahead: an assembly", proximos, QStringLiteral("24/1/27"), QStringLiteral("24/01/2027"));
+    linha("ahead: a year gone by", proximos, QStringLiteral("1/2/98"), QStringLiteral("01/02/1998"));
+    linha("ahead: 49 years on is gone by", proximos, QStringLiteral("1/1/75"), QStringLiteral("01/01/1975"));
+    linha("ahead: twenty years on", proximos, QStringLiteral("1/2/46"), QStringLiteral("01/02/2046"));
+    linha("ahead: twenty-one years on", proximos, QStringLiteral("1/2/47"), QStringLiteral("01/02/1947"));
+    linha("ahead: pasted", proximos, QStringLiteral("{Paste 9/2/29}"), QStringLiteral("09/02/2029"));
+    linha("ahead: four digits as typed", proximos, QStringLiteral("1/2/1929"), QStringLiteral("01/02/1929"));
+    linha("ahead: 03 in 2085 is the next century's", proximos, QStringLiteral("1/2/03"),
+          QStringLiteral("01/02/2103"), 2085);
 }
 
 void TestEdicaoData::anos()
@@ -231,6 +237,8 @@ void TestEdicaoData::anos()
     QFETCH(int, anos);
     QFETCH(QString, roteiro);
     QFETCH(QString, lida);
+    QFETCH(int, esteAno);
+    fixaRelogio(QDateTime(QDate(esteAno, 12, 15), QTime(9, 0)));
     EdicaoData e(static_cast<EdicaoData::Anos>(anos));
     aplica(e, roteiro);
     // Read before the part is left, and after.
@@ -520,6 +528,28 @@ void TestEdicaoData::apagarNadaNaoMuda()
     aplica(e, QStringLiteral("{All}{BS}"));
     QVERIFY(!e.intocada());
     QVERIFY(e.vazia());
+}
+
+void TestEdicaoData::apagadaTomaDigitos_data()
+{
+    test::correcoesApagando();
+}
+
+void TestEdicaoData::apagadaTomaDigitos()
+{
+    QFETCH(QString, teclas);
+    QFETCH(QString, mostrada);
+    EdicaoData e;
+    e.define(QDate(1980, 4, 10));
+    e.entra(EdicaoData::Ano);
+    // A cut deletes what a Delete deletes; what it copies is the box's.
+    QVERIFY(aplica(e, teclas.replace(QStringLiteral("{Cut}"), QStringLiteral("{Del}"))));
+    // Held as shown, before the part is left and after.
+    QCOMPARE(e.texto(), mostrada);
+    e.terminaAtual();
+    QCOMPARE(e.exibicao(), mostrada);
+    QCOMPARE(e.texto(), mostrada);
+    QVERIFY(!e.intocada());
 }
 
 QTEST_GUILESS_MAIN(TestEdicaoData)

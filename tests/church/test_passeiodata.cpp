@@ -1,8 +1,10 @@
 // Every short sequence of keys at every point of a date box: through the
-// typing rules, from an empty box and from a date with the caret in each
-// part, checking what the user can see after every key; and a shorter walk
-// through the widget itself, with real key events, checking that its text,
-// caret and focus follow the rules key for key.
+// typing rules, from an empty box, from a date and from a stored date
+// before 1900 with the caret in each part, and in a box whose dates lie
+// ahead, checking what the user can see after every key; seeded random
+// longer sequences beside it; and a shorter walk through the widget itself,
+// with real key events, checking that its text, caret and focus follow the
+// rules key for key.
 
 #include "base/clock.h"
 #include "church/edicaodata.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <random>
 #include <vector>
 
 using namespace tessavar;
@@ -21,21 +24,21 @@ using tessavar::test::JanelaData;
 
 namespace {
 
-enum class Tecla { D0, D1, D3, D9, Tab, BTab, Esquerda, Direita, Barra, Backspace, Delete };
+enum class Tecla { D0, D1, D3, D5, D7, D9, Tab, BTab, Esquerda, Direita, Home, End, Barra, Backspace, Delete, Tudo };
 
-const std::vector<Tecla> todas = {Tecla::D0,       Tecla::D1,      Tecla::D3,    Tecla::D9,
-                                  Tecla::Tab,      Tecla::BTab,    Tecla::Esquerda, Tecla::Direita,
-                                  Tecla::Barra,    Tecla::Backspace, Tecla::Delete};
+const std::vector<Tecla> todas = {Tecla::D0,       Tecla::D1,     Tecla::D3,       Tecla::D5,      Tecla::D7,
+                                  Tecla::D9,       Tecla::Tab,    Tecla::BTab,     Tecla::Esquerda, Tecla::Direita,
+                                  Tecla::Home,     Tecla::End,    Tecla::Barra,    Tecla::Backspace, Tecla::Delete};
 
 bool ehDigito(Tecla t)
 {
-    return t == Tecla::D0 || t == Tecla::D1 || t == Tecla::D3 || t == Tecla::D9;
+    return t <= Tecla::D9;
 }
 
 QChar digitoDe(Tecla t)
 {
-    return t == Tecla::D0 ? QLatin1Char('0') : t == Tecla::D1 ? QLatin1Char('1') : t == Tecla::D3 ? QLatin1Char('3')
-                                                                                                    : QLatin1Char('9');
+    static const char digitos[] = {'0', '1', '3', '5', '7', '9'};
+    return QLatin1Char(digitos[int(t)]);
 }
 
 QString nome(Tecla t)
@@ -45,9 +48,12 @@ QString nome(Tecla t)
     case Tecla::BTab: return QStringLiteral("{BTab}");
     case Tecla::Esquerda: return QStringLiteral("{Left}");
     case Tecla::Direita: return QStringLiteral("{Right}");
+    case Tecla::Home: return QStringLiteral("{Home}");
+    case Tecla::End: return QStringLiteral("{End}");
     case Tecla::Barra: return QStringLiteral("/");
     case Tecla::Backspace: return QStringLiteral("{BS}");
     case Tecla::Delete: return QStringLiteral("{Del}");
+    case Tecla::Tudo: return QStringLiteral("{All}");
     default: return QString(digitoDe(t));
     }
 }
@@ -60,9 +66,12 @@ bool aplica(EdicaoData &e, Tecla t)
     case Tecla::BTab: return e.tab(false);
     case Tecla::Esquerda: e.esquerda(); return true;
     case Tecla::Direita: e.direita(); return true;
+    case Tecla::Home: e.entra(EdicaoData::Dia); return true;
+    case Tecla::End: e.entra(EdicaoData::Ano); return true;
     case Tecla::Barra: e.separador(); return true;
     case Tecla::Backspace: e.apaga(true); return true;
     case Tecla::Delete: e.apaga(false); return true;
+    case Tecla::Tudo: e.selecionaTudo(); return true;
     default: e.digito(digitoDe(t)); return true;
     }
 }
@@ -77,9 +86,12 @@ void pressiona(Tecla t)
     case Tecla::BTab: QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier); break;
     case Tecla::Esquerda: QTest::keyClick(w, Qt::Key_Left); break;
     case Tecla::Direita: QTest::keyClick(w, Qt::Key_Right); break;
+    case Tecla::Home: QTest::keyClick(w, Qt::Key_Home); break;
+    case Tecla::End: QTest::keyClick(w, Qt::Key_End); break;
     case Tecla::Barra: QTest::keyClick(w, Qt::Key_Slash, Qt::NoModifier); break;
     case Tecla::Backspace: QTest::keyClick(w, Qt::Key_Backspace); break;
     case Tecla::Delete: QTest::keyClick(w, Qt::Key_Delete); break;
+    case Tecla::Tudo: QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); break;
     default: QTest::keyClick(w, Qt::Key(Qt::Key_0 + digitoDe(t).digitValue())); break;
     }
 }
@@ -93,8 +105,9 @@ QString parteMostrada(const QString &mostrada, int parte)
 }
 
 // The date a finished box shows, as its user reads it: every place a digit,
-// a day its month has, a year from 1900 on (every year of these walks that
-// is not the starting one was typed).
+// a day its month has, a year from 1900 on. The one year before it that the
+// walks show is 1880, which the window set: no key of theirs types an 8, so
+// every other year was typed.
 QDate lida(const QString &mostrada)
 {
     for (int i = 0; i < mostrada.size(); ++i) {
@@ -102,13 +115,99 @@ QDate lida(const QString &mostrada)
             return QDate();
     }
     const QDate d(mostrada.mid(6, 4).toInt(), mostrada.mid(3, 2).toInt(), mostrada.mid(0, 2).toInt());
-    return d.isValid() && d >= QDate(1900, 1, 1) ? d : QDate();
+    return d.isValid() && (d >= QDate(1900, 1, 1) || d.year() == 1880) ? d : QDate();
+}
+
+// What the user sees of the box before a key, and whether the caret has
+// just moved on by itself (the key before was a digit that took it into
+// the next part): `feita` is then the part just typed.
+struct Visto {
+    QString texto;
+    EdicaoData::Parte parte; // where the caret is, as the rules keep it
+    EdicaoData::Parte mostrada; // the part the caret or selection is shown in
+    bool tudo;
+    bool anoCheio; // the caret after a year typed whole
+    bool vazia;
+    int feita; // -1: none
+
+    Visto(const EdicaoData &e, int feita_)
+        : texto(e.exibicao()), parte(e.atual()),
+          // A selection of the whole text is typed over from the day.
+          mostrada(e.tudo() ? EdicaoData::Dia : EdicaoData::parteNaPosicao(e.inicioSelecao())), tudo(e.tudo()),
+          anoCheio(!e.tudo() && e.tamanhoSelecao() == 0 && e.inicioSelecao() == 10), vazia(e.vazia()),
+          feita(feita_)
+    {
+    }
+};
+
+// The part a digit just typed took the caret out of, as the screen shows
+// it: -1 when the caret did not move on by itself.
+int moveuSo(Tecla t, const Visto &antes, const EdicaoData &depois)
+{
+    return ehDigito(t) && depois.atual() > antes.mostrada ? int(antes.mostrada) : -1;
+}
+
+// What the box must show after a key, from what it showed before; "" when
+// all is well.
+QString confere(const EdicaoData &f, Tecla t, const Visto &antes, bool fica)
+{
+    const QString &de = antes.texto;
+    const QString depois = f.exibicao();
+    const auto mudou = [&] { return de + QStringLiteral(" -> ") + depois; };
+    // The box is left only by Tab from the year or Shift+Tab from the
+    // day, as the caret was shown, and never right after it moved on.
+    const bool sai = antes.feita < 0 && ((t == Tecla::Tab && antes.parte == EdicaoData::Ano)
+                                         || (t == Tecla::BTab && antes.parte == EdicaoData::Dia));
+    if (fica == sai)
+        return fica ? QStringLiteral("stayed in the box") : QStringLiteral("left the box");
+    // A year never holds more than four digits.
+    if (depois.size() != 10)
+        return QStringLiteral("shows ") + depois;
+    if (ehDigito(t)) {
+        // A fifth digit of a year typed whole changes nothing.
+        if (antes.anoCheio) {
+            if (depois != de)
+                return QStringLiteral("a year's fifth digit changed it: ") + mudou();
+        } else {
+            // The digit lands where the caret was shown: it is the last
+            // digit of that part, even when the caret then moved on.
+            QString parte = parteMostrada(depois, antes.mostrada);
+            parte.remove(QLatin1Char('_'));
+            if (!parte.endsWith(digitoDe(t)))
+                return QStringLiteral("the digit did not land in the part shown: ") + mudou();
+            // The other parts stay; in an empty box, or over the whole text
+            // selected, they become today's.
+            const bool novo = antes.vazia || antes.tudo;
+            for (int p = EdicaoData::Dia; p <= EdicaoData::Ano; ++p) {
+                const QString esperada = parteMostrada(novo ? QStringLiteral("15/12/2026") : de, p);
+                if (p != antes.mostrada && parteMostrada(depois, p) != esperada)
+                    return QStringLiteral("changed another part: ") + mudou();
+            }
+        }
+    }
+    // Backspace and Delete change only the part the caret was shown in;
+    // Backspace right after the caret moved on by itself, only the part just
+    // typed. The one exception is the whole text selected, which they may
+    // empty at once.
+    if ((t == Tecla::Backspace || t == Tecla::Delete) && !antes.tudo) {
+        const int apagada = t == Tecla::Backspace && antes.feita >= 0 ? antes.feita : int(antes.mostrada);
+        for (int p = EdicaoData::Dia; p <= EdicaoData::Ano; ++p) {
+            if (p != apagada && parteMostrada(depois, p) != parteMostrada(de, p))
+                return QStringLiteral("deleted in another part: ") + mudou();
+        }
+    }
+    // The date held is the one the box shows, once the part being typed
+    // is finished, as a save finishes it.
+    EdicaoData terminada = f;
+    terminada.terminaAtual();
+    if (terminada.date() != lida(terminada.exibicao()) || f.date() != terminada.date())
+        return QStringLiteral("holds ") + f.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" showing ")
+               + terminada.exibicao();
+    return QString();
 }
 
 // Walks every sequence of up to `profundidade` keys from `e`, checking after
-// each key what the box must show. `moveuSo` tells that the caret has just
-// moved on by itself, as seen on the screen: the key before was a digit
-// that took the caret into the next part.
+// each key what the box must show.
 class Passeio {
 public:
     explicit Passeio(const std::vector<Tecla> &teclas_) : teclas(teclas_) {}
@@ -116,77 +215,64 @@ public:
     long sequencias = 0;
     QString falha;
 
-    void anda(const EdicaoData &e, int profundidade, bool moveuSo, const QString &caminho)
+    void anda(const EdicaoData &e, int profundidade, int feita)
     {
         for (const Tecla t : teclas) {
             if (!falha.isEmpty())
                 return;
             EdicaoData f = e;
-            const QString antes = f.exibicao();
-            const EdicaoData::Parte parteAntes = f.atual();
-            const bool vaziaAntes = f.vazia();
+            const Visto antes(f, feita);
             const bool fica = aplica(f, t);
-            const QString onde = caminho + nome(t);
             ++sequencias;
-            confere(f, t, onde, antes, parteAntes, vaziaAntes, moveuSo, fica);
+            caminho.push_back(t);
+            const QString erro = confere(f, t, antes, fica);
+            if (!erro.isEmpty()) {
+                for (const Tecla k : caminho)
+                    falha += nome(k);
+                falha += QStringLiteral(": ") + erro;
+                return;
+            }
             // The keys after leaving the box are not the box's.
             if (fica && profundidade > 1)
-                anda(f, profundidade - 1, ehDigito(t) && f.atual() > parteAntes, onde);
+                anda(f, profundidade - 1, moveuSo(t, antes, f));
+            caminho.pop_back();
         }
     }
 
 private:
-    void erro(const QString &onde, const QString &o_que)
-    {
-        if (falha.isEmpty())
-            falha = onde + QStringLiteral(": ") + o_que;
-    }
-
-    void confere(const EdicaoData &f, Tecla t, const QString &onde, const QString &antes, EdicaoData::Parte parteAntes,
-                 bool vaziaAntes, bool moveuSo, bool fica)
-    {
-        // The box is left only by Tab from the year or Shift+Tab from the
-        // day, as the caret was shown, and never right after it moved on.
-        const bool sai = !moveuSo && ((t == Tecla::Tab && parteAntes == EdicaoData::Ano)
-                                      || (t == Tecla::BTab && parteAntes == EdicaoData::Dia));
-        if (fica == sai)
-            erro(onde, fica ? QStringLiteral("stayed in the box") : QStringLiteral("left the box"));
-        const QString depois = f.exibicao();
-        // A year never holds more than four digits.
-        if (depois.size() != 10)
-            erro(onde, QStringLiteral("shows ") + depois);
-        // A digit changes only the part the caret was shown in; in an empty
-        // box the others become today's.
-        if (ehDigito(t)) {
-            for (int p = EdicaoData::Dia; p <= EdicaoData::Ano; ++p) {
-                if (p == parteAntes)
-                    continue;
-                const QString esperada = parteMostrada(vaziaAntes ? QStringLiteral("15/12/2026") : antes, p);
-                if (parteMostrada(depois, p) != esperada)
-                    erro(onde, QStringLiteral("changed another part: ") + antes + QStringLiteral(" -> ") + depois);
-            }
-        }
-        // The date held is the one the box shows, once the part being typed
-        // is finished, as a save finishes it.
-        EdicaoData terminada = f;
-        terminada.terminaAtual();
-        if (terminada.date() != lida(terminada.exibicao()) || f.date() != terminada.date())
-            erro(onde, QStringLiteral("holds ") + f.date().toString(QStringLiteral("dd/MM/yyyy"))
-                           + QStringLiteral(" showing ") + terminada.exibicao());
-    }
+    std::vector<Tecla> caminho;
 };
 
 struct Inicio {
     const char *nome;
     QDate data;
     EdicaoData::Parte parte;
+    EdicaoData::Anos anos;
 };
 
+// An empty box, a date, a stored date before 1900 (its day and month can be
+// typed, its year is kept), in each part; and a box whose dates lie ahead.
 const std::vector<Inicio> inicios = {
-    {"empty, day", QDate(), EdicaoData::Dia},         {"empty, month", QDate(), EdicaoData::Mes},
-    {"empty, year", QDate(), EdicaoData::Ano},        {"10/04/1980, day", QDate(1980, 4, 10), EdicaoData::Dia},
-    {"10/04/1980, month", QDate(1980, 4, 10), EdicaoData::Mes}, {"10/04/1980, year", QDate(1980, 4, 10), EdicaoData::Ano},
+    {"empty, day", QDate(), EdicaoData::Dia, EdicaoData::Anos::AteEste},
+    {"empty, month", QDate(), EdicaoData::Mes, EdicaoData::Anos::AteEste},
+    {"empty, year", QDate(), EdicaoData::Ano, EdicaoData::Anos::AteEste},
+    {"10/04/1980, day", QDate(1980, 4, 10), EdicaoData::Dia, EdicaoData::Anos::AteEste},
+    {"10/04/1980, month", QDate(1980, 4, 10), EdicaoData::Mes, EdicaoData::Anos::AteEste},
+    {"10/04/1980, year", QDate(1980, 4, 10), EdicaoData::Ano, EdicaoData::Anos::AteEste},
+    {"stored 10/04/1880, day", QDate(1880, 4, 10), EdicaoData::Dia, EdicaoData::Anos::AteEste},
+    {"stored 10/04/1880, month", QDate(1880, 4, 10), EdicaoData::Mes, EdicaoData::Anos::AteEste},
+    {"stored 10/04/1880, year", QDate(1880, 4, 10), EdicaoData::Ano, EdicaoData::Anos::AteEste},
+    {"years ahead, empty, day", QDate(), EdicaoData::Dia, EdicaoData::Anos::Proximos},
+    {"years ahead, 10/04/1980, year", QDate(1980, 4, 10), EdicaoData::Ano, EdicaoData::Anos::Proximos},
 };
+
+EdicaoData comeca(const Inicio &i)
+{
+    EdicaoData e(i.anos);
+    e.define(i.data);
+    e.entra(i.parte);
+    return e;
+}
 
 } // namespace
 
@@ -197,32 +283,65 @@ private slots:
     void cleanup() { fixaRelogio(QDateTime()); }
     void regras_data();
     void regras();
+    void sorteadas();
     void caixa_data();
     void caixa();
 };
 
 void TestPasseioData::regras_data()
 {
-    // Every sequence of up to six keys from the day, where typing starts,
-    // and of up to five from the other parts: a few seconds in all.
+    // Every sequence of up to five of the fifteen keys from each start, and
+    // of up to six from the year of a date, where a correction by Backspace
+    // starts and the shortest emptying and retyping (Delete, Left, Delete,
+    // Left, Delete, a digit) ends: some fifteen seconds in all here, the
+    // depth-six walk most of it.
     QTest::addColumn<int>("indice");
     QTest::addColumn<int>("profundidade");
     for (int i = 0; i < int(inicios.size()); ++i)
-        QTest::newRow(inicios[i].nome) << i << (inicios[i].parte == EdicaoData::Dia ? 6 : 5);
+        QTest::newRow(inicios[i].nome) << i << (qstrcmp(inicios[i].nome, "10/04/1980, year") == 0 ? 6 : 5);
 }
 
 void TestPasseioData::regras()
 {
     QFETCH(int, indice);
     QFETCH(int, profundidade);
-    const Inicio &i = inicios[indice];
-    EdicaoData e;
-    e.define(i.data);
-    e.entra(i.parte);
     Passeio passeio(todas);
-    passeio.anda(e, profundidade, false, QString());
+    passeio.anda(comeca(inicios[indice]), profundidade, -1);
     QVERIFY2(passeio.falha.isEmpty(), qPrintable(passeio.falha));
     QVERIFY(passeio.sequencias > 100000);
+}
+
+void TestPasseioData::sorteadas()
+{
+    // Longer sequences than the walk reaches: 300,000 of 8 to 14 keys, each
+    // from one of the starts, always the same ones (a fixed seed).
+    std::mt19937 sorte(20261215);
+    std::uniform_int_distribution<int> qualInicio(0, int(inicios.size()) - 1);
+    std::uniform_int_distribution<int> quantas(8, 14);
+    // Ctrl+A among the keys here too: what is typed or deleted over the
+    // whole text selected.
+    std::vector<Tecla> teclas = todas;
+    teclas.push_back(Tecla::Tudo);
+    std::uniform_int_distribution<int> qualTecla(0, int(teclas.size()) - 1);
+    for (int n = 0; n < 300000; ++n) {
+        const Inicio &i = inicios[size_t(qualInicio(sorte))];
+        EdicaoData e = comeca(i);
+        int feita = -1;
+        QString caminho;
+        const int quantasTeclas = quantas(sorte);
+        for (int k = 0; k < quantasTeclas; ++k) {
+            const Tecla t = teclas[size_t(qualTecla(sorte))];
+            caminho += nome(t);
+            const Visto antes(e, feita);
+            const bool fica = aplica(e, t);
+            const QString erro = confere(e, t, antes, fica);
+            QVERIFY2(erro.isEmpty(), qPrintable(QLatin1String(i.nome) + QStringLiteral(": ") + caminho
+                                                + QStringLiteral(": ") + erro));
+            if (!fica)
+                break;
+            feita = moveuSo(t, antes, e);
+        }
+    }
 }
 
 void TestPasseioData::caixa_data()
@@ -234,24 +353,32 @@ void TestPasseioData::caixa_data()
 
 void TestPasseioData::caixa()
 {
-    // Every sequence of up to five keys of a smaller set, each pressed on
-    // the widget that has the focus, against the rules fed the same keys.
+    // Every sequence of up to four keys of a smaller set, each pressed on
+    // the widget that has the focus, against the rules fed the same keys;
+    // the box reached by Tab from the one before it, as a user reaches it.
     QFETCH(int, indice);
     const Inicio &i = inicios[indice];
-    const std::vector<Tecla> teclas = {Tecla::D1, Tecla::D9, Tecla::Tab, Tecla::BTab, Tecla::Esquerda, Tecla::Backspace};
+    const std::vector<Tecla> teclas = {Tecla::D1,       Tecla::D5,        Tecla::D9,     Tecla::Tab,
+                                       Tecla::BTab,     Tecla::Esquerda,  Tecla::Home,   Tecla::End,
+                                       Tecla::Backspace, Tecla::Delete};
     JanelaData j;
+    j.d->defineAnos(i.anos);
     QVERIFY(test::mostraAtiva(&j.janela));
     QLineEdit *texto = j.d->lineEdit();
-    const int profundidade = 5;
+    const int profundidade = 4;
     long total = 1;
     for (int k = 0; k < profundidade; ++k)
         total *= long(teclas.size());
     for (long n = 0; n < total; ++n) {
-        j.d->setFocus(Qt::OtherFocusReason);
+        j.antes->setFocus(Qt::OtherFocusReason);
         j.d->defineData(i.data);
-        j.d->selecionaParte(i.parte);
-        EdicaoData e;
+        QTest::keyClick(j.antes, Qt::Key_Tab);
+        QVERIFY(j.d->hasFocus());
+        if (i.parte != EdicaoData::Dia)
+            j.d->selecionaParte(i.parte);
+        EdicaoData e(i.anos);
         e.define(i.data);
+        e.chegaPorTab(true);
         e.entra(i.parte);
         QString caminho;
         long resto = n;
@@ -262,7 +389,12 @@ void TestPasseioData::caixa()
             pressiona(t);
             const bool fica = aplica(e, t);
             const QByteArray onde = caminho.toUtf8();
-            QVERIFY2(j.d->hasFocus() == fica, onde.constData());
+            // The focus is where the key sent it: still in the box, or in
+            // the box after it (Tab) or before it (Shift+Tab); no key
+            // reaches either of them.
+            QWidget *focada = fica ? static_cast<QWidget *>(j.d) : t == Tecla::Tab ? j.outra : j.antes;
+            QVERIFY2(QApplication::focusWidget() == focada, onde.constData());
+            QVERIFY2(j.antes->text().isEmpty() && j.outra->text().isEmpty(), onde.constData());
             QVERIFY2(j.d->text() == e.exibicao(), onde.constData());
             if (!fica)
                 break;
@@ -274,8 +406,6 @@ void TestPasseioData::caixa()
                 QVERIFY2(texto->selectedText().size() == e.tamanhoSelecao(), onde.constData());
             }
         }
-        // No key ever reached the boxes around it.
-        QVERIFY2(j.antes->text().isEmpty() && j.outra->text().isEmpty(), qPrintable(caminho));
     }
 }
 

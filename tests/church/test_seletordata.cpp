@@ -36,6 +36,8 @@ private slots:
     void escritaAcessivel_data();
     void escritaAcessivel();
     void guardadaAntiga();
+    void apagadaTomaDigitos_data();
+    void apagadaTomaDigitos();
 };
 
 void TestSeletorData::dataPorPartes_data()
@@ -420,6 +422,39 @@ void TestSeletorData::guardadaAntiga()
     QVERIFY(d->deixaOGuardado());
     test::teclas(QStringLiteral("1"), d);
     QVERIFY(!d->deixaOGuardado());
+}
+
+void TestSeletorData::apagadaTomaDigitos_data()
+{
+    // Real keys, the year clicked.
+    test::correcoesApagando();
+}
+
+void TestSeletorData::apagadaTomaDigitos()
+{
+    QFETCH(QString, teclas);
+    QFETCH(QString, mostrada);
+    JanelaData j;
+    SeletorData *d = j.d;
+    d->defineTexto(QStringLiteral("10/04/1980"));
+    QVERIFY(test::mostraAtiva(&j.janela));
+    QSignalSpy mudou(d, &SeletorData::dateChanged);
+    test::clicaNaData(d, 'y');
+    const QStringList pedacos = teclas.split(QStringLiteral("{Cut}"));
+    for (int i = 0; i < pedacos.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(d, Qt::Key_X, Qt::ControlModifier);
+        test::teclas(pedacos.at(i), d);
+    }
+    // Shown and held as typed, while the focus is in the box and after it left.
+    QVERIFY(d->hasFocus());
+    QCOMPARE(d->texto(), mostrada);
+    j.outra->setFocus();
+    QCOMPARE(d->text(), mostrada);
+    QCOMPARE(d->texto(), mostrada);
+    QVERIFY(!mudou.isEmpty());
+    QCOMPARE(mudou.last().at(0).toDate(), d->date());
+    QVERIFY(j.antes->text().isEmpty() && j.outra->text().isEmpty());
 }
 
 QTEST_MAIN(TestSeletorData)
