@@ -47,6 +47,12 @@ Achado achadoDe(const DbError &e)
 {
     if (e.number() == erro::BaseMotor + SQLITE_CORRUPT)
         return Achado::Paginas;
+    // A page of the table list that fails its check reads back as zeros, and
+    // the statements kept in it come out cut short: the engine says the list
+    // is malformed, as an error of their text, not as a damaged page.
+    if (e.number() == erro::BaseMotor + SQLITE_ERROR
+        && e.description().startsWith(QLatin1String("malformed database schema")))
+        return Achado::Paginas;
     if (e.number() == erro::BaseMotor + SQLITE_NOTADB)
         return Achado::NaoAbre;
     return Achado::Ilegivel;
