@@ -431,6 +431,7 @@ void EdicaoData::escritaDeFora(const QString &texto)
         return;
     const bool eraIntocada = intocada_;
     const bool eraAntigo = anoAntigo_;
+    const QString anoAntes = partes_[Ano];
     pelaPessoa([&] {
         acabouDeSair_.reset();
         // A tool's insert or delete reaches the box as the whole new text.
@@ -450,11 +451,13 @@ void EdicaoData::escritaDeFora(const QString &texto)
         escritaInteira(texto);
     });
     // Keys typed back to what was shown change nothing: a stored date stays
-    // as the window set it, an old year with it.
-    if (exibicao() == antes) {
+    // as the window set it. The digits of a year before the place written
+    // are typed again one by one; a year that comes out as it was is still
+    // the one the window set, an old one with it.
+    if (exibicao() == antes)
         intocada_ = eraIntocada;
+    if (partes_[Ano] == anoAntes)
         anoAntigo_ = eraAntigo;
-    }
 }
 
 void EdicaoData::escritaPosta(int lugar, const QString &posto)

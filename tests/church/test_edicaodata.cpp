@@ -496,6 +496,15 @@ void TestEdicaoData::datasAntigas()
     e.define(QDate(1899, 4, 10));
     e.escritaDeFora(QStringLiteral("31/12/1850"));
     QVERIFY(e.antesDoInicio());
+    // A digit a tool puts after the old year is its fifth: the year's digits
+    // before it are typed again as they were, and the year stays the one the
+    // window set, with the day typed before it finished.
+    e.define(QDate(1880, 4, 10));
+    aplica(e, QStringLiteral("3"));
+    e.escritaDeFora(QStringLiteral("3_/04/18800"));
+    QCOMPARE(e.exibicao(), QStringLiteral("03/04/1880"));
+    QCOMPARE(e.texto(), QStringLiteral("03/04/1880"));
+    QVERIFY(!e.antesDoInicio());
 }
 
 void TestEdicaoData::defineVoltaAoDia()

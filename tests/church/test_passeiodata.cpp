@@ -2,9 +2,10 @@
 // typing rules, from an empty box, from a date and from a stored date
 // before 1900 with the caret in each part, and in a box whose dates lie
 // ahead, checking what the user can see after every key; seeded random
-// longer sequences beside it; and a shorter walk through the widget itself,
-// with real key events, checking that its text, caret and focus follow the
-// rules key for key.
+// longer sequences beside it, and others that mix the keys with what a
+// screen reader or a voice-control program writes into the box; and a
+// shorter walk through the widget itself, with real key events, checking
+// that its text, caret and focus follow the rules key for key.
 
 #include "base/clock.h"
 #include "church/edicaodata.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <random>
@@ -286,7 +288,9 @@ private slots:
     void sorteadas();
     void caixa_data();
     void caixa();
+    void comEscritasDeFora();
 };
+
 
 void TestPasseioData::regras_data()
 {
@@ -405,6 +409,127 @@ void TestPasseioData::caixa()
                 QVERIFY2(texto->selectionStart() == e.inicioSelecao(), onde.constData());
                 QVERIFY2(texto->selectedText().size() == e.tamanhoSelecao(), onde.constData());
             }
+        }
+    }
+}
+
+namespace {
+
+// What a tool writes into the box reaches it as the whole new text: a
+// stretch inserted at a place, places deleted, or a text written anew.
+struct Escrita {
+    QString texto;
+    QString nome;
+    int inserido = 0; // how many characters were put in; 0: none
+};
+
+Escrita sorteiaEscrita(std::mt19937 &sorte, const QString &antes)
+{
+    static const QStringList postos =
+        QStringLiteral("0|1|5|9|20|2512|15/03/1990|/|abc| 7|31031990|_|1/2").split(QLatin1Char('|'));
+    static const QStringList inteiros =
+        QStringLiteral("|15/03/1990|150319901|12345678|1/2/3|__/__/____|15/__/1980|  |3").split(QLatin1Char('|'));
+    const int tipo = int(sorte() % 4);
+    if (tipo < 2) {
+        const QString posto = postos[int(sorte() % unsigned(postos.size()))];
+        const int lugar = int(sorte() % 11);
+        return {antes.left(lugar) + posto + antes.mid(lugar), QStringLiteral("{ins %1@%2}").arg(posto).arg(lugar),
+                int(posto.size())};
+    }
+    if (tipo == 2) {
+        const int lugar = int(sorte() % 10);
+        const int quantos = 1 + int(sorte() % 3);
+        return {antes.left(lugar) + antes.mid(lugar + quantos), QStringLiteral("{del %1@%2}").arg(quantos).arg(lugar)};
+    }
+    const QString inteiro = inteiros[int(sorte() % unsigned(inteiros.size()))];
+    return {inteiro, QStringLiteral("{set %1}").arg(inteiro)};
+}
+
+// What must hold after a tool wrote into the box; "" when all is well.
+QString confereEscrita(const EdicaoData &e, const QString &antes, const Escrita &escrita, bool anoMexido)
+{
+    static const QRegularExpression forma(QStringLiteral("\\A\\d*_*/\\d*_*/\\d*_*\\z"));
+    const QString depois = e.exibicao();
+    if (depois.size() != 10 || !forma.match(depois).hasMatch())
+        return QStringLiteral("shows ") + depois;
+    // The date held is the one shown, once finished; a year before 1900 that
+    // was changed and came back is the user's, refused as a typed one.
+    EdicaoData terminada = e;
+    terminada.terminaAtual();
+    const bool recusada = anoMexido && terminada.antesDoInicio();
+    if ((terminada.date() != lida(terminada.exibicao()) && !recusada) || e.date() != terminada.date())
+        return QStringLiteral("holds ") + e.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" showing ")
+               + terminada.exibicao();
+    if (escrita.inserido == 0)
+        return QString();
+    // An insert is read at the first place it may have gone; the parts before
+    // that place's part keep their value, unless what was put in is a date
+    // alone, which takes the whole box, or the box was empty.
+    int lugar = 0;
+    while (antes.left(lugar) + escrita.texto.mid(lugar, escrita.inserido) + antes.mid(lugar) != escrita.texto)
+        ++lugar;
+    static const QRegularExpression data(QStringLiteral("\\d{6}|/.*/"));
+    if (data.match(escrita.texto.mid(lugar, escrita.inserido)).hasMatch())
+        return QString();
+    for (int p = EdicaoData::Dia; p < EdicaoData::parteNaPosicao(lugar); ++p) {
+        const QString era = parteMostrada(antes, p).remove(QLatin1Char('_'));
+        const QString ficou = parteMostrada(depois, p).remove(QLatin1Char('_'));
+        if (!era.isEmpty() && (ficou.isEmpty() || era.toInt() != ficou.toInt()))
+            return QStringLiteral("an insert changed a part before it: ") + antes + QStringLiteral(" -> ") + depois;
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestPasseioData::comEscritasDeFora()
+{
+    // Keys mixed with what a screen reader or a voice-control program writes
+    // into the box: 200,000 seeded sequences of 4 to 13 actions from every
+    // start, four in ten of them writes. After every key the walk's checks
+    // hold; after every write the box shows a date's shape and holds what it
+    // shows, and an insert changes no part before the one it went into.
+    std::mt19937 sorte(7);
+    std::uniform_int_distribution<int> qualInicio(0, int(inicios.size()) - 1);
+    std::vector<Tecla> teclas = todas;
+    teclas.push_back(Tecla::Tudo);
+    for (int n = 0; n < 200000; ++n) {
+        const Inicio &i = inicios[size_t(qualInicio(sorte))];
+        EdicaoData e = comeca(i);
+        const QString anoInicial = e.exibicao().mid(6);
+        bool anoMexido = false;
+        int feita = -1;
+        QString caminho;
+        const int acoes = 4 + int(sorte() % 10);
+        for (int k = 0; k < acoes; ++k) {
+            const QString antes = e.exibicao();
+            QString erro;
+            bool fica = true;
+            if (sorte() % 10 < 6) {
+                const Tecla t = teclas[sorte() % teclas.size()];
+                caminho += nome(t);
+                const Visto visto(e, feita);
+                fica = aplica(e, t);
+                erro = confere(e, t, visto, fica);
+                EdicaoData terminada = e;
+                terminada.terminaAtual();
+                if (erro.startsWith(QLatin1String("holds")) && anoMexido && terminada.antesDoInicio())
+                    erro.clear();
+                feita = moveuSo(t, visto, e);
+            } else {
+                const Escrita escrita = sorteiaEscrita(sorte, antes);
+                caminho += escrita.nome;
+                e.escritaDeFora(escrita.texto);
+                // A text written as it stood changes nothing, an automatic move's keys included.
+                if (escrita.texto != antes)
+                    feita = -1;
+                erro = confereEscrita(e, antes, escrita, anoMexido);
+            }
+            anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial;
+            QVERIFY2(erro.isEmpty(), qPrintable(QLatin1String(i.nome) + QStringLiteral(": ") + caminho
+                                                + QStringLiteral(": ") + antes + QStringLiteral(": ") + erro));
+            if (!fica)
+                break;
         }
     }
 }
