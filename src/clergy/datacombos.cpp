@@ -26,16 +26,25 @@ bool dataEmCombosValida(const QString &dia, const QString &mes, const QString &a
 }
 
 DataCombos::DataCombos(ComboEditavel *dia, ComboEditavel *mes, ComboEditavel *ano, const QString &legenda,
-                       QWidget *painel, QObject *pai)
-    : QObject(pai), dia_(dia), mes_(mes), ano_(ano), legenda_(legenda), painel_(painel)
+                       QWidget *painel)
+    : dia_(dia), mes_(mes), ano_(ano), legenda_(legenda), painel_(painel)
 {
-    for (ComboEditavel *c : {dia_, mes_, ano_})
-        connect(c, &ComboEditavel::mudadoDeFora, this, [this] { mudada_ = true; });
+    mostrada();
+}
+
+QStringList DataCombos::textos() const
+{
+    return {dia_->currentText(), mes_->currentText(), ano_->currentText()};
+}
+
+void DataCombos::mostrada()
+{
+    mostrados_ = textos();
 }
 
 bool DataCombos::confere() const
 {
-    if (!mudada_ || (painel_ && !painel_->isVisibleTo(painel_->window())))
+    if (textos() == mostrados_ || (painel_ && !painel_->isVisibleTo(painel_->window())))
         return true;
     if (dataEmCombosValida(dia_->currentText(), mes_->currentText(), ano_->currentText()))
         return true;

@@ -2,8 +2,8 @@
 // A date the pastor register keeps as three combos, day, month name and
 // year, stored as their texts: when a save checks it and what it takes.
 
-#include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,30 +19,31 @@ class ComboEditavel;
 // year).
 bool dataEmCombosValida(const QString &dia, const QString &mes, const QString &ano);
 
-// The three combos of one date. The date counts as changed once any of its
-// combos is typed into, pasted into or picked from since the record was
-// shown or the form cleared (mostrada()); the three are then checked
-// together. An unchanged date is written back as it was shown and never
-// refused, whatever a stored record holds.
-class DataCombos : public QObject {
+// The three combos of one date. The date counts as changed when any of its
+// combos holds another text than the one it showed when the record was
+// shown or the form cleared (mostrada()), whoever wrote it; the three are
+// then checked together. An unchanged date is written back as it was shown
+// and never refused, whatever a stored record holds.
+class DataCombos {
 public:
     // `legenda` names the date in a refusal; with a `painel`, the date is
     // checked only while that panel shows.
-    DataCombos(ComboEditavel *dia, ComboEditavel *mes, ComboEditavel *ano, const QString &legenda,
-               QWidget *painel, QObject *pai);
+    DataCombos(ComboEditavel *dia, ComboEditavel *mes, ComboEditavel *ano, const QString &legenda, QWidget *painel);
 
-    // The program has just written the combos: nothing is the user's yet.
-    void mostrada() { mudada_ = false; }
+    // The program has just written the combos: what they show now is the record's.
+    void mostrada();
     // A save's check: refused, it names the date and puts the focus on its day.
     bool confere() const;
 
 private:
+    QStringList textos() const;
+
     ComboEditavel *dia_;
     ComboEditavel *mes_;
     ComboEditavel *ano_;
     QString legenda_;
     QWidget *painel_;
-    bool mudada_ = false;
+    QStringList mostrados_;
 };
 
 } // namespace tessavar

@@ -126,10 +126,10 @@ private:
     std::unique_ptr<Formulario> formulario_;
     // Set while a pick shows an auxiliary pastor: only then is the field shown.
     bool mostraCampo_ = false;
-    // The birth and wedding dates of three combos, and whether the user has
-    // changed them since the pick or the clearing.
-    DataCombos *nascimento_ = nullptr;
-    DataCombos *casamento_ = nullptr;
+    // The birth and wedding dates of three combos, with what they showed at
+    // the pick or the clearing.
+    std::unique_ptr<DataCombos> nascimento_;
+    std::unique_ptr<DataCombos> casamento_;
 };
 
 } // namespace tessavar

@@ -141,8 +141,8 @@ void UsrCadPastores::montaCampos()
     caixa(QStringLiteral("mescasamento"), CBMes4);
     caixa(QStringLiteral("anocasamento"), CBano4);
 
-    nascimento_ = new DataCombos(Cbdia1, CBMes1, CBAno1, QStringLiteral("Data de Nascimento."), nullptr, this);
-    casamento_ = new DataCombos(Cbdia4, CBMes4, CBano4, QStringLiteral("Data de Casamento"), Frame2, this);
+    nascimento_ = std::make_unique<DataCombos>(Cbdia1, CBMes1, CBAno1, QStringLiteral("Data de Nascimento."), nullptr);
+    casamento_ = std::make_unique<DataCombos>(Cbdia4, CBMes4, CBano4, QStringLiteral("Data de Casamento"), Frame2);
 
     LstPastores = new ListaRegistros(f.colunasLista(), this);
     LstPastores->setObjectName(QStringLiteral("LstPastores"));

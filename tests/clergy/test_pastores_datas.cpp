@@ -308,6 +308,9 @@ void TestPastoresDatas::datasGuardadas_data()
         << textos({"Ecivil=CASADO", "Diacasamento=1º", "mescasamento=MARÇO", "anocasamento=1995"})
         << QStringList() << QString()
         << textos({"Ecivil=CASADO", "Diacasamento=1º", "mescasamento=MARÇO", "anocasamento=1995"});
+    QTest::newRow("married, wedding 31 February, its day typed over and back")
+        << textos({"Ecivil=CASADO"}) + casamento3102 << textos({"Cbdia4=30", "Cbdia4=31"}) << QString()
+        << textos({"Ecivil=CASADO"}) + casamento3102;
     QTest::newRow("married, wedding day and month changed to 31 February")
         << casado << textos({"Cbdia4=31", "CBMes4=FEVEREIRO"}) << QStringLiteral("Data de Casamento")
         << QStringList();
