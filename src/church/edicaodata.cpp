@@ -147,6 +147,14 @@ void EdicaoData::poePartes(const QDate &d)
     }
 }
 
+void EdicaoData::comecaDeHoje()
+{
+    // Also in a box that Backspace, Delete or a cut has just emptied, whose
+    // part is left as being typed: today's part is selected, to be typed over.
+    poePartes(hoje());
+    digitando_ = false;
+}
+
 void EdicaoData::termina(Parte parte)
 {
     QString &p = partes_[parte];
@@ -211,12 +219,9 @@ void EdicaoData::digito(QChar c)
         if (tudo_)
             esvaziaTudo();
         // An empty box typed into starts from today: the other parts are
-        // today's, and the part the caret is in is typed anew, also in a box
-        // that Backspace, Delete or a cut has just emptied.
-        if (vazia()) {
-            poePartes(hoje());
-            digitando_ = false;
-        }
+        // today's, and the part the caret is in is typed anew.
+        if (vazia())
+            comecaDeHoje();
         QString &p = partes_[atual_];
         if (!digitando_) {
             // A part the caret came into is typed over.
@@ -300,7 +305,7 @@ void EdicaoData::passo(int passos)
             tudo_ = false;
             if (vazia()) {
                 // An empty box steps from today, as typing does: its first step shows today.
-                poePartes(hoje());
+                comecaDeHoje();
                 return;
             }
             terminaAtual();

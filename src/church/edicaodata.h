@@ -26,7 +26,8 @@
 //   most twenty years ahead of this one (46 -> 2046, 47 -> 1947 in 2026).
 // - Typing, a step or the wheel in an empty box start from today. A box
 //   emptied by Backspace, Delete or a cut is as empty: the next digit goes
-//   into the part the caret is in, the other parts from today.
+//   into the part the caret is in, the other parts from today; a step shows
+//   today with that part selected, to be typed over.
 // - A year typed or stepped is never before 1900: a step stops at
 //   01/01/1900 and a typed one is refused (antesDoInicio). A date the window
 //   sets is shown whatever its year, and its year stays as it was when only
@@ -154,6 +155,8 @@ public:
 
 private:
     void poePartes(const QDate &dia);
+    // An empty box filled from today, as typing or a step into it starts.
+    void comecaDeHoje();
     void termina(Parte parte);
     void esvaziaTudo();
     // Runs a user's action: whatever it shows differently is a change by the

@@ -48,6 +48,8 @@ inline void correcoesApagando()
     QTest::newRow("Delete and Shift+Tab, one digit") << QStringLiteral("{Del}{BTab}{Del}{BTab}{Del}7")
                                                      << QStringLiteral("07/12/2026");
     QTest::newRow("emptied, then the year") << cinco + QStringLiteral("{End}1990") << QStringLiteral("15/12/1990");
+    QTest::newRow("emptied, stepped to today, then the day") << cinco + QStringLiteral("{Up}03")
+                                                            << QStringLiteral("03/12/2026");
     QTest::newRow("cut part by part") << QStringLiteral("{Cut}{BTab}{Cut}{BTab}{Cut}03051990") << maio;
     QTest::newRow("all cut, one digit") << QStringLiteral("{All}{Cut}7") << QStringLiteral("07/12/2026");
 }

@@ -26,11 +26,21 @@ using tessavar::test::JanelaData;
 
 namespace {
 
-enum class Tecla { D0, D1, D3, D5, D7, D9, Tab, BTab, Esquerda, Direita, Home, End, Barra, Backspace, Delete, Tudo };
+enum class Tecla { D0, D1, D3, D5, D7, D9, Tab, BTab, Esquerda, Direita, Home, End, Barra, Backspace, Delete, Tudo, Cima, Baixo };
 
 const std::vector<Tecla> todas = {Tecla::D0,       Tecla::D1,     Tecla::D3,       Tecla::D5,      Tecla::D7,
                                   Tecla::D9,       Tecla::Tab,    Tecla::BTab,     Tecla::Esquerda, Tecla::Direita,
                                   Tecla::Home,     Tecla::End,    Tecla::Barra,    Tecla::Backspace, Tecla::Delete};
+
+// The keys of the random sequences: the walk's, and Ctrl+A (what is typed
+// or deleted over the whole text selected) and the steps Up and Down (an
+// emptied box stepped shows today, then typed into).
+std::vector<Tecla> sorteaveis()
+{
+    std::vector<Tecla> teclas = todas;
+    teclas.insert(teclas.end(), {Tecla::Tudo, Tecla::Cima, Tecla::Baixo});
+    return teclas;
+}
 
 bool ehDigito(Tecla t)
 {
@@ -56,6 +66,8 @@ QString nome(Tecla t)
     case Tecla::Backspace: return QStringLiteral("{BS}");
     case Tecla::Delete: return QStringLiteral("{Del}");
     case Tecla::Tudo: return QStringLiteral("{All}");
+    case Tecla::Cima: return QStringLiteral("{Up}");
+    case Tecla::Baixo: return QStringLiteral("{Down}");
     default: return QString(digitoDe(t));
     }
 }
@@ -74,6 +86,8 @@ bool aplica(EdicaoData &e, Tecla t)
     case Tecla::Backspace: e.apaga(true); return true;
     case Tecla::Delete: e.apaga(false); return true;
     case Tecla::Tudo: e.selecionaTudo(); return true;
+    case Tecla::Cima: e.passo(1); return true;
+    case Tecla::Baixo: e.passo(-1); return true;
     default: e.digito(digitoDe(t)); return true;
     }
 }
@@ -94,6 +108,8 @@ void pressiona(Tecla t)
     case Tecla::Backspace: QTest::keyClick(w, Qt::Key_Backspace); break;
     case Tecla::Delete: QTest::keyClick(w, Qt::Key_Delete); break;
     case Tecla::Tudo: QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); break;
+    case Tecla::Cima: QTest::keyClick(w, Qt::Key_Up); break;
+    case Tecla::Baixo: QTest::keyClick(w, Qt::Key_Down); break;
     default: QTest::keyClick(w, Qt::Key(Qt::Key_0 + digitoDe(t).digitValue())); break;
     }
 }
@@ -107,9 +123,10 @@ QString parteMostrada(const QString &mostrada, int parte)
 }
 
 // The date a finished box shows, as its user reads it: every place a digit,
-// a day its month has, a year from 1900 on. The one year before it that the
-// walks show is 1880, which the window set: no key of theirs types an 8, so
-// every other year was typed.
+// a day its month has, a year from 1900 on. The years before it that the
+// walks show come from 1880, which the window set: steps of the day or the
+// month across a year's end keep the year the window's, and no key of
+// theirs types an 8, so a year of the 1800s is never typed by them.
 QDate lida(const QString &mostrada)
 {
     for (int i = 0; i < mostrada.size(); ++i) {
@@ -117,7 +134,7 @@ QDate lida(const QString &mostrada)
             return QDate();
     }
     const QDate d(mostrada.mid(6, 4).toInt(), mostrada.mid(3, 2).toInt(), mostrada.mid(0, 2).toInt());
-    return d.isValid() && (d >= QDate(1900, 1, 1) || d.year() == 1880) ? d : QDate();
+    return d.isValid() && d.year() >= 1800 ? d : QDate();
 }
 
 // What the user sees of the box before a key, and whether the caret has
@@ -322,10 +339,7 @@ void TestPasseioData::sorteadas()
     std::mt19937 sorte(20261215);
     std::uniform_int_distribution<int> qualInicio(0, int(inicios.size()) - 1);
     std::uniform_int_distribution<int> quantas(8, 14);
-    // Ctrl+A among the keys here too: what is typed or deleted over the
-    // whole text selected.
-    std::vector<Tecla> teclas = todas;
-    teclas.push_back(Tecla::Tudo);
+    const std::vector<Tecla> teclas = sorteaveis();
     std::uniform_int_distribution<int> qualTecla(0, int(teclas.size()) - 1);
     for (int n = 0; n < 300000; ++n) {
         const Inicio &i = inicios[size_t(qualInicio(sorte))];
@@ -491,8 +505,7 @@ void TestPasseioData::comEscritasDeFora()
     // shows, and an insert changes no part before the one it went into.
     std::mt19937 sorte(7);
     std::uniform_int_distribution<int> qualInicio(0, int(inicios.size()) - 1);
-    std::vector<Tecla> teclas = todas;
-    teclas.push_back(Tecla::Tudo);
+    const std::vector<Tecla> teclas = sorteaveis();
     for (int n = 0; n < 200000; ++n) {
         const Inicio &i = inicios[size_t(qualInicio(sorte))];
         EdicaoData e = comeca(i);
@@ -511,6 +524,7 @@ void TestPasseioData::comEscritasDeFora()
                 const Visto visto(e, feita);
                 fica = aplica(e, t);
                 erro = confere(e, t, visto, fica);
+                anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial;
                 EdicaoData terminada = e;
                 terminada.terminaAtual();
                 if (erro.startsWith(QLatin1String("holds")) && anoMexido && terminada.antesDoInicio())
@@ -523,9 +537,9 @@ void TestPasseioData::comEscritasDeFora()
                 // A text written as it stood changes nothing, an automatic move's keys included.
                 if (escrita.texto != antes)
                     feita = -1;
+                anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial;
                 erro = confereEscrita(e, antes, escrita, anoMexido);
             }
-            anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial;
             QVERIFY2(erro.isEmpty(), qPrintable(QLatin1String(i.nome) + QStringLiteral(": ") + caminho
                                                 + QStringLiteral(": ") + antes + QStringLiteral(": ") + erro));
             if (!fica)
