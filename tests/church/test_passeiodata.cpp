@@ -430,11 +430,13 @@ void TestPasseioData::caixa()
 namespace {
 
 // What a tool writes into the box reaches it as the whole new text: a
-// stretch inserted at a place, places deleted, or a text written anew.
+// stretch inserted at a place, places deleted, or a text written anew; or a
+// text pasted.
 struct Escrita {
     QString texto;
     QString nome;
     int inserido = 0; // how many characters were put in; 0: none
+    bool colada = false; // pasted by Ctrl+V, not written over the box
 };
 
 Escrita sorteiaEscrita(std::mt19937 &sorte, const QString &antes)
@@ -443,7 +445,11 @@ Escrita sorteiaEscrita(std::mt19937 &sorte, const QString &antes)
         QStringLiteral("0|1|5|9|20|2512|15/03/1990|/|abc| 7|31031990|_|1/2").split(QLatin1Char('|'));
     static const QStringList inteiros =
         QStringLiteral("|15/03/1990|150319901|12345678|1/2/3|__/__/____|15/__/1980|  |3").split(QLatin1Char('|'));
-    const int tipo = int(sorte() % 4);
+    const int tipo = int(sorte() % 5);
+    if (tipo == 4) {
+        const QString colada = (sorte() % 2 ? postos : inteiros)[int(sorte() % 9)];
+        return {colada, QStringLiteral("{Paste %1}").arg(colada), 0, true};
+    }
     if (tipo < 2) {
         const QString posto = postos[int(sorte() % unsigned(postos.size()))];
         const int lugar = int(sorte() % 11);
@@ -457,6 +463,26 @@ Escrita sorteiaEscrita(std::mt19937 &sorte, const QString &antes)
     }
     const QString inteiro = inteiros[int(sorte() % unsigned(inteiros.size()))];
     return {inteiro, QStringLiteral("{set %1}").arg(inteiro)};
+}
+
+// A paste of digits and separators is typed in as its keys: the part the
+// caret then moved on from by itself, as the same keys leave it; -1 when
+// none (a date alone took the box, or nothing was typed).
+int feitaDaColagem(const EdicaoData &antes, const EdicaoData &depois, const QString &colada)
+{
+    EdicaoData teclas = antes;
+    int feita = -1;
+    for (const QChar c : colada.trimmed()) {
+        const Visto visto(teclas, feita);
+        if (EdicaoData::ehDigito(c))
+            teclas.digito(c);
+        else if (EdicaoData::ehSeparador(c))
+            teclas.separador();
+        else
+            return -1;
+        feita = EdicaoData::ehDigito(c) && teclas.atual() > visto.mostrada ? int(visto.mostrada) : -1;
+    }
+    return teclas.exibicao() == depois.exibicao() && teclas.inicioSelecao() == depois.inicioSelecao() ? feita : -1;
 }
 
 // What must hold after a tool wrote into the box; "" when all is well.
@@ -499,8 +525,8 @@ QString confereEscrita(const EdicaoData &e, const QString &antes, const Escrita 
 void TestPasseioData::comEscritasDeFora()
 {
     // Keys mixed with what a screen reader or a voice-control program writes
-    // into the box: 200,000 seeded sequences of 4 to 13 actions from every
-    // start, four in ten of them writes. After every key the walk's checks
+    // into the box, and pastes: 200,000 seeded sequences of 4 to 13 actions
+    // from every start, four in ten of them writes or pastes. After every key the walk's checks
     // hold; after every write the box shows a date's shape and holds what it
     // shows, and an insert changes no part before the one it went into.
     std::mt19937 sorte(7);
@@ -533,9 +559,16 @@ void TestPasseioData::comEscritasDeFora()
             } else {
                 const Escrita escrita = sorteiaEscrita(sorte, antes);
                 caminho += escrita.nome;
-                e.escritaDeFora(escrita.texto);
-                // A text written as it stood changes nothing, an automatic move's keys included.
-                if (escrita.texto != antes)
+                const EdicaoData anterior = e;
+                if (escrita.colada)
+                    e.cola(escrita.texto);
+                else
+                    e.escritaDeFora(escrita.texto);
+                // A text written as it stood changes nothing, an automatic
+                // move's keys included; a paste moves on as its keys do.
+                if (escrita.colada)
+                    feita = feitaDaColagem(anterior, e, escrita.texto);
+                else if (escrita.texto != antes)
                     feita = -1;
                 anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial;
                 erro = confereEscrita(e, antes, escrita, anoMexido);
