@@ -182,9 +182,17 @@ void EdicaoData::esvaziaTudo()
 template <typename F>
 void EdicaoData::pelaPessoa(F &&acao, MudaAno ano)
 {
+    // The keys a paste or a tool's write types in are one action: only what
+    // the whole of it changed counts, not each key on the way.
+    if (agindo_) {
+        acao();
+        return;
+    }
+    agindo_ = true;
     const QString antes = exibicao();
     const QString anoAntes = partes_[Ano];
     acao();
+    agindo_ = false;
     if (exibicao() != antes)
         intocada_ = false;
     // A year the user changed is the user's: the first-date limit holds for it.
@@ -434,9 +442,8 @@ void EdicaoData::escritaDeFora(const QString &texto)
     const QString antes = exibicao();
     if (texto == antes)
         return;
-    const bool eraIntocada = intocada_;
-    const bool eraAntigo = anoAntigo_;
-    const QString anoAntes = partes_[Ano];
+    // The digits of a part before the place written are typed again; a
+    // year that comes out as it was stays the one the window set.
     pelaPessoa([&] {
         acabouDeSair_.reset();
         // A tool's insert or delete reaches the box as the whole new text.
@@ -455,14 +462,6 @@ void EdicaoData::escritaDeFora(const QString &texto)
         }
         escritaInteira(texto);
     });
-    // Keys typed back to what was shown change nothing: a stored date stays
-    // as the window set it. The digits of a year before the place written
-    // are typed again one by one; a year that comes out as it was is still
-    // the one the window set, an old one with it.
-    if (exibicao() == antes)
-        intocada_ = eraIntocada;
-    if (partes_[Ano] == anoAntes)
-        anoAntigo_ = eraAntigo;
 }
 
 void EdicaoData::escritaPosta(int lugar, const QString &posto)

@@ -161,6 +161,7 @@ private:
     void esvaziaTudo();
     // Runs a user's action: whatever it shows differently is a change by the
     // user, and a year it changed is the user's, unless the action keeps it.
+    // An action run inside another is part of it.
     enum class MudaAno { Sim, Nao };
     template <typename F>
     void pelaPessoa(F &&acao, MudaAno ano = MudaAno::Sim);
@@ -185,6 +186,8 @@ private:
     std::optional<Parte> acabouDeSair_;
     // The year shown is the one the window set, before 1900: no limit holds for it.
     bool anoAntigo_ = false;
+    // Inside a user's action (pelaPessoa).
+    bool agindo_ = false;
     Anos anos_;
 };
 

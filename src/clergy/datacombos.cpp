@@ -44,9 +44,10 @@ void DataCombos::mostrada()
 
 bool DataCombos::confere() const
 {
-    if (textos() == mostrados_ || (painel_ && !painel_->isVisibleTo(painel_->window())))
+    const QStringList t = textos();
+    if (t == mostrados_ || (painel_ && !painel_->isVisibleTo(painel_->window())))
         return true;
-    if (dataEmCombosValida(dia_->currentText(), mes_->currentText(), ano_->currentText()))
+    if (dataEmCombosValida(t[0], t[1], t[2]))
         return true;
     MsgPadrao(SeletorData::mensagemInvalida(legenda_), MsgIcon::Exclamation);
     dia_->setFocus(Qt::OtherFocusReason);
