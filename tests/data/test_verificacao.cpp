@@ -75,11 +75,11 @@ private slots:
         QFETCH(int, onde);
         for (qint64 p = 0; p < paginas; ++p) {
             const qint64 deslocamento = onde == -1 ? pagina / 2 : onde < 0 ? pagina + onde : onde;
-            QByteArray dados = sao;
-            for (qint64 i = 0; i < 16; ++i)
-                dados[p * pagina + deslocamento + i] = static_cast<char>(~dados[p * pagina + deslocamento + i]);
             const QByteArray onde_ = QByteArray("page ") + QByteArray::number(p + 1);
-            QVERIFY2(examina(dados) == EstadoBanco::Danificado, onde_.constData());
+            QVERIFY(escreve(pasta->dbPath(), sao));
+            QVERIFY(invertePosicao(pasta->dbPath(), p * pagina + deslocamento));
+            QVERIFY2(examinaBanco(pasta->dbPath(), senhaTeste(), Exame::Paginas) == EstadoBanco::Danificado,
+                     onde_.constData());
         }
     }
 
