@@ -7,8 +7,8 @@
 // figure, the floors and the ratios.
 
 #include "base/uiservices.h"
-#include "church/combos.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/seletordata.h"
 #include "data/consulta.h"
 #include "data/database.h"
 #include "data/schema.h"

@@ -4,7 +4,7 @@
 // icon's click alone.
 
 #include "data/consulta.h"
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "reports/calendar/listasclero.h"
 #include "reports/calendar/presenca.h"
 #include "reports/relatorios.h"

@@ -7,7 +7,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "data/settings.h"
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "reports/status/ficha.h"
 #include "reports/status/inativos.h"
 

@@ -6,8 +6,8 @@
 // alike. Each window keeps its own queries, load order, messages and what it
 // shows after a save.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "shell/janelamodal.h"
 #include "base/uiservices.h"
 

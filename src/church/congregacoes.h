@@ -2,7 +2,7 @@
 // The congregations register: each congregation of the church, one row of
 // TBCongregacoes, with the name of its mother church, address and contacts.
 
-#include "church/janelaendereco.h"
+#include "controls/janelaendereco.h"
 
 class QLineEdit;
 class QTreeWidgetItem;

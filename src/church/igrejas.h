@@ -2,7 +2,7 @@
 // The church register: the church's name, synod, presbytery, address and
 // contacts, one row of TbIgrejas.
 
-#include "church/janelaendereco.h"
+#include "controls/janelaendereco.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "clergy/controlesclero.h"
 
-#include "church/combos.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/seletordata.h"
 #include "shell/conventions.h"
 
 #include <QRadioButton>

@@ -4,7 +4,7 @@
 // groups that stand for stored words, and a value a registration stores in
 // place of its box.
 
-#include "church/formulario.h"
+#include "controls/formulario.h"
 
 #include <QList>
 #include <QPair>

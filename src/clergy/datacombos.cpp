@@ -1,8 +1,8 @@
 #include "clergy/datacombos.h"
 
-#include "church/combos.h"
-#include "church/padraonumero.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/padraonumero.h"
+#include "controls/seletordata.h"
 #include "members/regrasmembro.h"
 #include "shell/conventions.h"
 

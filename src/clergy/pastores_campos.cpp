@@ -3,12 +3,12 @@
 
 #include "clergy/pastores.h"
 
-#include "church/combos.h"
-#include "church/formulario.h"
-#include "church/listaregistros.h"
-#include "church/mascaras.h"
-#include "church/padraonumero.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/formulario.h"
+#include "controls/listaregistros.h"
+#include "controls/mascaras.h"
+#include "controls/padraonumero.h"
+#include "controls/seletordata.h"
 #include "clergy/controlesclero.h"
 #include "clergy/datacombos.h"
 #include "data/consulta.h"

@@ -4,9 +4,9 @@
 #include "members/cadmembros.h"
 
 #include "base/clock.h"
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/mascaras.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/mascaras.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "data/schema.h"

@@ -3,7 +3,7 @@
 // members of TBMembros, each new member numbered from the counter
 // TBNumeracao.
 
-#include "church/formulario.h"
+#include "controls/formulario.h"
 #include "members/numeracao.h"
 #include "shell/janelamodal.h"
 

@@ -5,7 +5,7 @@
 
 #include "members/cadmembros.h"
 
-#include "church/mascaras.h"
+#include "controls/mascaras.h"
 #include "members/regrasmembro.h"
 
 #include <QLineEdit>

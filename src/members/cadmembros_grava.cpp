@@ -4,8 +4,8 @@
 #include "members/cadmembros.h"
 
 #include "base/clock.h"
-#include "church/combos.h"
-#include "church/mascaras.h"
+#include "controls/combos.h"
+#include "controls/mascaras.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "members/regrasmembro.h"

@@ -6,8 +6,8 @@
 
 #include "base/clock.h"
 #include "base/uiservices.h"
-#include "church/blocolinhas.h"
-#include "church/listaregistros.h"
+#include "controls/blocolinhas.h"
+#include "controls/listaregistros.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "members/regrasmembro.h"

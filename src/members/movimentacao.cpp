@@ -1,8 +1,8 @@
 #include "members/movimentacao.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/seletordata.h"
 #include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"

@@ -1,6 +1,6 @@
 #include "members/numeracao.h"
 
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "data/erro.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "members/regrasmembro.h"
 
-#include "church/padraonumero.h"
+#include "controls/padraonumero.h"
 
 #include <QDate>
 

@@ -4,14 +4,14 @@
 
 #include "reports/relatorios.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "data/consulta.h"
 #include "data/erro.h"
 #include "data/schema.h"
 #include "reports/numeromes.h"
 #include "base/clock.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 namespace tessavar {
 

@@ -2,8 +2,8 @@
 // The bookkeeping by which a print of the report window decides which filters
 // its rows and its title come from.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "reports/impressao.h"
 
 #include <QList>

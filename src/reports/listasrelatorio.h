@@ -2,7 +2,7 @@
 // A report list's rows: loaded from a query, and read back as the print step
 // takes them.
 
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "reports/impressao.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "reports/relatorios.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/seletordata.h"
 #include "data/erro.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"

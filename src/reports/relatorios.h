@@ -52,8 +52,8 @@
 // - qUANTOS, Text1, Text4 and quorum start empty, Text2 holds "3";
 //   DtpAssembleia holds today's date.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "reports/filtrosimpressao.h"
 #include "reports/impressao.h"
 #include "reports/listasrelatorio.h"

@@ -1,9 +1,9 @@
 #include "reports/rolmembros.h"
 
-#include "church/blocolinhas.h"
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/padraonumero.h"
+#include "controls/blocolinhas.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/padraonumero.h"
 #include "data/consulta.h"
 #include "reports/impressaorol.h"
 #include "reports/relatorios.h"

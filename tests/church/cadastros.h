@@ -2,7 +2,7 @@
 // What the tests of the church and congregation windows share: the register
 // buttons' state.
 
-#include "church/janelaendereco.h"
+#include "controls/janelaendereco.h"
 #include "shell/conventions.h"
 #include "support/ambiente.h"
 #include "support/gestos.h"

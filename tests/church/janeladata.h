@@ -3,7 +3,7 @@
 // have them: what leaves the box by Tab or Shift+Tab lands in one of those;
 // and the corrections that the date rules and the box are both tried with.
 
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -2,10 +2,10 @@
 // groups.
 
 #include "base/clock.h"
-#include "church/blocolinhas.h"
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/mascaras.h"
+#include "controls/blocolinhas.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/mascaras.h"
 #include "data/consulta.h"
 #include "data/database.h"
 #include "support/gestos.h"

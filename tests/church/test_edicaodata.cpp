@@ -3,7 +3,7 @@
 // dates and deletions in an empty box.
 
 #include "base/clock.h"
-#include "church/edicaodata.h"
+#include "controls/edicaodata.h"
 #include "janeladata.h"
 
 #include <QtTest>

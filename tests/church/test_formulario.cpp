@@ -1,8 +1,8 @@
 // A register described by one table: the boxes of every kind against a real
 // row of TBMembros, through the list, the recordset and the stored values.
 
-#include "church/formulario.h"
-#include "church/mascaras.h"
+#include "controls/formulario.h"
+#include "controls/mascaras.h"
 #include "data/consulta.h"
 #include "support/ambiente.h"
 

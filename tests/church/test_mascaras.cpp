@@ -1,9 +1,9 @@
 // The masked telephone, mobile, area-code and postal-code boxes: keys,
 // punctuation, the jump to the next box and the placeholders.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/mascaras.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/mascaras.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // The lists' text order computed for a whole batch: the same positions as a
 // stable sort by ListaRegistros::vemAntes, in both directions.
 
-#include "church/listaregistros.h"
-#include "church/ordemtextos.h"
+#include "controls/listaregistros.h"
+#include "controls/ordemtextos.h"
 
 #include <QCollatorSortKey>
 #include <QLocale>

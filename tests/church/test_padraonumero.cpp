@@ -1,7 +1,7 @@
 // Which stored values the phone columns lay into their pattern: digits alone;
 // a sign, a blank, a mask or a non-Latin digit leaves the value as it is.
 
-#include "church/padraonumero.h"
+#include "controls/padraonumero.h"
 
 #include <QtTest>
 

@@ -8,8 +8,8 @@
 // that its text, caret and focus follow the rules key for key.
 
 #include "base/clock.h"
-#include "church/edicaodata.h"
-#include "church/seletordata.h"
+#include "controls/edicaodata.h"
+#include "controls/seletordata.h"
 #include "janeladata.h"
 #include "support/gestos.h"
 

@@ -3,7 +3,7 @@
 // written into it through the accessibility interface.
 
 #include "base/clock.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 #include "janeladata.h"
 #include "support/gestos.h"
 #include "support/scriptedui.h"

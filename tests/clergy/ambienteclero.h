@@ -6,7 +6,7 @@
 #include "clergy/oficiais.h"
 #include "clergy/pastores.h"
 
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "data/atualizacao.h"
 #include "data/database.h"
 #include "support/ambiente.h"

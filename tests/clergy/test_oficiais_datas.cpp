@@ -6,7 +6,7 @@
 
 #include "ambienteclero.h"
 
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 #include "support/scriptedui.h"
 
 #include <QAccessible>

@@ -3,7 +3,7 @@
 // rules of a registration, case and masks, and the register number typed.
 
 #include "ambienteclero.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 #include "shell/conventions.h"
 #include "support/scriptedui.h"

@@ -5,7 +5,7 @@
 
 #include "ambienteclero.h"
 
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 #include "shell/conventions.h"
 #include "support/scriptedui.h"
 

@@ -3,9 +3,9 @@
 // names, stored members seeded with bound values, the form filled as the
 // user fills it, and the button states.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/seletordata.h"
 #include "data/atualizacao.h"
 #include "data/database.h"
 #include "members/cadmembros.h"

@@ -4,7 +4,7 @@
 // clicked, and the state the window opens in and returns to.
 
 #include "church/cargos_teste.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "members/movimentacao.h"

@@ -4,7 +4,7 @@
 
 #include "members/numeracao.h"
 
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "data/database.h"
 #include "support/scriptedui.h"
 #include "support/testfolder.h"

@@ -3,8 +3,8 @@
 // the member columns, rows written straight into it, the window opened with
 // its families, a combo's items and a pick from its list.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "reports/relatorios.h"

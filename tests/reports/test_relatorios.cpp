@@ -4,7 +4,7 @@
 // test_numeromes.cpp.
 
 #include "relatorios_teste.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 #include "shell/conventions.h"
 #include "shell/lancamento.h"

@@ -5,7 +5,7 @@
 
 #include "relatorios_teste.h"
 
-#include "church/padraonumero.h"
+#include "controls/padraonumero.h"
 #include "shell/conventions.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // the window puts into it: each window opened as the program opens it, each
 // caption measured with the font its control really draws with.
 
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 #include "janelas_teste.h"
 #include "data/atualizacao.h"
 #include "support/visivel.h"

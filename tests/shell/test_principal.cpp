@@ -2,7 +2,7 @@
 // launch protocol with and without a church, the exit question and the close box.
 
 #include "church/igrejas.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 #include "data/settings.h"
 #include "janelas_teste.h"
 #include "base/clock.h"

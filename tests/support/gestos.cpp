@@ -1,6 +1,6 @@
 #include "support/gestos.h"
 
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #include "reports/calendar/aniversarios.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/padraonumero.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/padraonumero.h"
 #include "data/consulta.h"
 #include "data/sqlfunctions.h"
 #include "reports/impressao.h"

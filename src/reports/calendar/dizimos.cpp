@@ -1,7 +1,7 @@
 #include "reports/calendar/dizimos.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "data/consulta.h"
 #include "reports/impressao.h"
 #include "reports/relatorios.h"

@@ -2,8 +2,8 @@
 
 #include "reports/calendar/listasclero.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "data/consulta.h"
 #include "data/sqlfunctions.h"
 #include "reports/relatorios.h"

@@ -2,9 +2,9 @@
 
 #include "reports/calendar/presenca.h"
 
-#include "church/listaregistros.h"
-#include "church/padraonumero.h"
-#include "church/seletordata.h"
+#include "controls/listaregistros.h"
+#include "controls/padraonumero.h"
+#include "controls/seletordata.h"
 #include "reports/calendar/listasclero.h"
 #include "reports/relatorios.h"
 #include "reports/rolmembros.h"

@@ -2,9 +2,9 @@
 
 #include "reports/status/familias.h"
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/padraonumero.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/padraonumero.h"
 #include "data/consulta.h"
 #include "reports/relatorios.h"
 #include "reports/rolmembros.h"

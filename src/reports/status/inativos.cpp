@@ -2,7 +2,7 @@
 
 #include "reports/status/inativos.h"
 
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "data/consulta.h"
 #include "data/sqlfunctions.h"
 

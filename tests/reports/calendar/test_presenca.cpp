@@ -6,7 +6,7 @@
 // guard and the minutes check, long names.
 
 #include "listas_teste.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 #include "reports/calendar/presenca.h"
 #include "shell/conventions.h"

@@ -5,8 +5,8 @@
 // installed, the staging rows as stored (unset columns shown as "~"), and a
 // report's pages as PDF text.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "reports/relatorios.h"

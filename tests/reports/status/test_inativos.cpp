@@ -4,7 +4,7 @@
 // printed with its minutes.
 
 #include "situacao_teste.h"
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 #include "members/movimentacao.h"
 #include "reports/calendar/listasclero.h"

@@ -1,4 +1,4 @@
-#include "church/mascaras.h"
+#include "controls/mascaras.h"
 
 #include <QDropEvent>
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 
-#include "church/blocolinhas.h"
-#include "church/combos.h"
-#include "church/ordemtextos.h"
+#include "controls/blocolinhas.h"
+#include "controls/combos.h"
+#include "controls/ordemtextos.h"
 #include "data/consulta.h"
 #include "shell/conventions.h"
 

@@ -1,4 +1,4 @@
-#include "church/padraonumero.h"
+#include "controls/padraonumero.h"
 
 #include <QLocale>
 #include <QVarLengthArray>

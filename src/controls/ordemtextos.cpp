@@ -1,4 +1,4 @@
-#include "church/ordemtextos.h"
+#include "controls/ordemtextos.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>

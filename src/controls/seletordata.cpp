@@ -1,4 +1,4 @@
-#include "church/seletordata.h"
+#include "controls/seletordata.h"
 
 #include "base/clock.h"
 #include "shell/conventions.h"

@@ -1,6 +1,6 @@
-#include "church/combos.h"
+#include "controls/combos.h"
 
-#include "church/listaregistros.h"
+#include "controls/listaregistros.h"
 #include "shell/conventions.h"
 
 #include <QLabel>

@@ -9,7 +9,7 @@
 // shows a text other than the one it holds. Its calendar opens
 // on the date shown, or today's month when none.
 
-#include "church/edicaodata.h"
+#include "controls/edicaodata.h"
 
 #include <QDate>
 #include <QList>

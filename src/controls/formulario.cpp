@@ -1,6 +1,6 @@
-#include "church/formulario.h"
+#include "controls/formulario.h"
 
-#include "church/blocolinhas.h"
+#include "controls/blocolinhas.h"
 #include "data/recordset.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "church/blocolinhas.h"
+#include "controls/blocolinhas.h"
 
 #include "data/database.h"
 

@@ -22,9 +22,9 @@
 // column stays as it is while none is chosen) gives its reading and showing
 // as functions.
 
-#include "church/combos.h"
-#include "church/listaregistros.h"
-#include "church/seletordata.h"
+#include "controls/combos.h"
+#include "controls/listaregistros.h"
+#include "controls/seletordata.h"
 #include "data/consulta.h"
 
 #include <QList>

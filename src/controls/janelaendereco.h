@@ -2,10 +2,10 @@
 // The base of the registers that keep an address: the church and the
 // congregations windows.
 
-#include "church/combos.h"
-#include "church/formulario.h"
-#include "church/listaregistros.h"
-#include "church/mascaras.h"
+#include "controls/combos.h"
+#include "controls/formulario.h"
+#include "controls/listaregistros.h"
+#include "controls/mascaras.h"
 #include "shell/janelamodal.h"
 
 #include <QList>

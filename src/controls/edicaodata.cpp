@@ -1,4 +1,4 @@
-#include "church/edicaodata.h"
+#include "controls/edicaodata.h"
 
 #include "base/clock.h"
 

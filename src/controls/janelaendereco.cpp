@@ -1,4 +1,4 @@
-#include "church/janelaendereco.h"
+#include "controls/janelaendereco.h"
 
 #include "data/consulta.h"
 #include "data/database.h"
