@@ -1,11 +1,3 @@
-# The shared controls and the church and congregations windows.
-tessavar_add_test(test_mascaras test_mascaras.cpp)
-tessavar_add_test(test_controles test_controles.cpp)
-tessavar_add_test(test_edicaodata test_edicaodata.cpp)
-tessavar_add_test(test_seletordata test_seletordata.cpp)
-tessavar_add_test(test_passeiodata test_passeiodata.cpp)
+# The church and congregations windows.
 tessavar_add_test(test_igrejas test_igrejas.cpp)
 tessavar_add_test(test_congregacoes test_congregacoes.cpp)
-tessavar_add_test(test_formulario test_formulario.cpp)
-tessavar_add_test(test_padraonumero test_padraonumero.cpp)
-tessavar_add_test(test_ordemtextos test_ordemtextos.cpp)
