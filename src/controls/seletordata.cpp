@@ -151,12 +151,12 @@ QString SeletorData::mensagemAntiga(const QString &legenda)
            + QStringLiteral(", a primeira data aceita.");
 }
 
-bool SeletorData::confere(const QString &legenda)
+bool SeletorData::confere(const QString &legenda, Vazia seVazia)
 {
     // What is read is what the box shows: a part left half typed is shown finished first.
     edicao_.terminaAtual();
     mostra();
-    if (!invalida())
+    if (!invalida() && !(seVazia == Vazia::Recusa && vazia()))
         return true;
     MsgPadrao(edicao_.antesDoInicio() ? mensagemAntiga(legenda) : mensagemInvalida(legenda), MsgIcon::Exclamation);
     if (isVisible() && isEnabled())

@@ -64,11 +64,13 @@ public:
     // (never written as another date).
     bool deixaOGuardado() const { return (vazia() && edicao_.intocada()) || invalida(); }
 
+    // Whether the check takes an empty box: an act's own date refuses it.
+    enum class Vazia { Aceita, Recusa };
     // The check a save makes before it reads the box: true when the box is
-    // empty or shows a date. Otherwise shows mensagemInvalida(legenda), or
-    // mensagemAntiga(legenda) for a typed date before 01/01/1900, puts the
-    // focus into the box and gives false.
-    bool confere(const QString &legenda);
+    // empty (unless `seVazia` refuses it) or shows a date. Otherwise shows
+    // mensagemInvalida(legenda), or mensagemAntiga(legenda) for a typed date
+    // before 01/01/1900, puts the focus into the box and gives false.
+    bool confere(const QString &legenda, Vazia seVazia = Vazia::Aceita);
     // The same for several boxes in screen order, each with its caption on
     // screen: false at the first one refused.
     static bool conferem(const QList<QPair<SeletorData *, QString>> &caixas);

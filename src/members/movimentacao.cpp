@@ -360,10 +360,11 @@ void UsrMovimentacao::cmdCadMovimentacao_Click()
             reinicia = false;
             return;
         }
-        // A date on the kind's panel must be one, stored or not.
+        // The act's date, on the kind's panel, must be there and be a date,
+        // stored or not: an act is never registered without one.
         const QFrame *painel = paineis_.value(static_cast<int>(m->painel));
         for (SeletorData *d : painel->findChildren<SeletorData *>()) {
-            if (!d->confere(legendaDaData(*this, d->objectName()))) {
+            if (!d->confere(legendaDaData(*this, d->objectName()), SeletorData::Vazia::Recusa)) {
                 reinicia = false;
                 return;
             }

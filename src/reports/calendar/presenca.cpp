@@ -106,7 +106,8 @@ bool imprimeListaPresenca(UsrRelAniversarioSede &w)
                           MsgIcon::Information, ata))
         return false;
     SeletorData *data = w.DtpAssembleia();
-    if (!data->confere(QStringLiteral("Data da Assembléia")))
+    // The list is headed by the assembly's date: never printed without one.
+    if (!data->confere(QStringLiteral("Data da Assembléia"), SeletorData::Vazia::Recusa))
         return false;
 
     // Each member's name over the line on which the member signs.

@@ -2,8 +2,9 @@
 // clicks and typed text against a real database: who is listed, the member
 // total and the quorum (one third of the mother church's total, totals with
 // a thousands separator read back as numbers), head counts that are no
-// number, the staging rows row by row, the assembly date typed whole, the
-// guard and the minutes check, long names.
+// number, the staging rows row by row, the assembly date typed whole, an
+// assembly date that is none or is empty, the guard and the minutes check,
+// long names.
 
 #include "listas_teste.h"
 #include "controls/seletordata.h"
@@ -319,27 +320,50 @@ private slots:
         QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  29/02/1992|~")));
     }
 
-    void dataVaziaNaoImprimeOutra()
+    void dataVaziaNaoImprime_data()
     {
-        // A wheel step over an emptied assembly date starts from today, and
-        // an empty one prints no date.
+        QTest::addColumn<QString>("apaga"); // the keys that empty the box, from its day
+        QTest::newRow("select all, Delete") << QStringLiteral("{All}{Del}");
+        QTest::newRow("select all, Backspace") << QStringLiteral("{All}{BS}");
+        QTest::newRow("Backspaces from the end") << QStringLiteral("{End}{BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}");
+    }
+    void dataVaziaNaoImprime()
+    {
+        // An assembly date emptied by its keys is refused at the print as a
+        // date that is none: the box named, the focus into it, no preview
+        // and the staging rows as they were. A wheel step over the emptied
+        // box starts from today, which then prints.
+        QFETCH(QString, apaga);
         membro(QStringLiteral("ANA"));
+        pasta->exec(QStringLiteral("INSERT INTO TBRelLista (Membro) VALUES ('LAST PRINT')"));
         auto w = abreDoPrograma();
         clica(w->botao(BotaoRel::ChameleonBtn10));
         QTest::keyClicks(w->caixa(CaixaRel::txtata), QStringLiteral("3"));
         SeletorData *data = w->DtpAssembleia();
         clicaNaData(data, 'd');
-        QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(data, Qt::Key_Delete);
+        teclas(apaga);
         QVERIFY(data->vazia());
+        w->botao(BotaoRel::Imprimilista)->setFocus();
+        QVERIFY(!data->hasFocus());
         clica(w->botao(BotaoRel::Imprimilista));
-        QVERIFY(tela->messages.isEmpty());
-        QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  |~")));
+        QCOMPARE(tela->reports, QStringList());
+        QCOMPARE(preparoLista(), QStringList{QStringLiteral("LAST PRINT|~")});
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages.constFirst().title, QStringLiteral("GARVENHOLT RIVEZEVU"));
+        QCOMPARE(tela->messages.constFirst().text,
+                 QStringLiteral("A data informada em \"Data da Assembléia\" não é uma data válida."));
+        QCOMPARE(tela->messages.constFirst().icon, MsgIcon::Exclamation);
+        QTRY_VERIFY(data->hasFocus());
+        QVERIFY(data->vazia());
+
+        tela->clear();
         QWheelEvent roda(data->rect().center(), data->mapToGlobal(data->rect().center()), QPoint(), QPoint(0, -120),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(data, &roda);
         QCOMPARE(data->text(), QStringLiteral("15/12/2026"));
         clica(w->botao(BotaoRel::Imprimilista));
+        QVERIFY(tela->messages.isEmpty());
+        QCOMPARE(tela->reports, QStringList{QStringLiteral("DRLista")});
         QVERIFY(preparoLista().contains(QStringLiteral("DATA DA ASSEMBLÉIA:  15/12/2026|~")));
     }
 
