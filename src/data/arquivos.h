@@ -11,8 +11,9 @@
 namespace tessavar {
 
 // Copies `origem` to `destino` so that `destino` is only ever replaced by a
-// complete, byte-equal copy: the copy is written beside it first, checked, and
-// then put in its place. False when the copy could not be made; an earlier
+// complete, byte-equal copy: the copy is written beside it first, synced to
+// the disk, read back and checked, and then renamed into its place, the
+// folder synced after. False when the copy could not be made; an earlier
 // `destino` is then left as it was. The copy beside it is `destino` + `sufixo`; a leftover one from an
 // interrupted earlier run is removed first. The new file is created with
 // `permissoes`, owner-only unless asked otherwise: every copy of the database
@@ -22,5 +23,25 @@ namespace tessavar {
 bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo = QStringLiteral(".novo"),
                  QFileDevice::Permissions permissoes = QFileDevice::ReadOwner | QFileDevice::WriteOwner,
                  const std::function<bool(const QString &copia)> &aceita = {});
+
+// Gives the file `arquivo` a second name `nome` in the same folder, on the
+// disk before it returns, and leaves it under its own: a hard link, or a
+// whole copy where the folder's file system has none. Never over an existing
+// `nome`; false when it could not, nothing left under `nome` then.
+bool guardaComOutroNome(const QString &arquivo, const QString &nome);
+
+// The file steps above that change a folder, in their order.
+enum class PassoArquivo {
+    Copia,       // the copy beside its place begins to be written
+    Liga,        // a second name, as a hard link
+    CopiaAoLado, // a second name, as a whole copy (no hard link could be made)
+    Troca,       // the copy renamed into its place
+};
+// A watch told of each step, with the path it writes, just before the step
+// runs: false makes the step fail as the system would refuse it. Tests use it
+// to see what the folder holds at each moment, and what each refusal leaves;
+// empty, the default, watches nothing.
+using VigiaArquivos = std::function<bool(PassoArquivo passo, const QString &caminho)>;
+void defineVigiaArquivos(VigiaArquivos vigia);
 
 } // namespace tessavar

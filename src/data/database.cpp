@@ -199,25 +199,36 @@ void restaura(const PoeNoLugar &poeNoLugar, Falta falta = Falta::Arquivo)
     }
 }
 
-// The picked file takes the database file's place only as a whole copy.
-bool copiaNoLugar(const QString &picked, const QString &target)
+// The picked file takes the database file's place only as a whole copy. Its
+// copy beside the place is never opened as the database: a leftover one of
+// an interrupted restore gives way to the next copy. `antesDaTroca`, when
+// given, is asked before the copy is renamed into place.
+bool copiaNoLugar(const QString &picked, const QString &target,
+                  const std::function<bool(const QString &copia)> &antesDaTroca = {})
 {
-    return copiaSegura(picked, target, QStringLiteral(".restaurando"));
+    return copiaSegura(picked, target, QStringLiteral(".restaurando"),
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner, antesDaTroca);
 }
 
-// The damaged file moves aside under a free name, never over another file,
-// and the picked copy takes its place; should the copy fail, the damaged file
-// goes back where it was.
+// The picked copy takes the damaged file's place, and the damaged file is
+// kept under a free name, never over another file. Whatever moment a kill or
+// a power cut comes at, the database's name holds the damaged file or the
+// whole copy: the copy is written beside it, synced and read back; only then
+// does the damaged file get its second name (its own stays), and one rename
+// puts the copy over the database's name. Should anything fail, what this
+// attempt made is removed and the damaged file is where it was.
 bool trocaDanificado(const QString &picked, const QString &target)
 {
     const QString guardado = QDir(pastaPrograma()).filePath(nomeDanificadoLivre());
-    // QFile::rename never replaces an existing file.
-    if (!QFile::rename(target, guardado))
-        return false;
-    if (copiaNoLugar(picked, target))
-        return true;
-    QFile::rename(guardado, target);
-    return false;
+    bool guardou = false;
+    const bool trocou = copiaNoLugar(picked, target, [&](const QString &) {
+        guardou = guardaComOutroNome(target, guardado);
+        return guardou;
+    });
+    // The copy did not take its place: the damaged file still has its own name.
+    if (!trocou && guardou)
+        QFile::remove(guardado);
+    return trocou;
 }
 
 // The one message before the restore that a damaged file leads to.

@@ -145,10 +145,14 @@ void UsrPrincipal::VerAno()
 bool UsrPrincipal::VerIgreja()
 {
     TextIgreja.clear();
-    bool aberto = false;
-    const bool leu = ignorandoFalha([&] {
-        AbreDB();
-        aberto = cn().isOpen();
+    AbreDB();
+    // The database could not be opened: AbreDB has told the user already, and
+    // "register your church" would send them the wrong way.
+    if (!cn().isOpen())
+        return false;
+    // A read that fails (a damaged page) is reported as every failed read is,
+    // and the check fails: a table that could not be read is no empty one.
+    const bool leu = comTratamento(QStringLiteral("Formulário UsrPrincipal"), QStringLiteral("VerIgreja"), [this] {
         // Table order: the last named row decides.
         percorreLinhas(QStringLiteral("select * from TbIgrejas order by codigo"), {}, [this](Recordset &r) {
             // A row whose name cannot be read, or holds none, is passed over.
@@ -160,10 +164,7 @@ bool UsrPrincipal::VerIgreja()
         });
     });
     ignorandoFalha([] { FechaDB(); });
-
-    // The database could not be opened: AbreDB has told the user already, and
-    // "register your church" would send them the wrong way.
-    if (!leu && !aberto)
+    if (!leu)
         return false;
     if (TextIgreja.isEmpty()) {
         MsgPadrao(QStringLiteral("Você precisa cadastrar a sua Igreja."), MsgIcon::Critical);

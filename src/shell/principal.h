@@ -33,7 +33,8 @@ public:
     // The year upkeep and its helper.
     void AtualizaAnos();
     void VerAno();
-    // The church check: false when no church is registered (message shown).
+    // The church check: false when no church is registered (message shown),
+    // or when the church table could not be read (reported).
     bool VerIgreja();
     // The launch protocol for one button of the table.
     void AbreFormulario(const BotaoLancamento &botao);

@@ -271,8 +271,8 @@ private slots:
     }
 
     // A sound copy picked whose copy cannot be put in place (here its place
-    // beside the file taken): the damaged file, moved aside for it, goes
-    // back where it was, byte for byte; the refusal says why.
+    // beside the file taken): the damaged file stays where it was, byte for
+    // byte, with no second name; the refusal says why.
     void aCopyThatCannotBePutInPlaceLeavesTheDamagedFile()
     {
         const QByteArray copia = fazCopiaDeSeguranca();

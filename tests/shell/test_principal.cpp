@@ -11,7 +11,9 @@
 #include "shell/janelamodal.h"
 #include "shell/mensagem.h"
 #include "shell/picturebutton.h"
+#include "shell/login.h"
 #include "shell/principal.h"
+#include "support/danifica.h"
 
 #include <QApplication>
 #include <QDir>
@@ -486,6 +488,57 @@ private slots:
         QCOMPARE(tela->messages.size(), 1);
         QVERIFY(tela->messages[0].text.startsWith(QStringLiteral("Ocorreu um erro ao acessar o banco de dados")));
         QVERIFY(filho<QFrame>(p, "FramePrincipal")->isVisible());
+    }
+
+    // The church page damaged while the program runs: the check reports the
+    // failed read as every window does, and neither asks for a church nor
+    // opens the window; with the table simply empty it asks, as before.
+    void aChurchTableThatCannotBeReadIsReported_data()
+    {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<bool>("comIgreja");
+        for (const char *o : {"ChameleonBtn1", "ChameleonBtn2", "ChameleonBtn3", "ChameleonBtn4", "ChameleonBtn5",
+                              "ChameleonBtn6", "ChameleonBtn7", "conselho", "ChameleonBtn9"})
+            QTest::newRow(o) << QString::fromLatin1(o) << true;
+        QTest::newRow("no church row, ChameleonBtn2") << QStringLiteral("ChameleonBtn2") << false;
+    }
+    void aChurchTableThatCannotBeReadIsReported()
+    {
+        QFETCH(QString, objeto);
+        QFETCH(bool, comIgreja);
+        if (comIgreja)
+            insereIgreja();
+        UsrLogin login;
+        digita(filho<QLineEdit>(login, "txtSenha"), QStringLiteral("igreja"));
+        QTest::mouseClick(filho<QPushButton>(login, "cmdLogin"), Qt::LeftButton);
+        std::unique_ptr<UsrPrincipal> p(login.principal());
+        QVERIFY(p);
+        QVERIFY(tela->messages.isEmpty());
+        bool abriu = false;
+        p->defineJanela(objeto, [&abriu](QWidget *pai) -> QDialog * {
+            abriu = true;
+            return new JanelaTeste(pai);
+        });
+        QVERIFY(danificaTabela(*pasta, QStringLiteral("TbIgrejas")));
+
+        QTest::mouseClick(filho<ChameleonBtn>(*p, objeto), Qt::LeftButton);
+        QVERIFY(!abriu);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(filho<QFrame>(*p, "FramePrincipal")->isVisible());
+        QVERIFY(!cn().isOpen());
+        QCOMPARE(tela->messages.size(), 1);
+        const MessageShown m = tela->messages.constFirst();
+        QCOMPARE(m.title, QStringLiteral("GARVENHOLT RIVEZEVU!"));
+        QCOMPARE(m.icon, MsgIcon::Critical);
+        for (const QString &linha :
+             {QStringLiteral("!!! ATENÇÃO !!!\r\n\r\nUsuário:\t\r\n"), QStringLiteral("Módulo:\t\tFormulário UsrPrincipal\r\n"),
+              QStringLiteral("Procedimento:\tVerIgreja\r\n"), QStringLiteral("Número:\t\t-2147217909\r\n"),
+              QStringLiteral("Descrição:\tO arquivo do banco de dados \"") + pasta->dbPath()
+                  + QStringLiteral("\" está danificado. Para voltar à cópia de segurança que o programa faz ao sair, na "
+                                   "pasta \"BKP\" ao lado dele, feche o programa e abra-o de novo: ele levará a essa "
+                                   "cópia. O botão \"Sair\" não troca essa cópia por um arquivo danificado.\r\n")})
+            QVERIFY2(m.text.contains(linha), qPrintable(m.text));
+        QVERIFY(!m.text.contains(QStringLiteral("Você precisa cadastrar a sua Igreja.")));
     }
 
     void supportChat()

@@ -1,0 +1,351 @@
+// The restore that a damaged database leads to at the start, watched step by
+// step on real files: at every moment the database's name holds the damaged
+// file or the whole picked copy, a refused step leaves the damaged file where
+// it was and nothing of the attempt beside it, and the copy in "BKP" is never
+// touched. Also a restore killed at random moments in a child process.
+
+#include "data/arquivos.h"
+#include "data/database.h"
+#include "support/danifica.h"
+#include "support/scriptedui.h"
+#include "support/testfolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tessavar;
+using namespace tessavar::test;
+
+namespace {
+
+const QString kSemLugar = QStringLiteral("Ocorreu um erro ao acessar o banco de dados\nPara maiores informações "
+                                         "consulte o nosso suporte:\nSuporte: (11) 1111-2222\n\nNão foi possível "
+                                         "gravar na pasta do programa (ela pode não permitir gravação, ou o disco "
+                                         "pode estar cheio): por isso a cópia escolhida não pôde ser colocada no "
+                                         "lugar do banco de dados.");
+const QString kCancelado = QStringLiteral("Nenhuma cópia foi escolhida. O arquivo danificado do banco de dados foi "
+                                          "deixado como estava, e o programa será encerrado.\nPara maiores "
+                                          "informações contate o nosso suporte:\nSuporte: (11) 1111-2222");
+
+QString nomePasso(PassoArquivo passo)
+{
+    switch (passo) {
+    case PassoArquivo::Copia:
+        return QStringLiteral("Copia");
+    case PassoArquivo::Liga:
+        return QStringLiteral("Liga");
+    case PassoArquivo::CopiaAoLado:
+        return QStringLiteral("CopiaAoLado");
+    case PassoArquivo::Troca:
+        return QStringLiteral("Troca");
+    }
+    return QString();
+}
+
+// The watch set for a scope.
+class Vigia {
+public:
+    explicit Vigia(VigiaArquivos v) { defineVigiaArquivos(std::move(v)); }
+    ~Vigia() { defineVigiaArquivos({}); }
+    Vigia(const Vigia &) = delete;
+    Vigia &operator=(const Vigia &) = delete;
+};
+
+} // namespace
+
+class TestTrocaDanificado : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestFolder> pasta;
+    std::unique_ptr<ScriptedUi> tela;
+    QByteArray danificado; // the database file's bytes, damaged
+    QByteArray escolhido;  // the copy in BKP, which is picked
+
+    // The files of the program folder, each named with what it holds:
+    // "danificado", "escolhido", or its length when neither.
+    QString estado() const
+    {
+        QStringList partes;
+        const QDir dir(pasta->path());
+        for (const QString &nome : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            const QByteArray bytes = conteudo(dir.filePath(nome));
+            const QString o_que = bytes == danificado   ? QStringLiteral("danificado")
+                                  : bytes == escolhido ? QStringLiteral("escolhido")
+                                                       : QStringLiteral("%1 bytes").arg(bytes.size());
+            partes << nome + QLatin1Char('=') + o_que;
+        }
+        return partes.join(QStringLiteral(", "));
+    }
+
+    // A copy in BKP, made when the church was registered; then a member
+    // stored after it, and the database's members page damaged.
+    void prepara(int membrosNaCopia = 0)
+    {
+        pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DA COPIA')"));
+        if (membrosNaCopia > 0)
+            pasta->exec(QStringLiteral("insert into TBMembros (Membro) with recursive n(i) as (select 1 union all "
+                                       "select i + 1 from n where i < %1) select hex(randomblob(300)) from n")
+                            .arg(membrosNaCopia));
+        QVERIFY(QDir().mkpath(pastaBackup()));
+        QVERIFY(QFile::copy(pasta->dbPath(), caminhoBackup()));
+        escolhido = conteudo(caminhoBackup());
+        pasta->exec(QStringLiteral("insert into TBMembros (Membro) values ('MEMBRO DEPOIS DA COPIA')"));
+        QVERIFY(danificaTabela(*pasta, QStringLiteral("TBMembros")));
+        danificado = conteudo(pasta->dbPath());
+        QVERIFY(!escolhido.isEmpty() && !danificado.isEmpty() && escolhido != danificado);
+    }
+
+    // What a restore run in a child process did: how long it took from its
+    // copy's first step to its end or its kill, whether it was killed before
+    // its end, and how many file steps it reached.
+    struct Filho {
+        qint64 micros = 0;
+        bool morto = false;
+        int passos = 0;
+    };
+    // The damaged start again (a leftover copy beside it stays), and its
+    // restore in a child, killed `atraso` microseconds into its copy (never
+    // when negative). The child writes one byte for each file step it
+    // reaches, and one more at its end.
+    Filho restauraNoFilho(qint64 atraso)
+    {
+        Filho r;
+        for (const QString &nome :
+             QDir(pasta->path()).entryList({QStringLiteral("*danificado*")}, QDir::Files | QDir::Hidden))
+            QFile::remove(pasta->file(nome));
+        QFile::remove(pasta->dbPath());
+        int canal[2];
+        if (!escreve(pasta->dbPath(), danificado) || ::pipe(canal) != 0)
+            return r;
+        tela->clear();
+        tela->files << caminhoBackup();
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            ::close(canal[0]);
+            defineVigiaArquivos([&](PassoArquivo, const QString &) {
+                (void)!::write(canal[1], "p", 1);
+                return true;
+            });
+            AbreDBAoIniciar();
+            (void)!::write(canal[1], "f", 1);
+            ::_exit(0);
+        }
+        ::close(canal[1]);
+        QElapsedTimer relogio;
+        QByteArray lidos;
+        char c = 0;
+        // The first byte: the copy begins.
+        pollfd espera{canal[0], POLLIN, 0};
+        if (filho > 0 && ::poll(&espera, 1, 20000) == 1 && ::read(canal[0], &c, 1) == 1) {
+            relogio.start();
+            lidos += c;
+            if (atraso >= 0) {
+                ::usleep(static_cast<useconds_t>(atraso));
+                ::kill(filho, SIGKILL);
+            }
+            // The rest, up to the end or the kill.
+            while (::read(canal[0], &c, 1) == 1) {
+                lidos += c;
+                if (c == 'f')
+                    r.micros = relogio.nsecsElapsed() / 1000;
+            }
+            if (!lidos.endsWith('f'))
+                r.micros = relogio.nsecsElapsed() / 1000;
+        }
+        if (filho > 0) {
+            ::kill(filho, SIGKILL);
+            ::waitpid(filho, nullptr, 0);
+        }
+        ::close(canal[0]);
+        r.morto = !lidos.endsWith('f');
+        r.passos = static_cast<int>(lidos.count('p'));
+        return r;
+    }
+
+private slots:
+    void init()
+    {
+        pasta = std::make_unique<TestFolder>();
+        tela = std::make_unique<ScriptedUi>();
+    }
+    void cleanup()
+    {
+        defineVigiaArquivos({});
+        tela.reset();
+        pasta.reset();
+    }
+
+    // What the folder holds just before each step, and what it holds in the
+    // end, when the steps named are refused as the system would refuse them.
+    void everyMomentHoldsTheDamagedFileOrTheCopy_data()
+    {
+        QTest::addColumn<QStringList>("recusados");
+        QTest::addColumn<bool>("restoAntes"); // a leftover copy of an interrupted restore
+        QTest::addColumn<QStringList>("momentos");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<bool>("trocou");
+        // What the folder holds at each moment, by name and content.
+        const QString antes = QStringLiteral("Copia: BDACORVANDEL.mdb=danificado");
+        const QString copiada = QStringLiteral("Liga: BDACORVANDEL.mdb=danificado, "
+                                               "BDACORVANDEL.mdb.restaurando=escolhido");
+        const QString semLigacao = QStringLiteral("CopiaAoLado: BDACORVANDEL.mdb=danificado, "
+                                                  "BDACORVANDEL.mdb.restaurando=escolhido");
+        const QString guardado = QStringLiteral("Troca: BDACORVANDEL.danificado.mdb=danificado, "
+                                                "BDACORVANDEL.mdb=danificado, BDACORVANDEL.mdb.restaurando=escolhido");
+        const QString trocado = QStringLiteral("BDACORVANDEL.danificado.mdb=danificado, BDACORVANDEL.mdb=escolhido");
+        const QString comoEstava = QStringLiteral("BDACORVANDEL.mdb=danificado");
+        const QString copia = QStringLiteral("Copia");
+        const QString liga = QStringLiteral("Liga");
+        const QString troca = QStringLiteral("Troca");
+        QTest::newRow("nothing refused") << QStringList() << false << QStringList{antes, copiada, guardado} << trocado
+                                         << true;
+        QTest::newRow("a leftover copy, nothing refused")
+            << QStringList() << true << QStringList{antes, copiada, guardado} << trocado << true;
+        QTest::newRow("the copy refused") << QStringList{copia} << false << QStringList{antes} << comoEstava << false;
+        QTest::newRow("a leftover copy, the copy refused")
+            << QStringList{copia} << true << QStringList{antes} << comoEstava << false;
+        // A file system without hard links: the damaged file copied aside.
+        QTest::newRow("no hard link") << QStringList{liga} << false
+                                      << QStringList{antes, copiada, semLigacao, guardado} << trocado << true;
+        QTest::newRow("neither a hard link nor a copy aside")
+            << QStringList{liga, QStringLiteral("CopiaAoLado")} << false << QStringList{antes, copiada, semLigacao}
+            << comoEstava << false;
+        QTest::newRow("the rename refused") << QStringList{troca} << false << QStringList{antes, copiada, guardado}
+                                            << comoEstava << false;
+        QTest::newRow("no hard link, the rename refused")
+            << QStringList{liga, troca} << false << QStringList{antes, copiada, semLigacao, guardado} << comoEstava
+            << false;
+    }
+    void everyMomentHoldsTheDamagedFileOrTheCopy()
+    {
+        QFETCH(QStringList, recusados);
+        QFETCH(bool, restoAntes);
+        QFETCH(QStringList, momentos);
+        QFETCH(QString, fim);
+        QFETCH(bool, trocou);
+        prepara();
+        if (QTest::currentTestFailed())
+            return;
+        if (restoAntes)
+            QVERIFY(escreve(pasta->dbPath() + QStringLiteral(".restaurando"), escolhido.left(5000)));
+        QStringList vistos;
+        Vigia vigia([&](PassoArquivo passo, const QString &) {
+            vistos << nomePasso(passo) + QStringLiteral(": ") + estado();
+            return !recusados.contains(nomePasso(passo));
+        });
+        tela->files << caminhoBackup();
+
+        AbreDBAoIniciar();
+        QCOMPARE(vistos, momentos);
+        QCOMPARE(estado(), fim);
+        QCOMPARE(conteudo(caminhoBackup()), escolhido);
+        QCOMPARE(QDir(pastaBackup()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("BDACORVANDEL.mdb")});
+        // The damaged start's message, then, for a copy not put in place,
+        // why, and the pick offered again (cancelled here).
+        QCOMPARE(tela->messages.size(), trocou ? 1 : 3);
+        QCOMPARE(tela->ended, trocou ? 0 : 1);
+        if (trocou) {
+            QCOMPARE(cn().path(), caminhoBackup());
+            FechaDB();
+            QCOMPARE(pasta->query(QStringLiteral("select Igreja from TbIgrejas")), QStringLiteral("IGREJA DA COPIA"));
+        } else {
+            QCOMPARE(tela->messages.at(1).text, kSemLugar);
+            QCOMPARE(tela->messages.at(2).text, kCancelado);
+            QVERIFY(!cn().isOpen());
+        }
+    }
+
+    // A copy left beside the database by an interrupted restore is never
+    // taken as the database, whether the database is there or missing.
+    void aLeftoverCopyIsNeverTheDatabase()
+    {
+        prepara();
+        if (QTest::currentTestFailed())
+            return;
+        const QString resto = pasta->dbPath() + QStringLiteral(".restaurando");
+        QVERIFY(QFile::copy(caminhoBackup(), resto));
+        // The damaged file is there: its own message, naming it, and the dialog.
+        AbreDBAoIniciar();
+        QCOMPARE(tela->messages.size(), 2);
+        QVERIFY(tela->messages.at(0).text.startsWith(
+            QStringLiteral("O arquivo do banco de dados está danificado e não pode ser usado:\n") + pasta->dbPath() +
+            QStringLiteral("\n")));
+        QCOMPARE(tela->messages.at(1).text, kCancelado);
+        QCOMPARE(conteudo(pasta->dbPath()), danificado);
+
+        // The database missing: the notice, and the picked copy put in place.
+        tela->clear();
+        QVERIFY(QFile::remove(pasta->dbPath()));
+        QVERIFY(escreve(resto, danificado));
+        tela->files << caminhoBackup();
+        AbreDBAoIniciar();
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(tela->messages.at(0).text, QStringLiteral("O banco de dados não foi encontrado, por favor "
+                                                           "localize-o clicando na última linha de backup."));
+        QCOMPARE(cn().path(), caminhoBackup());
+        FechaDB();
+        QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.mdb=escolhido"));
+    }
+
+    // A restore of a large copy killed at random moments of its copy, rename
+    // and syncs: after each kill the database's name holds the damaged file
+    // or the whole copy, the damaged file is still in the folder, and BKP is
+    // as it was.
+    void aKilledRestoreLeavesOneWholeFile()
+    {
+        prepara(12000);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(escolhido.size() > 10 * 1000 * 1000);
+
+        // How long the copy takes here, run to its end as the kills will run;
+        // the first run also waits for the disk to take the files made above.
+        Filho inteiro;
+        for (int vez = 0; vez < 2; ++vez) {
+            const Filho f = restauraNoFilho(-1);
+            QVERIFY(!f.morto);
+            QCOMPARE(f.passos, 3); // the copy, the hard link, the rename
+            QCOMPARE(conteudo(pasta->dbPath()), escolhido);
+            QCOMPARE(conteudo(pasta->file(QStringLiteral("BDACORVANDEL.danificado.mdb"))), danificado);
+            if (vez == 0 || f.micros < inteiro.micros)
+                inteiro = f;
+        }
+
+        const int vezes = 12;
+        int comDanificado = 0;
+        int mortosNaCopia = 0; // killed before the damaged file's second name
+        int mortosDepois = 0;  // killed from then on
+        for (int vez = 0; vez < vezes; ++vez) {
+            // One slice per kill, over the copy and a little past its end.
+            const double fatia = 1.25 * static_cast<double>(inteiro.micros) / vezes;
+            const double quando = fatia * (vez + QRandomGenerator::global()->generateDouble());
+            const Filho f = restauraNoFilho(static_cast<qint64>(quando));
+            QVERIFY(f.passos > 0);
+            if (f.morto)
+                ++(f.passos > 1 ? mortosDepois : mortosNaCopia);
+            const QByteArray banco = conteudo(pasta->dbPath());
+            QVERIFY2(banco == danificado || banco == escolhido, qPrintable(estado()));
+            if (banco == escolhido)
+                QCOMPARE(conteudo(pasta->file(QStringLiteral("BDACORVANDEL.danificado.mdb"))), danificado);
+            else
+                ++comDanificado;
+            QCOMPARE(conteudo(caminhoBackup()), escolhido);
+        }
+        qInfo("%d kills (%d while copying, %d from the second name on, the rest after the end): %d left the damaged "
+              "file, the others the copy (the copy takes %lld us)",
+              vezes, mortosNaCopia, mortosDepois, comDanificado, inteiro.micros);
+        QVERIFY(mortosNaCopia > 0);
+    }
+};
+
+QTEST_MAIN(TestTrocaDanificado)
+#include "test_trocadanificado.moc"
