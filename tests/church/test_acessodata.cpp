@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "church/acessodata.h"
 #include "church/seletordata.h"
+#include "escritaacessivel.h"
 #include "janeladata.h"
 #include "support/gestos.h"
 #include "support/scriptedui.h"
@@ -30,20 +31,10 @@ QAccessibleInterface *acessivel(SeletorData *d)
     return QAccessible::queryAccessibleInterface(d->lineEdit());
 }
 
-// What the box shows, as the tool reads it: the text, then the selection as
-// "[start,end)" or the caret as "|place".
+// What the box shows, as the tool reads it.
 QString estado(SeletorData *d)
 {
-    QAccessibleInterface *a = acessivel(d);
-    QAccessibleTextInterface *t = a->textInterface();
-    const QString texto = a->text(QAccessible::Value);
-    if (t->selectionCount() > 0) {
-        int inicio = 0;
-        int fim = 0;
-        t->selection(0, &inicio, &fim);
-        return QStringLiteral("%1 [%2,%3)").arg(texto).arg(inicio).arg(fim);
-    }
-    return QStringLiteral("%1 |%2").arg(texto).arg(t->cursorPosition());
+    return test::estadoAcessivel(acessivel(d));
 }
 
 // The same for the rules alone.
@@ -57,24 +48,9 @@ QString estado(const EdicaoData &e)
     return QStringLiteral("%1 |%2").arg(e.exibicao()).arg(e.inicioSelecao());
 }
 
-// A write as the tests script it: "set:<text>", "ins:<place>:<text>",
-// "del:<start>:<end>", "rep:<start>:<end>:<text>", or "key:<keys>" typed.
 void escreve(SeletorData *d, const QString &escrita)
 {
-    QAccessibleInterface *a = acessivel(d);
-    QAccessibleEditableTextInterface *e = a->editableTextInterface();
-    const QStringList p = escrita.split(QLatin1Char(':'));
-    const QString resto = p.mid(p[0] == QLatin1String("rep") ? 3 : 2).join(QLatin1Char(':'));
-    if (p[0] == QLatin1String("set"))
-        a->setText(QAccessible::Value, escrita.mid(4));
-    else if (p[0] == QLatin1String("ins"))
-        e->insertText(p[1].toInt(), resto);
-    else if (p[0] == QLatin1String("del"))
-        e->deleteText(p[1].toInt(), p[2].toInt());
-    else if (p[0] == QLatin1String("rep"))
-        e->replaceText(p[1].toInt(), p[2].toInt(), resto);
-    else
-        test::teclas(escrita.mid(4), d);
+    test::escritaAcessivel(acessivel(d), escrita, d);
 }
 
 char letraDaParte(EdicaoData::Parte p)

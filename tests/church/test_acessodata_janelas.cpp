@@ -7,12 +7,11 @@
 
 #include "church/acessodata.h"
 #include "church/seletordata.h"
+#include "escritaacessivel.h"
 #include "members/membros_teste.h"
 #include "programa/programa.h"
 #include "shell/lancamento.h"
 
-#include <QAccessible>
-#include <QAccessibleEditableTextInterface>
 #include <QDialog>
 #include <QtTest>
 
@@ -22,30 +21,6 @@ using namespace tessavar;
 using namespace tessavar::test;
 
 namespace {
-
-// The text shown, then the selection "[start,end)" or the caret "|place",
-// as the tool reads them.
-QString estado(QAccessibleInterface *a)
-{
-    QAccessibleTextInterface *t = a->textInterface();
-    if (t->selectionCount() > 0) {
-        int inicio = 0;
-        int fim = 0;
-        t->selection(0, &inicio, &fim);
-        return QStringLiteral("%1 [%2,%3)").arg(a->text(QAccessible::Value)).arg(inicio).arg(fim);
-    }
-    return QStringLiteral("%1 |%2").arg(a->text(QAccessible::Value)).arg(t->cursorPosition());
-}
-
-// "ins:<place>:<text>" or "del:<start>:<end>".
-void escreve(QAccessibleInterface *a, const QString &escrita)
-{
-    const QStringList p = escrita.split(QLatin1Char(':'));
-    if (p[0] == QLatin1String("ins"))
-        a->editableTextInterface()->insertText(p[1].toInt(), p.mid(2).join(QLatin1Char(':')));
-    else
-        a->editableTextInterface()->deleteText(p[1].toInt(), p[2].toInt());
-}
 
 struct Linha {
     const char *nome;
@@ -136,9 +111,9 @@ void TestAcessoDataJanelas::todasAsCaixas()
             d->setFocus();
             QVERIFY2(d->hasFocus(), qPrintable(d->objectName()));
             for (const QString &e : l.escritas)
-                escreve(a, e);
-            QVERIFY2(estado(a) == l.estado,
-                     qPrintable(QStringLiteral("%1, %2: %3").arg(d->objectName(), QLatin1String(l.nome), estado(a))));
+                escritaAcessivel(a, e);
+            QVERIFY2(estadoAcessivel(a) == l.estado,
+                     qPrintable(QStringLiteral("%1, %2: %3").arg(d->objectName(), QLatin1String(l.nome), estadoAcessivel(a))));
         }
     }
     QVERIFY(tela->messages.isEmpty());
@@ -153,9 +128,9 @@ void TestAcessoDataJanelas::cadastroGuardaOMostrado()
     QWidget *j = w.get();
     preencheMinimo(j, QStringLiteral("lia"), QDate(1980, 4, 10));
     QAccessibleInterface *nasceu = textoAcessivel(data(j, "DTPicker"));
-    escreve(nasceu, QStringLiteral("del:8:10"));
-    escreve(nasceu, QStringLiteral("ins:8:85"));
-    escreve(textoAcessivel(data(j, "DTPCadastro")), QStringLiteral("ins:4:15/03/1990"));
+    escritaAcessivel(nasceu, QStringLiteral("del:8:10"));
+    escritaAcessivel(nasceu, QStringLiteral("ins:8:85"));
+    escritaAcessivel(textoAcessivel(data(j, "DTPCadastro")), QStringLiteral("ins:4:15/03/1990"));
     QCOMPARE(data(j, "DTPicker")->text(), QStringLiteral("10/04/1985"));
     QCOMPARE(data(j, "DTPCadastro")->text(), QStringLiteral("15/03/1990"));
     clica(botao(j, "cmdCadMembro"));
