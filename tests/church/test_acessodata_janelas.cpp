@@ -2,8 +2,8 @@
 // voice-control program meets them: in every date box of the member
 // register, the member movement, the officer and pastor registers and the
 // report window's presence list, writes through the accessible text are
-// read at the place the tool names; and a member registered after such
-// writes is stored with the dates shown.
+// read at the place the tool names; and a member registered, or an officer
+// altered, after such writes is stored with the dates shown.
 
 #include "church/acessodata.h"
 #include "church/seletordata.h"
@@ -63,6 +63,7 @@ private slots:
     void todasAsCaixas_data();
     void todasAsCaixas();
     void cadastroGuardaOMostrado();
+    void oficialGuardaOMostrado();
 };
 
 void TestAcessoDataJanelas::todasAsCaixas_data()
@@ -137,6 +138,29 @@ void TestAcessoDataJanelas::cadastroGuardaOMostrado()
     QCOMPARE(textos(*tela), QStringList{QStringLiteral("Cadastro de LIA efetuado com sucesso")});
     QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, Dia1, Mes1, Ano1, dataCadastro FROM TBMembros")),
              QStringList{QStringLiteral("LIA|10|ABRIL|1985|15/03/1990")});
+}
+
+void TestAcessoDataJanelas::oficialGuardaOMostrado()
+{
+    // An officer's investiture corrected by deleting its year and inserting
+    // "1985" there: "Alterar" stores the date shown.
+    pasta->exec(QStringLiteral("INSERT INTO TBOficiais (Membro, CargoOficial, DataInvestidura, DataInicial, "
+                               "DataFinal, ata, Ativo, OndeCongrega) VALUES ('JONAS', 'PRESBÍTERO', '10/10/2010', "
+                               "'01/01/2025', '31/12/2029', '12', 'SIM', 'SEDE')"));
+    std::unique_ptr<QDialog> w(fabricaJanela(QStringLiteral("ChameleonBtn4"))(nullptr));
+    QVERIFY(mostraAtiva(w.get()));
+    escolheLinha(filho<ListaRegistros>(w.get(), "LstOficiais"), 0);
+    SeletorData *investidura = filho<SeletorData>(w.get(), "DtpInvestidura");
+    QCOMPARE(investidura->text(), QStringLiteral("10/10/2010"));
+    QAccessibleInterface *a = textoAcessivel(investidura);
+    escritaAcessivel(a, QStringLiteral("del:6:10"));
+    QCOMPARE(investidura->text(), QStringLiteral("10/10/____"));
+    escritaAcessivel(a, QStringLiteral("ins:6:1985"));
+    QCOMPARE(investidura->text(), QStringLiteral("10/10/1985"));
+    clica(filho<QPushButton>(w.get(), "Alterar"));
+    QCOMPARE(textos(*tela), QStringList{QStringLiteral("Alteração do Cadastro do Oficial JONAS efetuada com sucesso")});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, DataInvestidura, DataInicial, DataFinal FROM TBOficiais")),
+             QStringList{QStringLiteral("JONAS|10/10/1985|01/01/2025|31/12/2029")});
 }
 
 QTEST_MAIN(TestAcessoDataJanelas)
