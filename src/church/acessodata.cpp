@@ -126,7 +126,16 @@ QString AcessoData::textAfterOffset(int lugar, QAccessible::TextBoundaryType tip
 
 QString AcessoData::textAtOffset(int lugar, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const
 {
-    return QAccessibleTextInterface::textAtOffset(lugar == -2 ? cursorPosition() : lugar, tipo, inicio, fim);
+    if (lugar == -2)
+        lugar = cursorPosition();
+    // Qt's helper does not return for the word or the sentence at the end of
+    // the text, where the caret stands after the year: there they are the
+    // last ones, as the line and the paragraph are.
+    const int tamanho = characterCount();
+    if (lugar == tamanho && tamanho > 0
+        && (tipo == QAccessible::WordBoundary || tipo == QAccessible::SentenceBoundary))
+        lugar = tamanho - 1;
+    return QAccessibleTextInterface::textAtOffset(lugar, tipo, inicio, fim);
 }
 
 int AcessoData::characterCount() const

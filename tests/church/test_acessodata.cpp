@@ -110,6 +110,7 @@ private slots:
     void desabilitadaNaoMuda_data();
     void desabilitadaNaoMuda();
     void lidaComoALinhaDoQt();
+    void textoNoFim();
     void soALinhaDaCaixa();
     void outraEscritaLidaComoAntes();
 };
@@ -597,8 +598,9 @@ QStringList leitura(QAccessibleInterface *a, QLineEdit *linha)
     int f = 0;
     t->selection(0, &i, &f);
     l << QStringLiteral("selection %1 %2").arg(i).arg(f);
-    // Qt's helpers for the text around a place loop for ever at the end of
-    // the text: only places inside it are asked for (-2 is the caret).
+    // Qt's helper for the word and the sentence at a place does not return
+    // at the end of the text: only places inside it are compared (-2 is the
+    // caret); the end is textoNoFim's.
     const bool caretDentro = t->cursorPosition() < t->characterCount();
     for (int lugar = caretDentro ? -2 : 0; lugar < t->characterCount(); ++lugar) {
         if (lugar == -1)
@@ -687,6 +689,33 @@ void TestAcessoData::lidaComoALinhaDoQt()
     nossa.d->setEnabled(false);
     doQt.d->setEnabled(false);
     compara("disabled", QString());
+}
+
+void TestAcessoData::textoNoFim()
+{
+    // With the caret after the year, the word and the sentence there are
+    // the year and the whole date, as the line is (Qt's own helper never
+    // returns there).
+    JanelaData j;
+    SeletorData *d = j.d;
+    d->defineTexto(QStringLiteral("10/04/1980"));
+    QVERIFY(test::mostraAtiva(&j.janela));
+    test::clicaNaData(d, 'y', QStringLiteral("1980"));
+    QAccessibleTextInterface *t = acessivel(d)->textInterface();
+    QCOMPARE(t->cursorPosition(), 10);
+    const auto em = [t](int lugar, QAccessible::TextBoundaryType tipo) {
+        int inicio = 0;
+        int fim = 0;
+        const QString texto = t->textAtOffset(lugar, tipo, &inicio, &fim);
+        return QStringLiteral("%1 %2-%3").arg(texto).arg(inicio).arg(fim);
+    };
+    for (const int lugar : {10, -2}) {
+        QCOMPARE(em(lugar, QAccessible::WordBoundary), QStringLiteral("1980 6-10"));
+        QCOMPARE(em(lugar, QAccessible::SentenceBoundary), QStringLiteral("10/04/1980 0-10"));
+        QCOMPARE(em(lugar, QAccessible::LineBoundary), QStringLiteral("10/04/1980 0-10"));
+        QCOMPARE(em(lugar, QAccessible::CharBoundary), QStringLiteral(" -1--1"));
+    }
+    QCOMPARE(em(11, QAccessible::WordBoundary), QStringLiteral(" -1--1"));
 }
 
 void TestAcessoData::soALinhaDaCaixa()
