@@ -2,15 +2,23 @@
 // A date box's text as a screen reader or a voice-control program reads and
 // writes it, through the accessible interface of its line edit.
 
+#include "church/seletordata.h"
 #include "support/gestos.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
 namespace tessavar::test {
+
+// The accessible interface of a date box's line edit.
+inline QAccessibleInterface *linhaAcessivel(SeletorData *d)
+{
+    return QAccessible::queryAccessibleInterface(d->lineEdit());
+}
 
 // The text shown, then the selection as "[start,end)" or the caret as "|place".
 inline QString estadoAcessivel(QAccessibleInterface *a)
