@@ -4,13 +4,9 @@
 
 #include <QRegularExpression>
 
-
 namespace tessavar {
 
 namespace {
-
-constexpr int largura[] = {2, 2, 4};
-constexpr int inicio[] = {0, 3, 6};
 
 QString doisDigitos(int n)
 {
@@ -19,12 +15,6 @@ QString doisDigitos(int n)
 
 // A time that may follow a stored date.
 const QString hora = QStringLiteral("(?:[\\sT]+\\d{1,2}:\\d{2}(?::\\d{2})?)?");
-
-// What may stand around a pasted or written date: blanks, a time after it,
-// and the one line end a cell copied from a spreadsheet carries. Any other
-// line break makes the text no date alone.
-const QString antesColada = QStringLiteral("\\A[ \\t]*");
-const QString depoisColada = QStringLiteral("(?:[ \\tT]+\\d{1,2}:\\d{2}(?::\\d{2})?)?[ \\t]*(?:\\r?\\n)?\\z");
 
 } // namespace
 
@@ -62,9 +52,9 @@ int EdicaoData::anoCompleto(int yy, Anos anos)
 
 EdicaoData::Parte EdicaoData::parteNaPosicao(int posicao)
 {
-    if (posicao <= inicio[Mes] - 1)
+    if (posicao <= inicios[Mes] - 1)
         return Dia;
-    if (posicao <= inicio[Ano] - 1)
+    if (posicao <= inicios[Ano] - 1)
         return Mes;
     return Ano;
 }
@@ -78,7 +68,7 @@ QString EdicaoData::exibicao() const
     for (int p = Dia; p <= Ano; ++p) {
         if (p != Dia)
             t += QLatin1Char('/');
-        t += partes_[p].leftJustified(largura[p], QLatin1Char('_'));
+        t += partes_[p].leftJustified(larguras[p], QLatin1Char('_'));
     }
     return t;
 }
@@ -122,14 +112,14 @@ int EdicaoData::inicioSelecao() const
 {
     if (tudo_)
         return 0;
-    return inicio[atual_] + (digitando_ ? partes_[atual_].size() : 0);
+    return inicios[atual_] + (digitando_ ? partes_[atual_].size() : 0);
 }
 
 int EdicaoData::tamanhoSelecao() const
 {
     if (tudo_)
         return exibicao().size();
-    return digitando_ ? 0 : largura[atual_];
+    return digitando_ ? 0 : larguras[atual_];
 }
 
 // ---------------------------------------------------------------------------
@@ -166,7 +156,10 @@ void EdicaoData::termina(Parte parte)
 
 void EdicaoData::terminaAtual()
 {
-    termina(atual_);
+    // A tool's deletion may leave a part unfinished beside the one the caret
+    // is in: all of them are finished.
+    for (Parte p : {Dia, Mes, Ano})
+        termina(p);
     digitando_ = false;
     acabouDeSair_.reset();
 }
@@ -177,27 +170,6 @@ void EdicaoData::esvaziaTudo()
     atual_ = Dia;
     tudo_ = false;
     digitando_ = false;
-}
-
-template <typename F>
-void EdicaoData::pelaPessoa(F &&acao, MudaAno ano)
-{
-    // The keys a paste or a tool's write types in are one action: only what
-    // the whole of it changed counts, not each key on the way.
-    if (agindo_) {
-        acao();
-        return;
-    }
-    agindo_ = true;
-    const QString antes = exibicao();
-    const QString anoAntes = partes_[Ano];
-    acao();
-    agindo_ = false;
-    if (exibicao() != antes)
-        intocada_ = false;
-    // A year the user changed is the user's: the first-date limit holds for it.
-    if (ano == MudaAno::Sim && partes_[Ano] != anoAntes)
-        anoAntigo_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -235,14 +207,14 @@ void EdicaoData::digito(QChar c)
             // A part the caret came into is typed over.
             p.clear();
             digitando_ = true;
-        } else if (p.size() >= largura[atual_]) {
+        } else if (p.size() >= larguras[atual_]) {
             // A year typed whole takes no more digits.
             return;
         }
         p += c;
         // A part is whole at its width, or at one digit that no second one
         // could follow: a day from 4, a month from 2.
-        const bool inteira = p.size() == largura[atual_] || (atual_ == Dia && c > QLatin1Char('3'))
+        const bool inteira = p.size() == larguras[atual_] || (atual_ == Dia && c > QLatin1Char('3'))
                              || (atual_ == Mes && c > QLatin1Char('1'));
         if (!inteira || atual_ == Ano)
             return;
@@ -332,197 +304,6 @@ void EdicaoData::passo(int passos)
             poePartes(novo);
         },
         atual_ == Ano ? MudaAno::Sim : MudaAno::Nao);
-}
-
-bool EdicaoData::colaInteira(const QString &texto)
-{
-    // Day first, with separators or as its digits alone; or year first, as
-    // spreadsheets copy a date. Blanks, a time after it or a line end may
-    // stand around it; nothing else.
-    static const QRegularExpression separada(antesColada
-                                             + QStringLiteral("(\\d{1,2})[/.\\- ](\\d{1,2})[/.\\- ](\\d{4}|\\d{2})")
-                                             + depoisColada);
-    static const QRegularExpression junta(antesColada + QStringLiteral("(\\d{2})(\\d{2})(\\d{4}|\\d{2})")
-                                          + depoisColada);
-    static const QRegularExpression anoPrimeiro(antesColada + QStringLiteral("(\\d{4})([/.-])(\\d{1,2})\\2(\\d{1,2})")
-                                                + depoisColada);
-    QRegularExpressionMatch m = anoPrimeiro.match(texto);
-    if (m.hasMatch()) {
-        partes_[Dia] = m.captured(4);
-        partes_[Mes] = m.captured(3);
-        partes_[Ano] = m.captured(1);
-    } else {
-        m = separada.match(texto);
-        if (!m.hasMatch())
-            m = junta.match(texto);
-        if (!m.hasMatch())
-            return false;
-        partes_[Dia] = m.captured(1);
-        partes_[Mes] = m.captured(2);
-        partes_[Ano] = m.captured(3);
-    }
-    for (Parte p : {Dia, Mes, Ano})
-        termina(p);
-    atual_ = Dia;
-    digitando_ = false;
-    tudo_ = false;
-    return true;
-}
-
-namespace {
-
-// The digits a box has room for from the start of each part to its end.
-constexpr int lugaresDesde[] = {8, 6, 4};
-
-// A text of digits and separators alone, blanks around them allowed, with
-// at most `lugares` digits: those digits and separators.
-std::optional<QString> comoTeclas(const QString &texto, int lugares)
-{
-    static const QRegularExpression teclas(QStringLiteral("\\A[ \\t]*([\\d/.\\-]*)[ \\t]*\\z"));
-    const QRegularExpressionMatch m = teclas.match(texto);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QString miolo = m.captured(1);
-    int digitos = 0;
-    for (const QChar c : miolo)
-        digitos += EdicaoData::ehDigito(c) ? 1 : 0;
-    if (digitos > lugares)
-        return std::nullopt;
-    return miolo;
-}
-
-// The first place where `longo` is `curto` with one stretch put in, or -1.
-int lugarPosto(const QString &curto, const QString &longo)
-{
-    const int posto = longo.size() - curto.size();
-    if (posto <= 0)
-        return -1;
-    for (int lugar = 0; lugar <= curto.size(); ++lugar) {
-        if (lugar > 0 && curto.at(lugar - 1) != longo.at(lugar - 1))
-            return -1;
-        if (QStringView(longo).mid(lugar + posto) == QStringView(curto).mid(lugar))
-            return lugar;
-    }
-    return -1;
-}
-
-} // namespace
-
-void EdicaoData::cola(const QString &texto)
-{
-    pelaPessoa([&] {
-        acabouDeSair_.reset();
-        if (colaInteira(texto))
-            return;
-        // Typed in over the whole text, from the day.
-        if (const std::optional<QString> teclas = comoTeclas(texto, lugaresDesde[tudo_ ? Dia : atual_]))
-            digita(*teclas);
-    });
-}
-
-void EdicaoData::apagaLugares(int de, int ate)
-{
-    const QString antes = exibicao();
-    for (int p = Dia; p <= Ano; ++p) {
-        QString resta;
-        for (int i = 0; i < largura[p]; ++i) {
-            const int lugar = inicio[p] + i;
-            if ((lugar < de || lugar >= ate) && ehDigito(antes.at(lugar)))
-                resta += antes.at(lugar);
-        }
-        partes_[p] = resta;
-        termina(static_cast<Parte>(p));
-    }
-    digitando_ = false;
-    tudo_ = false;
-}
-
-void EdicaoData::escritaDeFora(const QString &texto)
-{
-    const QString antes = exibicao();
-    if (texto == antes)
-        return;
-    // The digits of a part before the place written are typed again; a
-    // year that comes out as it was stays the one the window set.
-    pelaPessoa([&] {
-        acabouDeSair_.reset();
-        // A tool's insert or delete reaches the box as the whole new text.
-        // Read first as an insert, at the first place it may have gone, then
-        // as one stretch deleted, and only then as a text written anew: a
-        // stretch read anywhere else could make a date of the text around it.
-        const int posto = lugarPosto(antes, texto);
-        if (posto >= 0) {
-            escritaPosta(posto, texto.mid(posto, texto.size() - antes.size()));
-            return;
-        }
-        const int tirado = lugarPosto(texto, antes);
-        if (tirado >= 0) {
-            apagaLugares(tirado, tirado + antes.size() - texto.size());
-            return;
-        }
-        escritaInteira(texto);
-    });
-}
-
-void EdicaoData::escritaPosta(int lugar, const QString &posto)
-{
-    // A date alone takes the whole box, wherever it went.
-    if (colaInteira(posto))
-        return;
-    // Digits that fit are typed into the part where they went, as by a user
-    // who clicks it and types its digits before that place, then them.
-    const Parte parte = parteNaPosicao(lugar);
-    const QString mostrada = exibicao();
-    QString antesDoLugar;
-    for (int i = inicio[parte]; i < lugar; ++i) {
-        if (ehDigito(mostrada.at(i)))
-            antesDoLugar += mostrada.at(i);
-    }
-    const std::optional<QString> teclas = comoTeclas(posto, lugaresDesde[parte] - antesDoLugar.size());
-    if (!teclas)
-        return;
-    entra(parte);
-    digita(antesDoLugar + *teclas);
-    // Shown as it is read: a one-digit part with its zero, a two-digit year in four.
-    terminaAtual();
-}
-
-void EdicaoData::escritaInteira(const QString &texto)
-{
-    if (colaInteira(texto))
-        return;
-    bool soBrancos = true;
-    for (const QChar c : texto) {
-        soBrancos = soBrancos
-                    && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('_') || ehSeparador(c));
-    }
-    // Written blank: the box emptied.
-    if (soBrancos) {
-        esvaziaTudo();
-        return;
-    }
-    // The box's own shape, a part or two changed or emptied: the parts as
-    // they stand in it.
-    static const QRegularExpression partes(
-        QStringLiteral("\\A[ \\t]*([\\d_]{0,2})[/.-]([\\d_]{0,2})[/.-]([\\d_]{0,4})[ \\t]*\\z"));
-    const QRegularExpressionMatch m = partes.match(texto);
-    if (m.hasMatch()) {
-        for (int p = Dia; p <= Ano; ++p) {
-            partes_[p] = m.captured(p + 1).remove(QLatin1Char('_'));
-            termina(static_cast<Parte>(p));
-        }
-        digitando_ = false;
-        tudo_ = false;
-        return;
-    }
-    // Digits that fit the box, typed over the whole text from the day.
-    if (const std::optional<QString> teclas = comoTeclas(texto, lugaresDesde[Dia])) {
-        entra(Dia);
-        tudo_ = true;
-        digita(*teclas);
-        terminaAtual();
-    }
-    // Anything else changes nothing: the box keeps what it showed.
 }
 
 void EdicaoData::selecionaTudo()

@@ -35,21 +35,31 @@
 //   and can still be corrected.
 // - A text that does not come from the keys (a paste, or a text written
 //   into the box by a screen reader or a voice-control program) is read for
-//   what was put in. A written text reaches the box whole, so it is read, in
-//   this order, as an insert (nothing removed) at the first place it may
-//   have gone, as one stretch deleted, or as the whole text written anew.
-//   Only what was written counts: the stretch inserted, or the whole new
-//   text. A date alone ("31/03/1990", "31.3.90", "31031990", year first as
-//   "1990-03-31", blanks or a time after it allowed) becomes the whole box,
-//   wherever it went; one that makes no date is shown as written and a save
-//   refuses it. Digits and separators alone that fit are typed in as keys
-//   into the part where they went, after that part's digits before that
-//   place ("20" put before the year's "1980" gives 2020; put before the
-//   day's "10", day 20). Anything else (letters, other signs, line breaks,
-//   two dates, more digits than the part has room for from its start)
-//   changes nothing. A stretch deleted empties the places it covered. A
-//   whole text written blank empties the box, and one in the box's own
-//   shape ("15/__/1980") takes its parts as they stand.
+//   what was put in. A tool's write reaches the box through its own
+//   accessible text (acessodata.h) with the place it names: an insert at a
+//   place, a stretch deleted, a stretch replaced, or the whole text written
+//   anew (a replace of all of it, or the value set). Only what was written
+//   counts: the stretch inserted, or the whole new text. A date alone
+//   ("31/03/1990", "31.3.90", "31031990", year first as "1990-03-31",
+//   blanks or a time after it allowed) becomes the whole box, wherever it
+//   went; one that makes no date is shown as written and a save refuses it.
+//   Digits and separators alone that fit are typed in as keys into the part
+//   holding the place, after that part's digits before it ("20" put before
+//   the year's "1980" gives 2020; put after the day's "10", they are typed
+//   on from "10" as keys would be). Anything else (letters, other signs,
+//   line breaks, two dates, more digits than the part has room for from its
+//   start) changes nothing. A stretch deleted empties the places it covered
+//   and finishes no part: a year left as "19" waits, as after Backspace, the
+//   caret where the deletion began. A replace of a stretch is that deletion
+//   and that insert as one action, and changes nothing where the insert
+//   would change nothing. A whole text written blank empties the box, one in
+//   the box's own shape ("15/__/1980") takes its parts as they stand, and
+//   the text the box shows, written again, changes nothing.
+// - A text that reaches the box's line edit by any other way arrives whole,
+//   without its place (escritaDeFora): it is read, in this order, as an
+//   insert (nothing removed) at the first place it may have gone, as one
+//   stretch deleted (its parts then finished), or as the whole text written
+//   anew, each as above.
 
 #include <QDate>
 #include <QString>
@@ -99,8 +109,10 @@ public:
     // Where the caret or selection stands in exibicao(): its start and length.
     int inicioSelecao() const;
     int tamanhoSelecao() const;
-    // The part a position of exibicao() lies in.
+    // The part a position of exibicao() lies in; where each part starts, and its width.
     static Parte parteNaPosicao(int posicao);
+    static constexpr int inicios[] = {0, 3, 6};
+    static constexpr int larguras[] = {2, 2, 4};
 
     // --- What the window does
 
@@ -122,9 +134,16 @@ public:
     // Up/Down, PageUp/PageDown and the wheel: the current part steps.
     void passo(int passos);
     void cola(const QString &texto);
-    // The box's text as written by other means than its keys: the whole new
-    // text, what was there before with something inserted or deleted, or a
-    // text written anew (a replace is one).
+    // What a tool writes at the place it names, places of exibicao(): a
+    // text inserted at `lugar`, the places from `de` up to `ate` deleted or
+    // replaced by a text, the whole text written anew.
+    void insereEm(int lugar, const QString &texto);
+    void apagaEntre(int de, int ate);
+    void trocaEntre(int de, int ate, const QString &texto);
+    void escreveInteira(const QString &texto);
+    // The box's text as written by other means, without a place: the whole
+    // new text, what was there before with something inserted or deleted,
+    // or a text written anew.
     void escritaDeFora(const QString &texto);
     void selecionaTudo();
     // Into a part, the one left taken as typed so far: a click, Home, End.
@@ -134,7 +153,8 @@ public:
     // Tab (frente) and Shift+Tab: false when the box is to be left.
     bool tab(bool frente);
     // The date typed is finished: a one-digit day or month with its zero, a
-    // two-digit year in four. Leaving the box, Enter and a save's read.
+    // two-digit year in four, in every part. Leaving the box or a part, Enter
+    // and a save's read.
     void terminaAtual();
     // A date picked in the calendar.
     void escolhe(const QDate &dia);
@@ -169,12 +189,17 @@ private:
     QDate formada() const;
     // A date alone, as a paste or a write takes it: true when it took the box.
     bool colaInteira(const QString &texto);
-    // The places of exibicao() from `de` up to `ate` emptied.
-    void apagaLugares(int de, int ate);
+    // The places of exibicao() from `de` up to `ate` emptied, no part
+    // finished; false when no digit stood there.
+    bool apagaLugares(int de, int ate);
     // What a tool wrote: `posto` inserted at place `lugar` of exibicao(),
-    // or a whole new text.
-    void escritaPosta(int lugar, const QString &posto);
-    void escritaInteira(const QString &texto);
+    // or a whole new text; false when it changes nothing.
+    bool escritaPosta(int lugar, const QString &posto);
+    bool escritaInteira(const QString &texto);
+    // Runs a write at a place as the user's action; one refused leaves
+    // everything as it was.
+    template <typename F>
+    void escritaNoLugar(F &&escrita);
 
     QString partes_[3];
     Parte atual_ = Dia;
@@ -190,5 +215,26 @@ private:
     bool agindo_ = false;
     Anos anos_;
 };
+
+template <typename F>
+void EdicaoData::pelaPessoa(F &&acao, MudaAno ano)
+{
+    // The keys a paste or a tool's write types in are one action: only what
+    // the whole of it changed counts, not each key on the way.
+    if (agindo_) {
+        acao();
+        return;
+    }
+    agindo_ = true;
+    const QString antes = exibicao();
+    const QString anoAntes = partes_[Ano];
+    acao();
+    agindo_ = false;
+    if (exibicao() != antes)
+        intocada_ = false;
+    // A year the user changed is the user's: the first-date limit holds for it.
+    if (ano == MudaAno::Sim && partes_[Ano] != anoAntes)
+        anoAntigo_ = false;
+}
 
 } // namespace tessavar

@@ -1,6 +1,7 @@
 #include "controls/seletordata.h"
 
 #include "base/clock.h"
+#include "controls/acessodata.h"
 #include "shell/conventions.h"
 
 #include <QApplication>
@@ -19,8 +20,9 @@ namespace tessavar {
 
 // The text part of the box. The box itself keeps the focus and takes every
 // key; the text only shows the parts and tells the box where it was clicked.
-// What an accessibility tool writes into it reaches the box as a change of
-// its text (textoMudou).
+// What an accessibility tool writes into it reaches the box through its
+// accessible interface (AcessoData), any other change of its text as a
+// change of its text (textoMudou).
 class SeletorData::Texto : public QLineEdit {
 public:
     explicit Texto(SeletorData *dono) : QLineEdit(dono), dono_(dono)
@@ -72,6 +74,8 @@ private:
 SeletorData::SeletorData(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::WheelFocus);
+    // Before the line edit exists, so that no interface of Qt's is kept for it.
+    AcessoData::instala();
     texto_ = new Texto(this);
     seta_ = new QToolButton(this);
     seta_->setArrowType(Qt::DownArrow);
@@ -202,9 +206,9 @@ void SeletorData::copia() const
 
 void SeletorData::textoMudou(const QString &texto)
 {
-    // A text written into the box by other means than its keys (an
-    // accessibility tool sets, inserts or deletes text in it) is taken as
-    // the rules take such a text; the box then shows what it holds.
+    // A text written into the line edit by other means than its keys and
+    // its accessible interface (a program setting it) is taken as the rules
+    // take such a text; the box then shows what it holds.
     if (mostrando_)
         return;
     // A box the user cannot edit takes nothing written either.
@@ -213,6 +217,15 @@ void SeletorData::textoMudou(const QString &texto)
         return;
     }
     edita([&] { edicao_.escritaDeFora(texto); });
+}
+
+void SeletorData::pelaFerramenta(const std::function<void(EdicaoData &)> &acao)
+{
+    if (!isEnabled()) {
+        mostra();
+        return;
+    }
+    edita([&] { acao(edicao_); });
 }
 
 bool SeletorData::tecla(QKeyEvent *e)

@@ -4,10 +4,12 @@
 //
 // It is edited part by part, as users expect of a date box; how each key,
 // paste and step changes the date is EdicaoData's (edicaodata.h). The box
-// shows what EdicaoData holds, and hands it any change of its text made by
-// other means than its keys (an accessibility tool writing it), so it never
-// shows a text other than the one it holds. Its calendar opens
-// on the date shown, or today's month when none.
+// shows what EdicaoData holds. An accessibility tool writes into it through
+// the line edit's own accessible interface (acessodata.h), which hands the
+// write to the rules with the place the tool named; any other change of
+// its text made by other means than its keys reaches the rules whole, so
+// the box never shows a text other than the one it holds. Its calendar
+// opens on the date shown, or today's month when none.
 
 #include "controls/edicaodata.h"
 
@@ -16,6 +18,8 @@
 #include <QPair>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QCalendarWidget;
 class QLineEdit;
@@ -117,6 +121,7 @@ protected:
 private:
     class Texto;
     friend class Texto;
+    friend class AcessoData;
 
     // A key the box takes: true when it was handled here.
     bool tecla(QKeyEvent *evento);
@@ -127,6 +132,9 @@ private:
     void copia() const;
     // The box's text changed: by the box itself, or written by other means.
     void textoMudou(const QString &texto);
+    // A write or a caret move by an accessibility tool, as an edit of the
+    // user's; a disabled box takes none.
+    void pelaFerramenta(const std::function<void(EdicaoData &)> &acao);
     // Runs an edit of the user's: shown, and signalled when the date changed.
     template <typename F>
     void edita(F &&acao);

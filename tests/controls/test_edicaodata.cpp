@@ -378,8 +378,9 @@ EdicaoData digitada(EdicaoData::Parte parte, const QString &digitos)
 void TestEdicaoData::escritaEmCadaLugar()
 {
     // Every insert at every place of 10/04/1980, and every deletion of one
-    // or two places, as a tool writes them: each ends as the reading of
-    // the text says, and what is held is what is shown.
+    // or two places, as they reach the line edit whole, without their place
+    // (a text set on it by other means than its accessible interface): each
+    // ends as the reading of the text says, and what is held is what is shown.
     const QString data = QStringLiteral("10/04/1980");
     const int inicio[] = {0, 3, 6};
     const int lugares[] = {8, 6, 4};

@@ -524,8 +524,9 @@ QString confereEscrita(const EdicaoData &e, const QString &antes, const Escrita 
 
 void TestPasseioData::comEscritasDeFora()
 {
-    // Keys mixed with what a screen reader or a voice-control program writes
-    // into the box, and pastes: 200,000 seeded sequences of 4 to 13 actions
+    // Keys mixed with texts that reach the box's line edit whole, without
+    // their place (set on it by other means than its accessible interface),
+    // and pastes: 200,000 seeded sequences of 4 to 13 actions
     // from every start, four in ten of them writes or pastes. After every key the walk's checks
     // hold; after every write the box shows a date's shape and holds what it
     // shows, and an insert changes no part before the one it went into.

@@ -323,14 +323,12 @@ void TestSeletorData::escritaAcessivel_data()
     // A date alone takes the whole box wherever it went; digits that fit are
     // typed in from where they went; anything else changes nothing.
     const QString dezembro = QStringLiteral("16/12/2026");
-    // A replace reaches the box as a text written anew: the day replaced by
-    // a date is no date alone, and changes nothing.
+    // A replace of the day is its deletion, then the insert: a date alone
+    // takes the whole box there too, and anything else changes nothing.
     const auto linhas = [&](const char *nome, const QString &texto, const QString &mostrada, const QString &lida) {
         for (const char *como : {"set:", "ins:0:", "ins:10:", "rep:0:2:"}) {
-            const bool trocada = QLatin1String(como) == QLatin1String("rep:0:2:");
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(nome), QString::fromLatin1(como))))
-                << dezembro << QString::fromLatin1(como) + texto << (trocada ? dezembro : mostrada)
-                << (trocada ? dezembro : lida);
+                << dezembro << QString::fromLatin1(como) + texto << mostrada << lida;
         }
     };
     const QString marco = QStringLiteral("15/03/1990");
@@ -355,7 +353,8 @@ void TestSeletorData::escritaAcessivel_data()
                                                      << QStringLiteral("10/04/2020") << QStringLiteral("10/04/2020");
     QTest::newRow("2512 inserted at the start") << data << QStringLiteral("ins:0:2512") << QStringLiteral("25/12/1980")
                                                 << QStringLiteral("25/12/1980");
-    QTest::newRow("the first place deleted") << data << QStringLiteral("del:0:1") << QStringLiteral("00/04/1980")
+    // A deletion finishes no part: the day's "0" waits for its second digit.
+    QTest::newRow("the first place deleted") << data << QStringLiteral("del:0:1") << QStringLiteral("0_/04/1980")
                                              << QString();
 }
 
