@@ -43,16 +43,6 @@ bool mesmosBytes(const QString &a, const QString &b)
     return fb.atEnd();
 }
 
-bool sincronizaArquivo(const QString &caminho)
-{
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool feito = ::fsync(fd) == 0;
-    ::close(fd);
-    return feito;
-}
-
 // A new or changed name lasts a power cut only once its folder is on the
 // disk too. Some file systems take no sync of a folder: the name is then as
 // lasting as they make it, and nothing is undone for that.
@@ -66,9 +56,13 @@ void sincronizaPasta(const QString &caminho)
     ::close(fd);
 }
 
-bool escreveCopia(const QString &origem, const QString &destino, QFileDevice::Permissions permissoes)
+// Writes `origem` whole into a new file `destino`, never over an existing
+// one, on the disk before it returns and read back byte for byte. False when
+// it could not; a file it began is removed then.
+bool escreveCopia(const QString &origem, const QString &destino, QFileDevice::Permissions permissoes,
+                  PassoArquivo passo = PassoArquivo::Copia)
 {
-    if (!podeSeguir(PassoArquivo::Copia, destino))
+    if (!podeSeguir(passo, destino))
         return false;
     QFile entrada(origem);
     if (!entrada.open(QIODevice::ReadOnly))
@@ -77,17 +71,23 @@ bool escreveCopia(const QString &origem, const QString &destino, QFileDevice::Pe
     // Created with its final mode, so that no one else can open it while it is written.
     if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::NewOnly, permissoes))
         return false;
-    while (!entrada.atEnd()) {
-        const QByteArray dados = entrada.read(bloco);
-        if (dados.isEmpty() && entrada.error() != QFileDevice::NoError)
-            return false;
-        if (saida.write(dados) != dados.size())
-            return false;
-    }
-    if (entrada.error() != QFileDevice::NoError || !saida.flush())
-        return false;
-    // On the disk before it replaces the earlier copy.
-    return ::fsync(saida.handle()) == 0;
+    const auto escreve = [&] {
+        while (!entrada.atEnd()) {
+            const QByteArray dados = entrada.read(bloco);
+            if (dados.isEmpty() && entrada.error() != QFileDevice::NoError)
+                return false;
+            if (saida.write(dados) != dados.size())
+                return false;
+        }
+        // On the disk before it replaces the earlier copy.
+        return entrada.error() == QFileDevice::NoError && saida.flush() && ::fsync(saida.handle()) == 0;
+    };
+    const bool escrita = escreve();
+    saida.close();
+    if (escrita && mesmosBytes(origem, destino))
+        return true;
+    QFile::remove(destino);
+    return false;
 }
 
 } // namespace
@@ -102,10 +102,8 @@ bool copiaSegura(const QString &origem, const QString &destino, const QString &s
 {
     const QString novo = destino + sufixo;
     QFile::remove(novo);
-    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo, permissoes) || !mesmosBytes(origem, novo)) {
-        QFile::remove(novo);
+    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo, permissoes))
         return false;
-    }
     // The creation mode passes through the umask: the mode is set exactly.
     if (!QFile::setPermissions(novo, permissoes) || (aceita && !aceita(novo))) {
         QFile::remove(novo);
@@ -133,14 +131,9 @@ bool guardaComOutroNome(const QString &arquivo, const QString &nome)
             return false;
     }
     // No hard link here (a file system without them, a file with too many):
-    // a whole copy, which QFile::copy writes under a name of its own and
-    // never puts over an existing one.
-    if (!podeSeguir(PassoArquivo::CopiaAoLado, nome) || !QFile::copy(arquivo, nome))
+    // a whole copy under the new name, with the file's own mode.
+    if (!escreveCopia(arquivo, nome, QFile::permissions(arquivo), PassoArquivo::CopiaAoLado))
         return false;
-    if (!sincronizaArquivo(nome) || !mesmosBytes(arquivo, nome)) {
-        QFile::remove(nome);
-        return false;
-    }
     sincronizaPasta(nome);
     return true;
 }
