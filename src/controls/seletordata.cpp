@@ -211,16 +211,12 @@ void SeletorData::textoMudou(const QString &texto)
     // take such a text; the box then shows what it holds.
     if (mostrando_)
         return;
-    // A box the user cannot edit takes nothing written either.
-    if (!isEnabled()) {
-        mostra();
-        return;
-    }
-    edita([&] { edicao_.escritaDeFora(texto); });
+    pelaFerramenta([&](EdicaoData &e) { e.escritaDeFora(texto); });
 }
 
 void SeletorData::pelaFerramenta(const std::function<void(EdicaoData &)> &acao)
 {
+    // A box the user cannot edit takes nothing written either.
     if (!isEnabled()) {
         mostra();
         return;
