@@ -1,6 +1,7 @@
 #include "controls/combos.h"
 
 #include "controls/listaregistros.h"
+#include "shell/acessotexto.h"
 #include "shell/conventions.h"
 
 #include <QLabel>
@@ -80,6 +81,7 @@ void semEscolha(QComboBox *combo)
 
 ComboEditavel::ComboEditavel(QWidget *parent) : ComboListaLarga(parent)
 {
+    AcessoTexto::instala();
     // Qt reports the end of an edit (Enter, or the focus leaving) whose text
     // matches an entry as `activated`, as if that entry had been picked. Our
     // own line edit lets two slots bracket the combo's reaction to it, so that

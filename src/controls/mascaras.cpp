@@ -1,5 +1,7 @@
 #include "controls/mascaras.h"
 
+#include "shell/acessotexto.h"
+
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -59,6 +61,7 @@ void fundoBranco(QWidget *box)
 MascaraEntrada::MascaraEntrada(Mascara variante, QWidget *parent)
     : QLineEdit(parent), variante_(variante)
 {
+    AcessoTexto::instala();
     setText(mascara());
     if (variante_ == Mascara::DDD)
         connect(this, &QLineEdit::textChanged, this, &MascaraEntrada::aoMudarTexto);

@@ -8,6 +8,7 @@
 #include "church/igrejas.h"
 #include "church/junta.h"
 #include "clergy/oficiais.h"
+#include "controls/acessodata.h"
 #include "clergy/pastores.h"
 #include "members/cadmembros.h"
 #include "members/movimentacao.h"
@@ -69,6 +70,9 @@ void registraJanelas()
 void preparaPrograma()
 {
     instalaUiQt();
+    // A screen reader reads every box through the program's own interfaces,
+    // from the first window on.
+    AcessoData::instala();
     registraJanelas();
 }
 

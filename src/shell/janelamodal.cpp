@@ -1,5 +1,7 @@
 #include "shell/janelamodal.h"
 
+#include "shell/acessotexto.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -114,6 +116,8 @@ private:
 
 JanelaModal::JanelaModal(QWidget *parent) : QDialog(parent)
 {
+    // A screen reader reads the window's boxes through the program's own interfaces.
+    AcessoTexto::instala();
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The windows are laid out in twips for 8-point captions, whatever size
     // the desktop's font has: at 10 or 11 points captions would run past
