@@ -1,66 +1,60 @@
 #pragma once
-// What a screen reader or a voice-control program finds in a date box: its
-// line edit's text, read as the line edit shows it, and written with the
-// place the tool names. Qt's own interface for a line edit carries out an
-// insert, a deletion or a replace by setting the whole new text, so the box
-// could only guess where it went; this one hands each write to the date
-// rules (EdicaoData) with its place, through the box's own editing, so the
-// box signals the change and shows the rules' caret and selection again.
-// Reading it answers as Qt's interface for a line edit answers.
+// What a screen reader or a voice-control program finds in a date box: the
+// box itself, as an editable text named by its caption, whose text, caret
+// and selection are what its line edit shows. The box keeps the focus and
+// shows its date in a line edit that never has it, so the reader finds the
+// box focused, and the line edit (and the calendar's arrow) are parts of it
+// that it never finds apart.
+//
+// It is read as every text box of the program is read (AcessoTexto). A
+// tool's write goes to the date rules (EdicaoData) with the place it names,
+// through the box's own editing, so the box signals the change and shows the
+// rules' caret and selection again; Qt's interface for a line edit would set
+// the whole new text, and the box could only guess where it went.
 
-#include <QAccessibleWidget>
-#include <QString>
+#include "shell/acessotexto.h"
 
-class QLineEdit;
+#include <functional>
 
 namespace tessavar {
 
+class EdicaoData;
 class SeletorData;
 
-class AcessoData : public QAccessibleWidget,
-                   public QAccessibleTextInterface,
-                   public QAccessibleEditableTextInterface {
+class AcessoData : public AcessoTexto {
 public:
-    explicit AcessoData(QLineEdit *texto);
+    explicit AcessoData(SeletorData *caixa);
 
-    // The factory installed for the program: it claims a line edit that is
-    // a date box's own, and leaves every other object to Qt's.
+    // The factory installed for the program: it claims a date box, and
+    // leaves every other object to the others.
     static QAccessibleInterface *fabrica(const QString &classe, QObject *objeto);
-    // Installs it once; before any date box's line edit has an interface.
+    // Installs it once; before any date box has an interface.
     static void instala();
 
-    QString text(QAccessible::Text t) const override;
+    // Nothing inside the box is found apart from it.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
     // The value set is the whole text written anew.
     void setText(QAccessible::Text t, const QString &texto) override;
-    QAccessible::State state() const override;
-    void *interface_cast(QAccessible::InterfaceType t) override;
 
-    // Text
-    void addSelection(int inicio, int fim) override;
-    QString attributes(int lugar, int *inicio, int *fim) const override;
-    int cursorPosition() const override;
-    QRect characterRect(int lugar) const override;
-    int selectionCount() const override;
-    int offsetAtPoint(const QPoint &ponto) const override;
-    void selection(int indice, int *inicio, int *fim) const override;
-    QString text(int inicio, int fim) const override;
-    QString textBeforeOffset(int lugar, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const override;
-    QString textAfterOffset(int lugar, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const override;
-    QString textAtOffset(int lugar, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const override;
-    void removeSelection(int indice) override;
     void setCursorPosition(int lugar) override;
     void setSelection(int indice, int inicio, int fim) override;
-    int characterCount() const override;
+    void addSelection(int inicio, int fim) override;
+    void removeSelection(int indice) override;
     void scrollToSubstring(int inicio, int fim) override;
 
-    // Editable text
     void deleteText(int inicio, int fim) override;
     void insertText(int lugar, const QString &texto) override;
     void replaceText(int inicio, int fim, const QString &texto) override;
 
 private:
-    QLineEdit *linha() const;
     SeletorData *caixa() const;
+    // A write or a caret move for the rules; nothing when the box's line
+    // edit is no longer its own.
+    void pelaFerramenta(const std::function<void(EdicaoData &)> &acao);
 };
 
 } // namespace tessavar

@@ -4,6 +4,7 @@
 #include "controls/acessodata.h"
 #include "shell/conventions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -74,12 +75,16 @@ private:
 SeletorData::SeletorData(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::WheelFocus);
-    // Before the line edit exists, so that no interface of Qt's is kept for it.
+    // Before the box or its line edit has an interface of Qt's.
     AcessoData::instala();
     texto_ = new Texto(this);
     seta_ = new QToolButton(this);
     seta_->setArrowType(Qt::DownArrow);
     seta_->setFocusPolicy(Qt::NoFocus);
+    // A reader finds the box as its text: what its line edit shows is the
+    // box's, and the arrow is the box's drop-down.
+    escondeDosLeitores(texto_);
+    escondeDosLeitores(seta_);
     connect(seta_, &QToolButton::clicked, this, [this] { abreCalendario(); });
     connect(texto_, &QLineEdit::textChanged, this, [this](const QString &t) { textoMudou(t); });
     mostra();
@@ -228,6 +233,23 @@ bool SeletorData::tecla(QKeyEvent *e)
 {
     if (!isEnabled())
         return false;
+    // The keypad's arrows, Home, End and pages with NumLock off are a screen
+    // reader's review keys, which it may hand on when it answers late: they
+    // neither step the date nor move in it. Its digits with NumLock on type.
+    if (e->modifiers() & Qt::KeypadModifier) {
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true;
+        default: break;
+        }
+    }
     if (e->matches(QKeySequence::Paste)) {
         cola(QGuiApplication::clipboard()->text());
         return true;
@@ -289,14 +311,82 @@ void SeletorData::mostra()
     mostrando_ = true;
     texto_->setText(edicao_.exibicao());
     mostrando_ = false;
-    if (!hasFocus()) {
+    if (!hasFocus())
         texto_->setCursorPosition(0);
-        return;
-    }
-    if (edicao_.tamanhoSelecao() == 0)
+    else if (edicao_.tamanhoSelecao() == 0)
         texto_->setCursorPosition(edicao_.inicioSelecao());
     else
         texto_->setSelection(edicao_.inicioSelecao(), edicao_.tamanhoSelecao());
+    avisaLeitores();
+}
+
+namespace {
+
+bool soLugaresVazios(const QString &trecho)
+{
+    for (const QChar c : trecho) {
+        if (c != QLatin1Char('_'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SeletorData::avisaLeitores()
+{
+    const Mostrado antes = mostrado_;
+    mostrado_.texto = texto_->text();
+    mostrado_.caret = texto_->cursorPosition();
+    mostrado_.inicio = texto_->selectionStart();
+    mostrado_.fim = texto_->selectionEnd();
+    // A box that does not show tells nothing; shown again, it is read anew.
+    if (!isVisible())
+        return;
+    // Only the stretch that changed, as a masked box tells it: digits put
+    // into empty places are put in, digits emptied are taken out; never the
+    // whole text deleted and written again, which a reader would speak.
+    const QString &velho = antes.texto;
+    const QString &novo = mostrado_.texto;
+    if (novo != velho) {
+        int de = 0;
+        while (de < velho.size() && de < novo.size() && velho.at(de) == novo.at(de))
+            ++de;
+        int fimVelho = int(velho.size());
+        int fimNovo = int(novo.size());
+        while (fimVelho > de && fimNovo > de && velho.at(fimVelho - 1) == novo.at(fimNovo - 1)) {
+            --fimVelho;
+            --fimNovo;
+        }
+        const QString tirado = velho.mid(de, fimVelho - de);
+        const QString posto = novo.mid(de, fimNovo - de);
+        if (soLugaresVazios(tirado)) {
+            QAccessibleTextInsertEvent e(this, de, posto);
+            e.setCursorPosition(mostrado_.caret);
+            QAccessible::updateAccessibility(&e);
+        } else if (soLugaresVazios(posto)) {
+            QAccessibleTextRemoveEvent e(this, de, tirado);
+            e.setCursorPosition(mostrado_.caret);
+            QAccessible::updateAccessibility(&e);
+        } else {
+            QAccessibleTextUpdateEvent e(this, de, tirado, posto);
+            e.setCursorPosition(mostrado_.caret);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
+    // The caret and the part selected, in the box the user is in: a move to
+    // another part is a caret move within the text.
+    if (!hasFocus())
+        return;
+    if (mostrado_.inicio != antes.inicio || mostrado_.fim != antes.fim) {
+        QAccessibleTextSelectionEvent e(this, mostrado_.inicio, mostrado_.fim);
+        e.setCursorPosition(mostrado_.caret);
+        QAccessible::updateAccessibility(&e);
+    }
+    if (mostrado_.caret != antes.caret) {
+        QAccessibleTextCursorEvent e(this, mostrado_.caret);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -139,7 +139,20 @@ private:
     template <typename F>
     void edita(F &&acao);
     void mostra();
+    // Tells a screen reader what the box now shows differently: the stretch
+    // of text changed, and in the box the user is in, the caret and the part
+    // selected.
+    void avisaLeitores();
     void sinaliza();
+
+    // What the box showed when a reader was last told.
+    struct Mostrado {
+        QString texto;
+        int caret = 0;
+        int inicio = -1; // the selection; -1 when none
+        int fim = -1;
+    };
+    Mostrado mostrado_;
 
     EdicaoData edicao_;
     QDate sinalizada_;

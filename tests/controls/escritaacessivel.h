@@ -1,6 +1,6 @@
 #pragma once
 // A date box's text as a screen reader or a voice-control program reads and
-// writes it, through the accessible interface of its line edit.
+// writes it, through the box's accessible interface: the box is its text.
 
 #include "controls/seletordata.h"
 #include "support/gestos.h"
@@ -14,10 +14,10 @@
 
 namespace tessavar::test {
 
-// The accessible interface of a date box's line edit.
-inline QAccessibleInterface *linhaAcessivel(SeletorData *d)
+// The accessible interface of a date box.
+inline QAccessibleInterface *caixaAcessivel(SeletorData *d)
 {
-    return QAccessible::queryAccessibleInterface(d->lineEdit());
+    return QAccessible::queryAccessibleInterface(d);
 }
 
 // The text shown, then the selection as "[start,end)" or the caret as "|place".

@@ -1,6 +1,7 @@
 // The date box as a screen reader reads it: as Qt's own interface reads a
-// line edit, in the same states; at the end of its text; and only a date
-// box's own line edit answers as the box.
+// line edit showing the same, in the same states; the box itself found as
+// an editable text named by its caption, nothing inside it found apart; at
+// the end of its text; and a box whose line edit has left it.
 
 #include "base/clock.h"
 #include "controls/acessodata.h"
@@ -9,6 +10,7 @@
 #include "janeladata.h"
 #include "support/gestos.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -21,36 +23,26 @@ private slots:
     void init() { fixaRelogio(QDateTime(QDate(2026, 12, 15), QTime(9, 0))); }
     void cleanup() { fixaRelogio(QDateTime()); }
     void lidaComoALinhaDoQt();
+    void aCaixaEhOTexto();
     void textoNoFim();
-    void soALinhaDaCaixa();
+    void linhaQueSaiu();
 };
 
 namespace {
 
-// Everything a screen reader reads of a line edit's interface, the places
-// on screen relative to the line edit.
+// Everything a screen reader reads of a line edit's text, the places on
+// screen relative to the line edit.
 QStringList leitura(QAccessibleInterface *a, QLineEdit *linha)
 {
     QStringList l;
     const QPoint origem = linha->mapToGlobal(QPoint(0, 0));
-    l << QStringLiteral("role %1").arg(int(a->role()));
-    for (const QAccessible::Text t :
-         {QAccessible::Name, QAccessible::Value, QAccessible::Description, QAccessible::Help, QAccessible::Accelerator})
-        l << QStringLiteral("text %1 %2").arg(int(t)).arg(a->text(t));
+    l << QStringLiteral("value %1").arg(a->text(QAccessible::Value));
     const QAccessible::State s = a->state();
-    l << QStringLiteral("state editable %1 readOnly %2 selectableText %3 focusable %4 focused %5 disabled %6")
+    l << QStringLiteral("state editable %1 readOnly %2 selectableText %3 disabled %4")
              .arg(int(s.editable))
              .arg(int(s.readOnly))
              .arg(int(s.selectableText))
-             .arg(int(s.focusable))
-             .arg(int(s.focused))
              .arg(int(s.disabled));
-    l << QStringLiteral("rect %1 %2").arg(a->rect().topLeft().x() - origem.x()).arg(a->rect().size().width());
-    l << QStringLiteral("children %1, parent role %2, index %3")
-             .arg(a->childCount())
-             .arg(int(a->parent()->role()))
-             .arg(a->parent()->indexOfChild(a));
-    l << QStringLiteral("relations %1").arg(a->relations().size());
     QAccessibleTextInterface *t = a->textInterface();
     l << QStringLiteral("count %1 caret %2 selections %3").arg(t->characterCount()).arg(t->cursorPosition())
              .arg(t->selectionCount());
@@ -58,33 +50,9 @@ QStringList leitura(QAccessibleInterface *a, QLineEdit *linha)
     int f = 0;
     t->selection(0, &i, &f);
     l << QStringLiteral("selection %1 %2").arg(i).arg(f);
-    // Qt's helper for the word and the sentence at a place does not return
-    // at the end of the text: only places inside it are compared (-2 is the
-    // caret); the end is textoNoFim's.
-    const bool caretDentro = t->cursorPosition() < t->characterCount();
-    for (int lugar = caretDentro ? -2 : 0; lugar < t->characterCount(); ++lugar) {
-        if (lugar == -1)
-            continue;
-        for (const QAccessible::TextBoundaryType tipo :
-             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
-              QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
-            int a1 = 0, b1 = 0, a2 = 0, b2 = 0, a3 = 0, b3 = 0;
-            const QString antes = t->textBeforeOffset(lugar, tipo, &a1, &b1);
-            const QString em = t->textAtOffset(lugar, tipo, &a2, &b2);
-            const QString depois = t->textAfterOffset(lugar, tipo, &a3, &b3);
-            l << QStringLiteral("at %1 type %2: %3 %4-%5 | %6 %7-%8 | %9 %10-%11")
-                     .arg(lugar)
-                     .arg(int(tipo))
-                     .arg(antes)
-                     .arg(a1)
-                     .arg(b1)
-                     .arg(em)
-                     .arg(a2)
-                     .arg(b2)
-                     .arg(depois)
-                     .arg(a3)
-                     .arg(b3);
-        }
+    // The words, sentences and lines at each place are asked in a child
+    // process (test_perguntasleitor): Qt's reading never returns for some.
+    for (int lugar = 0; lugar < t->characterCount(); ++lugar) {
         l << QStringLiteral("text %1: %2").arg(lugar).arg(t->text(lugar, lugar + 3));
         int ai = 0, af = 0;
         l << QStringLiteral("attributes %1: %2 %3-%4").arg(lugar).arg(t->attributes(lugar, &ai, &af)).arg(ai).arg(af);
@@ -107,36 +75,36 @@ QStringList leitura(QAccessibleInterface *a, QLineEdit *linha)
 
 void TestAcessoDataLeitura::lidaComoALinhaDoQt()
 {
-    // A box whose line edit has Qt's own interface, beside one that has the
-    // box's: in the same state, a screen reader reads both alike.
-    const auto prepara = [](JanelaData &j) {
-        j.janela.move(40, 40);
-        j.d->setAccessibleName(QStringLiteral("Data"));
-        j.d->lineEdit()->setAccessibleDescription(QStringLiteral("dia, mês e ano"));
-        j.d->defineTexto(QStringLiteral("10/04/1980"));
-    };
-    JanelaData nossa;
-    prepara(nossa);
+    // The box, beside a plain line edit that has Qt's own interface and
+    // shows the same text, caret and selection, in the same font and size:
+    // a screen reader reads the text of both alike.
+    JanelaData j;
+    j.janela.move(40, 40);
+    j.d->defineTexto(QStringLiteral("10/04/1980"));
     QAccessible::removeFactory(&AcessoData::fabrica);
-    JanelaData doQt;
-    prepara(doQt);
-    QAccessibleInterface *qt = test::linhaAcessivel(doQt.d);
+    QAccessible::removeFactory(&AcessoTexto::fabrica);
+    auto *doQt = new QLineEdit(&j.janela);
+    QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(doQt);
+    QAccessible::installFactory(&AcessoTexto::fabrica);
     QAccessible::installFactory(&AcessoData::fabrica);
-    QAccessibleInterface *a = test::linhaAcessivel(nossa.d);
+    QAccessibleInterface *a = test::caixaAcessivel(j.d);
     QVERIFY(dynamic_cast<AcessoData *>(a));
-    QVERIFY(!dynamic_cast<AcessoData *>(qt));
+    QVERIFY(!dynamic_cast<AcessoTexto *>(qt));
+    QVERIFY(test::mostraAtiva(&j.janela));
+    QLineEdit *linha = j.d->lineEdit();
+    doQt->setFont(linha->font());
+    doQt->setGeometry(140, 40, linha->width(), linha->height());
     const auto compara = [&](const char *quando, const QString &teclas) {
-        for (JanelaData *j : {&nossa, &doQt}) {
-            QVERIFY(test::mostraAtiva(&j->janela));
-            j->d->setFocus();
-            test::teclas(teclas, j->d);
-        }
-        QVERIFY(test::mostraAtiva(&nossa.janela));
-        nossa.d->setFocus();
-        const QStringList nos = leitura(a, nossa.d->lineEdit());
-        QVERIFY(test::mostraAtiva(&doQt.janela));
-        doQt.d->setFocus();
-        const QStringList eles = leitura(qt, doQt.d->lineEdit());
+        j.d->setFocus();
+        test::teclas(teclas, j.d);
+        doQt->setText(linha->text());
+        if (linha->hasSelectedText())
+            doQt->setSelection(linha->selectionStart(), int(linha->selectedText().size()));
+        else
+            doQt->setCursorPosition(linha->cursorPosition());
+        doQt->setEnabled(j.d->isEnabled());
+        const QStringList nos = leitura(a, linha);
+        const QStringList eles = leitura(qt, doQt);
         QCOMPARE(nos.size(), eles.size());
         for (int i = 0; i < nos.size(); ++i)
             QVERIFY2(nos.at(i) == eles.at(i), qPrintable(QStringLiteral("%1: %2 against Qt's %3")
@@ -146,9 +114,53 @@ void TestAcessoDataLeitura::lidaComoALinhaDoQt()
     compara("the year typed on", QStringLiteral("{End}19"));
     compara("all selected", QStringLiteral("{All}"));
     compara("emptied", QStringLiteral("{Del}"));
-    nossa.d->setEnabled(false);
-    doQt.d->setEnabled(false);
+    j.d->setEnabled(false);
     compara("disabled", QString());
+}
+
+void TestAcessoDataLeitura::aCaixaEhOTexto()
+{
+    // What a reader finds focused in the box is an editable text named by
+    // the caption beside it: the text the box shows, its caret and part
+    // selected. The line edit and the calendar's arrow are found by no
+    // reader apart, and nothing they do reaches one; every other line edit
+    // has the program's interface for text boxes.
+    JanelaData j;
+    auto *legenda = new QLabel(QStringLiteral("Nascimento......"), &j.janela);
+    legenda->setBuddy(j.d);
+    j.d->defineTexto(QStringLiteral("10/04/1980"));
+    QVERIFY(test::mostraAtiva(&j.janela));
+    QAccessibleInterface *a = test::caixaAcessivel(j.d);
+    QVERIFY(dynamic_cast<AcessoData *>(a));
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Nascimento......"));
+    const auto rotulos = a->relations(QAccessible::Label);
+    QCOMPARE(rotulos.size(), 1);
+    QCOMPARE(rotulos.first().first->object(), legenda);
+    QCOMPARE(a->childCount(), 0);
+    QCOMPARE(a->parent()->object(), &j.janela);
+    QVERIFY(a->parent()->indexOfChild(a) >= 0);
+    QVERIFY(a->state().focusable);
+    QVERIFY(!a->state().focused);
+    for (QWidget *parte : j.d->findChildren<QWidget *>()) {
+        QAccessibleInterface *p = QAccessible::queryAccessibleInterface(parte);
+        QVERIFY2(!p->isValid(), parte->metaObject()->className());
+    }
+    QVERIFY(dynamic_cast<AcessoTexto *>(QAccessible::queryAccessibleInterface(j.antes)));
+    QVERIFY(!dynamic_cast<AcessoData *>(QAccessible::queryAccessibleInterface(j.antes)));
+    QCOMPARE(test::textoAcessivel(j.d), a);
+
+    QTest::keyClick(j.antes, Qt::Key_Tab);
+    QVERIFY(j.d->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&j.janela)->focusChild(), a);
+    QVERIFY(a->state().focused);
+    QCOMPARE(test::estadoAcessivel(a), QStringLiteral("10/04/1980 [0,2)"));
+    QTest::keyClick(j.d, Qt::Key_Right);
+    QCOMPARE(test::estadoAcessivel(a), QStringLiteral("10/04/1980 [3,5)"));
+    test::teclas(QStringLiteral("{End}{BS}"), j.d);
+    QCOMPARE(test::estadoAcessivel(a), QStringLiteral("10/04/____ |6"));
+    j.d->setEnabled(false);
+    QVERIFY(a->state().disabled);
 }
 
 void TestAcessoDataLeitura::textoNoFim()
@@ -161,7 +173,7 @@ void TestAcessoDataLeitura::textoNoFim()
     d->defineTexto(QStringLiteral("10/04/1980"));
     QVERIFY(test::mostraAtiva(&j.janela));
     test::clicaNaData(d, 'y', QStringLiteral("1980"));
-    QAccessibleTextInterface *t = test::linhaAcessivel(d)->textInterface();
+    QAccessibleTextInterface *t = test::caixaAcessivel(d)->textInterface();
     QCOMPARE(t->cursorPosition(), 10);
     const auto em = [t](int lugar, QAccessible::TextBoundaryType tipo) {
         int inicio = 0;
@@ -178,19 +190,34 @@ void TestAcessoDataLeitura::textoNoFim()
     QCOMPARE(em(11, QAccessible::WordBoundary), QStringLiteral(" -1--1"));
 }
 
-void TestAcessoDataLeitura::soALinhaDaCaixa()
+void TestAcessoDataLeitura::linhaQueSaiu()
 {
-    // Only a date box's own line edit has the box's interface, also one made
-    // while a screen reader is listening; other line edits keep Qt's.
-    QAccessible::setActive(true);
+    // A line edit taken out of its box, then deleted: what a tool writes into
+    // the box changes nothing, and nothing crashes.
     JanelaData j;
+    j.d->defineTexto(QStringLiteral("10/04/1980"));
     QVERIFY(test::mostraAtiva(&j.janela));
-    QVERIFY(dynamic_cast<AcessoData *>(test::linhaAcessivel(j.d)));
-    QVERIFY(!dynamic_cast<AcessoData *>(QAccessible::queryAccessibleInterface(j.antes)));
-    QVERIFY(QAccessible::queryAccessibleInterface(j.antes)->editableTextInterface());
-    QVERIFY(!dynamic_cast<AcessoData *>(QAccessible::queryAccessibleInterface(j.d)));
-    QCOMPARE(test::textoAcessivel(j.d), test::linhaAcessivel(j.d));
-    QAccessible::setActive(false);
+    QAccessibleInterface *a = test::caixaAcessivel(j.d);
+    QLineEdit *linha = j.d->lineEdit();
+    QVERIFY(!QAccessible::queryAccessibleInterface(linha)->editableTextInterface());
+    linha->setParent(&j.janela);
+    const QStringList escritas = {QStringLiteral("set:15/03/1990"), QStringLiteral("ins:0:20"),
+                                  QStringLiteral("del:0:10"), QStringLiteral("rep:0:2:15")};
+    for (const QString &e : escritas)
+        test::escritaAcessivel(a, e);
+    a->textInterface()->setCursorPosition(6);
+    a->textInterface()->setSelection(0, 0, 10);
+    QCOMPARE(j.d->date(), QDate(1980, 4, 10));
+    QCOMPARE(linha->text(), QStringLiteral("10/04/1980"));
+    delete linha;
+    for (const QString &e : escritas)
+        test::escritaAcessivel(a, e);
+    QCOMPARE(j.d->date(), QDate(1980, 4, 10));
+    QCOMPARE(a->text(QAccessible::Value), QString());
+    QCOMPARE(a->textInterface()->characterCount(), 0);
+    int inicio = 0;
+    int fim = 0;
+    QCOMPARE(a->textInterface()->textAtOffset(0, QAccessible::WordBoundary, &inicio, &fim), QString());
 }
 
 QTEST_MAIN(TestAcessoDataLeitura)
