@@ -38,8 +38,14 @@
 //   what was put in. A tool's write reaches the box through its own
 //   accessible text (acessodata.h) with the place it names: an insert at a
 //   place, a stretch deleted, a stretch replaced, or the whole text written
-//   anew (a replace of all of it, or the value set). Only what was written
-//   counts: the stretch inserted, or the whole new text. A date alone
+//   anew (a replace of all of it, or the value set). An insert or a replace
+//   is first read as the text it makes of what the box shows, its empty
+//   places left out: when that is a whole date in the box's own shape
+//   (dd/MM/yyyy) from 1900 on, or with a stored old year kept as it stands,
+//   it takes the box, so a tool that corrects a digit by deleting it and
+//   inserting the new one at its place ("10/04/1980", "1" deleted, "2" put
+//   at 0) keeps the date it meant (20/04/1980). Otherwise only what was
+//   written counts: the stretch inserted, or the whole new text. A date alone
 //   ("31/03/1990", "31.3.90", "31031990", year first as "1990-03-31",
 //   blanks or a time after it allowed) becomes the whole box, wherever it
 //   went; one that makes no date is shown as written and a save refuses it.
@@ -64,6 +70,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tessavar {
@@ -195,6 +202,13 @@ private:
     // What a tool wrote: `posto` inserted at place `lugar` of exibicao(),
     // or a whole new text; false when it changes nothing.
     bool escritaPosta(int lugar, const QString &posto);
+    // The text a tool's write makes of what the box shows, its empty places
+    // left out, when that is a date in the box's own shape; none otherwise.
+    std::optional<QString> correcaoInteira(const QString &escrita) const;
+    // A tool's insert or replace at `lugar` that makes `escrita` of what the
+    // box shows, read by `leitura` as any write is, unless `escrita` makes
+    // another whole date: that date then takes the box.
+    bool escritaCorrigida(int lugar, const QString &escrita, const std::function<bool()> &leitura);
     bool escritaInteira(const QString &texto);
     // Runs a write at a place as the user's action; one refused leaves
     // everything as it was.

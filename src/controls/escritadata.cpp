@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace tessavar {
 
 namespace {
@@ -245,11 +247,52 @@ void EdicaoData::escritaNoLugar(F &&escrita)
     });
 }
 
+std::optional<QString> EdicaoData::correcaoInteira(const QString &escrita) const
+{
+    // A tool corrects a digit as a deletion of it and an insert of the new
+    // one: the text that makes, the empty places left out, is a whole date
+    // in the box's own shape.
+    QString t = escrita;
+    t.remove(QLatin1Char('_'));
+    static const QRegularExpression forma(QStringLiteral("\\A(\\d{2})/(\\d{2})/(\\d{4})\\z"));
+    const QRegularExpressionMatch m = forma.match(t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    // A real date: from the first the box takes on, or with the stored old
+    // year the window set, kept as it stands.
+    const bool anoGuardado = anoAntigo_ && m.captured(3) == partes_[Ano];
+    if (!d.isValid() || (d < primeiraData() && !anoGuardado))
+        return std::nullopt;
+    return t;
+}
+
+bool EdicaoData::escritaCorrigida(int lugar, const QString &escrita, const std::function<bool()> &leitura)
+{
+    const std::optional<QString> inteira = correcaoInteira(escrita);
+    const EdicaoData antes = *this;
+    const bool lida = leitura();
+    // Where the write read as before shows that date, it stands as read,
+    // caret and all; otherwise the date the text makes takes the box, the
+    // part written selected.
+    if (!inteira || (lida && exibicao() == *inteira))
+        return lida;
+    *this = antes;
+    partes_[Dia] = inteira->mid(inicios[Dia], larguras[Dia]);
+    partes_[Mes] = inteira->mid(inicios[Mes], larguras[Mes]);
+    partes_[Ano] = inteira->mid(inicios[Ano], larguras[Ano]);
+    atual_ = parteNaPosicao(lugar);
+    digitando_ = false;
+    tudo_ = false;
+    return true;
+}
+
 void EdicaoData::insereEm(int lugar, const QString &posto)
 {
     if (lugar < 0 || lugar > exibicao().size() || posto.isEmpty())
         return;
-    escritaNoLugar([&] { return escritaPosta(lugar, posto); });
+    const QString escrita = exibicao().insert(lugar, posto);
+    escritaNoLugar([&] { return escritaCorrigida(lugar, escrita, [&] { return escritaPosta(lugar, posto); }); });
 }
 
 void EdicaoData::apagaEntre(int de, int ate)
@@ -275,9 +318,12 @@ void EdicaoData::trocaEntre(int de, int ate, const QString &posto)
         return;
     // The stretch deleted, then the text inserted where it began, as one
     // action: where the insert is refused, the deletion is not made either.
+    const QString escrita = exibicao().replace(de, ate - de, posto);
     escritaNoLugar([&] {
-        apagaLugares(de, ate);
-        return escritaPosta(de, posto);
+        return escritaCorrigida(de, escrita, [&] {
+            apagaLugares(de, ate);
+            return escritaPosta(de, posto);
+        });
     });
 }
 

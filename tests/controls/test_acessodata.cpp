@@ -23,7 +23,7 @@ namespace {
 
 QAccessibleInterface *acessivel(SeletorData *d)
 {
-    return test::linhaAcessivel(d);
+    return test::caixaAcessivel(d);
 }
 
 // What the box shows, as the tool reads it.
@@ -220,8 +220,9 @@ void TestAcessoData::escritas_data()
     };
     meioAno("year 19: 85 at 8", QStringLiteral("ins:8:85"), QStringLiteral("10/04/1985 [6,10)"),
             QStringLiteral("10/04/1985"), QStringLiteral("10/04/1985"));
-    meioAno("year 19: 20 at 6", QStringLiteral("ins:6:20"), QStringLiteral("10/04/2020 [6,10)"),
-            QStringLiteral("10/04/2020"), QStringLiteral("10/04/2020"));
+    // The text that makes reads 10/04/2019, a whole date: it takes the box.
+    meioAno("year 19: 20 at 6", QStringLiteral("ins:6:20"), QStringLiteral("10/04/2019 [6,10)"),
+            QStringLiteral("10/04/2019"), QStringLiteral("10/04/2019"));
     meioAno("year 19: its first place deleted", QStringLiteral("del:6:7"), QStringLiteral("10/04/9___ |7"), QString(),
             recusada);
     meioAno("year 19: 2 at 0, the year left", QStringLiteral("ins:0:2"), QStringLiteral("02/04/2019 [0,2)"),
