@@ -13,6 +13,7 @@
 #include "data/erro.h"
 #include "data/schema.h"
 #include "members/numeracao.h"
+#include "shell/acessotexto.h"
 #include "shell/conventions.h"
 
 #include <QComboBox>
@@ -209,6 +210,9 @@ void UsrCadPastores::montaTela()
     txtnumero = new QLineEdit(this);
     txtnumero->setObjectName(QStringLiteral("txtnumero"));
     txtnumero->hide();
+    // No screen reader finds them, nor hears what the window writes into them.
+    for (QWidget *w : std::initializer_list<QWidget *>{LstNumero, Combo4, txtnumero})
+        escondeDosLeitores(w);
 
     ativo_ = new GrupoOpcoes(this);
     ativo_->adiciona(Option5);

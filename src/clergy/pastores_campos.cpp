@@ -15,6 +15,7 @@
 #include "data/database.h"
 #include "data/erro.h"
 #include "members/numeracao.h"
+#include "shell/acessotexto.h"
 #include "shell/conventions.h"
 
 #include <QComboBox>
@@ -147,6 +148,7 @@ void UsrCadPastores::montaCampos()
     LstPastores = new ListaRegistros(f.colunasLista(), this);
     LstPastores->setObjectName(QStringLiteral("LstPastores"));
     LstPastores->hide();
+    escondeDosLeitores(LstPastores);
 }
 
 void UsrCadPastores::LoadPastores(int indice)

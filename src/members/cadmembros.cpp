@@ -11,6 +11,7 @@
 #include "data/erro.h"
 #include "data/schema.h"
 #include "members/regrasmembro.h"
+#include "shell/acessotexto.h"
 #include "shell/conventions.h"
 
 #include <QGroupBox>
@@ -81,12 +82,14 @@ BotaoImagem *botao(QWidget *pai, const QString &nome, const QString &texto, int 
     return poe(new BotaoImagem(texto, pai), nome, left, top, 1800, 615);
 }
 
-// A control that is never shown and carries a value between steps.
+// A control that is never shown and carries a value between steps: no
+// screen reader finds it, nor hears what the window writes into it.
 template <typename W>
 W *oculto(W *w, const QString &nome)
 {
     w->setObjectName(nome);
     w->hide();
+    escondeDosLeitores(w);
     return w;
 }
 

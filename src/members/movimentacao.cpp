@@ -8,6 +8,7 @@
 #include "data/erro.h"
 #include "data/schema.h"
 #include "base/clock.h"
+#include "shell/acessotexto.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 
@@ -150,6 +151,7 @@ void UsrMovimentacao::montaTela()
     txtcongrega = new QLineEdit(this);
     txtcongrega->setObjectName(QStringLiteral("txtcongrega"));
     txtcongrega->hide();
+    escondeDosLeitores(txtcongrega);
     CBCodigo = new ComboEditavel(this);
     CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
     CBCodigo->hide();
