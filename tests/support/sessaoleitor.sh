@@ -61,8 +61,8 @@ if [ "${1:-}" = "--na-sessao" ]; then
   trap '[ -z "$lancador" ] || para "$lancador"' EXIT
   "$SESSAOLEITOR_LANCADOR" --launch-immediately >"$pasta/barramento.log" 2>&1 &
   lancador=$!
-  # Qt looks for the name once, at start, and then only watches it appear;
-  # a program started before it would wait for an event that came before.
+  # The bus must be up before the program starts: a launcher that fails then
+  # says so here, and not as a test that heard nothing.
   registrado() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
