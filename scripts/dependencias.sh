@@ -4,7 +4,10 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-translations-l10n libgl-dev
           libsqlcipher-dev libsodium-dev libssl-dev libbenchmark-dev
-          fonts-wine fonts-liberation2 poppler-utils)
+          fonts-wine fonts-liberation2 poppler-utils
+          # The screen-reader tests: an X server of their own, a D-Bus
+          # session (dbus-run-session) and the accessibility bus launcher.
+          xvfb dbus-daemon at-spi2-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
