@@ -81,13 +81,17 @@ void CargosAno::montaTela()
     flags |= desenho_.ferramenta ? Qt::Tool : Qt::Dialog;
     setWindowFlags(flags);
 
+    // Each row's caption stands left of its box and is its label.
+    const auto legenda = [this](QWidget *caixa, const QString &texto, int y) {
+        criaRotulo(this, texto, esquerda, y + 30, larguraRotulo, 255, caixa);
+    };
+
     int y = 240;
-    criaRotulo(this, QStringLiteral("Ano Eclesiástico........................"), esquerda, y + 30,
-               larguraRotulo, 255);
     CBAno = new ComboEditavel(this);
     CBAno->setObjectName(QStringLiteral("CBAno"));
     CBAno->lineEdit()->setMaxLength(desenho_.larguraTexto);
     posicionaTwips(CBAno, colunaCaixa, y, 1500, alturaCaixa);
+    legenda(CBAno, QStringLiteral("Ano Eclesiástico........................"), y);
     CBAno->installEventFilter(this);
     CBAno->lineEdit()->installEventFilter(this);
     // Only a pick from the list: a typed year that matches an entry is none.
@@ -102,11 +106,11 @@ void CargosAno::montaTela()
 
     for (const Cargo &c : desenho_.cargos) {
         y += passo;
-        criaRotulo(this, rotuloCargo(c.objeto), esquerda, y + 30, larguraRotulo, 255);
         auto *caixa = new ComboNomes(this);
         caixa->setObjectName(c.objeto);
         caixa->lineEdit()->setMaxLength(desenho_.larguraTexto);
         posicionaTwips(caixa, colunaCaixa, y, larguraCaixa, alturaCaixa);
+        legenda(caixa, rotuloCargo(c.objeto), y);
         ForcaCaixa(caixa, Caixa::Alta);
         caixa->installEventFilter(this);
         caixa->lineEdit()->installEventFilter(this);
@@ -114,12 +118,11 @@ void CargosAno::montaTela()
     }
 
     y += passo;
-    criaRotulo(this, QStringLiteral("Ata nº........................................."), esquerda,
-               y + 30, larguraRotulo, 255);
     txtata = new QLineEdit(this);
     txtata->setObjectName(QStringLiteral("txtata"));
     txtata->setMaxLength(desenho_.larguraTexto);
     posicionaTwips(txtata, colunaCaixa, y, 1500, alturaCaixa);
+    legenda(txtata, QStringLiteral("Ata nº........................................."), y);
     ForcaCaixa(txtata, Caixa::Nenhuma);
 
     y += passo;

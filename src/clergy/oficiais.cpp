@@ -52,16 +52,16 @@ void UsrCadOficiais::montaTela()
     setFixedSize(twips(larguraJanela), twips(alturaJanela));
 
     int y = 240;
-    criaRotulo(this, QStringLiteral("Membro"), colunaRotulo, y + 30, 1000, 255);
     CBMembro = new ComboNomes(this);
     CBMembro->setObjectName(QStringLiteral("CBMembro"));
     posicionaTwips(CBMembro, colunaCaixa, y, 6000, alturaCaixa);
+    criaRotulo(this, QStringLiteral("Membro"), colunaRotulo, y + 30, 1000, 255, CBMembro);
 
     y += 420;
-    criaRotulo(this, QStringLiteral("Congrega"), colunaRotulo, y + 30, 1000, 255);
     txtcongrega = new QLineEdit(this);
     txtcongrega->setObjectName(QStringLiteral("txtcongrega"));
     posicionaTwips(txtcongrega, colunaCaixa, y, 3600, alturaCaixa);
+    criaRotulo(this, QStringLiteral("Congrega"), colunaRotulo, y + 30, 1000, 255, txtcongrega);
 
     // The office options, in a borderless panel of their own.
     y += 420;
@@ -77,20 +77,21 @@ void UsrCadOficiais::montaTela()
     y += 420;
     auto *painel = new QWidget(this);
     posicionaTwips(painel, 0, y, larguraJanela, 1700);
-    criaRotulo(painel, QStringLiteral("Data da Investidura e posse"), colunaRotulo, 60, 2500, 255);
     DtpInvestidura = criaSeletor(painel, QStringLiteral("DtpInvestidura"), 2880, 30, 1500, alturaCaixa);
+    criaRotulo(painel, QStringLiteral("Data da Investidura e posse"), colunaRotulo, 60, 2500, 255, DtpInvestidura);
+    // "Mandato:" heads the row; each date is named by its own caption.
     criaRotulo(painel, QStringLiteral("Mandato:"), colunaRotulo, 480, 900, 255);
-    criaRotulo(painel, QStringLiteral("Início"), 1200, 480, 600, 255);
     DtpInicio = criaSeletor(painel, QStringLiteral("DtpInicio"), 1800, 450, 1500, alturaCaixa);
-    criaRotulo(painel, QStringLiteral("Final"), 3540, 480, 600, 255);
+    criaRotulo(painel, QStringLiteral("Início"), 1200, 480, 600, 255, DtpInicio);
     Dtpfinal = criaSeletor(painel, QStringLiteral("Dtpfinal"), 4140, 450, 1500, alturaCaixa);
+    criaRotulo(painel, QStringLiteral("Final"), 3540, 480, 600, 255, Dtpfinal);
     // A term may end, or not yet have begun, years ahead: "9/2/29" is 2029.
     for (SeletorData *mandato : {DtpInicio, Dtpfinal})
         mandato->defineAnos(EdicaoData::Anos::Proximos);
-    criaRotulo(painel, QStringLiteral("Ata nº"), colunaRotulo, 900, 900, 255);
     txtata = new QLineEdit(painel);
     txtata->setObjectName(QStringLiteral("txtata"));
     posicionaTwips(txtata, 1200, 870, 1500, alturaCaixa);
+    criaRotulo(painel, QStringLiteral("Ata nº"), colunaRotulo, 900, 900, 255, txtata);
     OptionAtivo = criaOpcao(painel, QStringLiteral("OptionAtivo"), QStringLiteral("Ativo"), 1200, 1320, 1200);
     OptionInativo = criaOpcao(painel, QStringLiteral("OptionInativo"), QStringLiteral("Inativo"), 2600, 1320, 1200);
     ativo_ = new GrupoOpcoes(this);

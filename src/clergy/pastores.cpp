@@ -37,10 +37,18 @@ constexpr int larguraCaixa = 5640;
 constexpr int alturaCaixa = 315;
 constexpr int passo = 375;
 
-// A row caption with its dot leader, placed left of its box.
-QLabel *rotuloLinha(QWidget *pai, const QString &texto, int pontos, int top, int width = colunaCaixa - 180)
+// A row caption with its dot leader, placed left of its box: the box's label.
+QLabel *rotuloLinha(QWidget *caixa, const QString &texto, int pontos, int top, int width = colunaCaixa - 180)
 {
-    return criaRotulo(pai, texto + QString(pontos, QLatin1Char('.')), colunaRotulo, top + 30, width, 255);
+    return criaRotulo(caixa->parentWidget(), texto + QString(pontos, QLatin1Char('.')), colunaRotulo, top + 30, width,
+                      255, caixa);
+}
+
+// The "Dia/Mês/Ano" right of a date's three combos: a second label of its
+// day, where the date's row caption is the first.
+void formatoData(QWidget *dia, int top)
+{
+    criaRotulo(dia->parentWidget(), QStringLiteral("Dia/Mês/Ano"), colunaCaixa + 3720, top + 30, 1200, 255, dia);
 }
 
 template <typename Caixa>
@@ -91,17 +99,18 @@ void UsrCadPastores::montaTela()
 
     // The top line: registration date left, register number right.
     int y = 120;
-    criaRotulo(this, QStringLiteral("Data") + QString(25, QLatin1Char('.')), colunaRotulo, y + 30, 1500, 255);
     DTPCadastro = criaSeletor(this, QStringLiteral("DTPCadastro"), 1680, y, 1500, alturaCaixa);
-    criaRotulo(this, QStringLiteral("N.º"), 5700, y + 30, 420, 255);
+    criaRotulo(this, QStringLiteral("Data") + QString(25, QLatin1Char('.')), colunaRotulo, y + 30, 1500, 255,
+               DTPCadastro);
     txtregistro = caixa(this, QStringLiteral("txtregistro"), y, 6180, 2160);
+    criaRotulo(this, QStringLiteral("N.º"), 5700, y + 30, 420, 255, txtregistro);
 
     // The upper panel: name, options, field, birth, parents, civil status.
     y += 480;
     QFrame *cima = painel(this, y, 8 * passo + 180);
     int r = 90;
-    rotuloLinha(cima, QStringLiteral("Nome do Pastor"), 6, r);
     CbMembro = coloca(new ComboNomes(cima), QStringLiteral("CbMembro"), colunaCaixa, r, larguraCaixa);
+    rotuloLinha(CbMembro, QStringLiteral("Nome do Pastor"), 6, r);
     r += passo;
     Option5 = criaOpcao(cima, QStringLiteral("Option5"), QStringLiteral("Ativo"), colunaCaixa, r + 30, 1200);
     Option7 = criaOpcao(cima, QStringLiteral("Option7"), QStringLiteral("Inativo"), colunaCaixa + 1500, r + 30, 1200);
@@ -109,38 +118,41 @@ void UsrCadPastores::montaTela()
     Option6 = criaOpcao(cima, QStringLiteral("Option6"), QStringLiteral("Pastor Titular"), colunaCaixa, r + 30, 1800);
     Option4 = criaOpcao(cima, QStringLiteral("Option4"), QStringLiteral("Pastor Auxiliar"), colunaCaixa + 2100, r + 30, 1900);
     r += passo;
-    rotuloLinha(cima, QStringLiteral("Campo"), 21, r);
     CBCampo = combo(cima, QStringLiteral("CBCampo"), colunaCaixa, r, 3600);
+    rotuloLinha(CBCampo, QStringLiteral("Campo"), 21, r);
     r += passo;
-    rotuloLinha(cima, QStringLiteral("Data de Nascimento."), 0, r);
-    criaRotulo(cima, QStringLiteral("Dia/Mês/Ano"), colunaCaixa + 3720, r + 30, 1200, 255);
     Cbdia1 = combo(cima, QStringLiteral("Cbdia1"), colunaCaixa, r, 720);
+    rotuloLinha(Cbdia1, QStringLiteral("Data de Nascimento."), 0, r);
+    formatoData(Cbdia1, r);
     CBMes1 = combo(cima, QStringLiteral("CBMes1"), colunaCaixa + 780, r, 1800);
     CBAno1 = combo(cima, QStringLiteral("CBAno1"), colunaCaixa + 2640, r, 960);
     r += passo;
-    rotuloLinha(cima, QStringLiteral("Nome do Pai"), 12, r);
     txtpai = caixa(cima, QStringLiteral("txtpai"), r);
+    rotuloLinha(txtpai, QStringLiteral("Nome do Pai"), 12, r);
     r += passo;
-    rotuloLinha(cima, QStringLiteral("Nome da Mãe"), 10, r);
     txtmae = caixa(cima, QStringLiteral("txtmae"), r);
+    rotuloLinha(txtmae, QStringLiteral("Nome da Mãe"), 10, r);
     r += passo;
-    rotuloLinha(cima, QStringLiteral("Estado Civil"), 13, r);
     Option1 = criaOpcao(cima, QStringLiteral("Option1"), QStringLiteral("Casado"), colunaCaixa, r + 30, 1000);
     Option2 = criaOpcao(cima, QStringLiteral("Option2"), QStringLiteral("Solteiro"), colunaCaixa + 1050, r + 30, 1050);
     Option3 = criaOpcao(cima, QStringLiteral("Option3"), QStringLiteral("Outro"), colunaCaixa + 2150, r + 30, 850);
     Text2 = caixa(cima, QStringLiteral("Text2"), r, colunaCaixa + 3050, larguraCaixa - 3050);
+    // The options say what they are; the row's caption names its one box,
+    // the civil status written in when it is none of theirs, and stands
+    // first in the row.
+    rotuloLinha(Text2, QStringLiteral("Estado Civil"), 13, r)->stackUnder(Option1);
 
     // The marriage panel.
     y += 8 * passo + 240;
     Frame2 = painel(this, y, 2 * passo + 150);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     r = 75;
-    rotuloLinha(Frame2, QStringLiteral("Nome do Cônjuge"), 3, r);
     txtconjuge = caixa(Frame2, QStringLiteral("txtconjuge"), r);
+    rotuloLinha(txtconjuge, QStringLiteral("Nome do Cônjuge"), 3, r);
     r += passo;
-    rotuloLinha(Frame2, QStringLiteral("Data Casamento"), 5, r);
-    criaRotulo(Frame2, QStringLiteral("Dia/Mês/Ano"), colunaCaixa + 3720, r + 30, 1200, 255);
     Cbdia4 = combo(Frame2, QStringLiteral("Cbdia4"), colunaCaixa, r, 720);
+    rotuloLinha(Cbdia4, QStringLiteral("Data Casamento"), 5, r);
+    formatoData(Cbdia4, r);
     CBMes4 = combo(Frame2, QStringLiteral("CBMes4"), colunaCaixa + 780, r, 1800);
     CBano4 = combo(Frame2, QStringLiteral("CBano4"), colunaCaixa + 2640, r, 960);
 
@@ -148,31 +160,31 @@ void UsrCadPastores::montaTela()
     y += 2 * passo + 210;
     QFrame *endereco = painel(this, y, 11 * passo + 300);
     r = 90;
-    rotuloLinha(endereco, QStringLiteral("Rua"), 26, r);
     txtrua = caixa(endereco, QStringLiteral("txtrua"), r);
+    rotuloLinha(txtrua, QStringLiteral("Rua"), 26, r);
     r += passo;
-    rotuloLinha(endereco, QStringLiteral("Bairro"), 22, r);
     txtbairro = caixa(endereco, QStringLiteral("txtbairro"), r);
+    rotuloLinha(txtbairro, QStringLiteral("Bairro"), 22, r);
     r += passo;
-    rotuloLinha(endereco, QStringLiteral("Cidade"), 21, r);
     txtcidade = caixa(endereco, QStringLiteral("txtcidade"), r);
+    rotuloLinha(txtcidade, QStringLiteral("Cidade"), 21, r);
     r += passo;
-    rotuloLinha(endereco, QStringLiteral("Telefone"), 18, r);
     txttelefone = coloca(new MascaraEntrada(Mascara::TelefoneDDD, endereco), QStringLiteral("txttelefone"),
                          colunaCaixa, r, 1800);
-    criaRotulo(endereco, QStringLiteral("Celular.."), colunaCaixa + 1920, r + 30, 840, 255);
+    rotuloLinha(txttelefone, QStringLiteral("Telefone"), 18, r);
     txtcelular = coloca(new MascaraEntrada(Mascara::CelularDDD, endereco), QStringLiteral("txtcelular"),
                         colunaCaixa + 2820, r, 1920);
+    criaRotulo(endereco, QStringLiteral("Celular.."), colunaCaixa + 1920, r + 30, 840, 255, txtcelular);
     r += passo;
     // These two boxes stand in each other's rows: stored records depend on it.
-    rotuloLinha(endereco, QStringLiteral("Naturalidade"), 12, r);
     txtemail = caixa(endereco, QStringLiteral("txtemail"), r);
+    rotuloLinha(txtemail, QStringLiteral("Naturalidade"), 12, r);
     r += passo;
-    rotuloLinha(endereco, QStringLiteral("Email"), 23, r);
     txtnaturalidade = caixa(endereco, QStringLiteral("txtnaturalidade"), r);
+    rotuloLinha(txtnaturalidade, QStringLiteral("Email"), 23, r);
     r += passo;
-    rotuloLinha(endereco, QStringLiteral("Nacionalidade"), 10, r);
     txtNacionalidade = caixa(endereco, QStringLiteral("txtNacionalidade"), r);
+    rotuloLinha(txtNacionalidade, QStringLiteral("Nacionalidade"), 10, r);
 
     r += passo + 60;
     auto *mandato = new QFrame(endereco);
@@ -181,17 +193,17 @@ void UsrCadPastores::montaTela()
     const int largoRotulo = 4200;
     const int colunaMandato = 4440;
     int m = 60;
-    rotuloLinha(mandato, QStringLiteral("Data Eleição/Designação"), 43, m, largoRotulo);
     DtpEleicao = criaSeletor(mandato, QStringLiteral("DtpEleicao"), colunaMandato, m, 1500, alturaCaixa);
+    rotuloLinha(DtpEleicao, QStringLiteral("Data Eleição/Designação"), 43, m, largoRotulo);
     m += passo;
-    rotuloLinha(mandato, QStringLiteral("Primeiro Ano"), 63, m, largoRotulo);
     CBPrimeiroAno = combo(mandato, QStringLiteral("CBPrimeiroAno"), colunaMandato, m, 1200);
+    rotuloLinha(CBPrimeiroAno, QStringLiteral("Primeiro Ano"), 63, m, largoRotulo);
     m += passo;
-    rotuloLinha(mandato, QStringLiteral("Último Ano"), 67, m, largoRotulo);
     CBUltimoAno = combo(mandato, QStringLiteral("CBÚltimoAno"), colunaMandato, m, 1200);
+    rotuloLinha(CBUltimoAno, QStringLiteral("Último Ano"), 67, m, largoRotulo);
     m += passo;
-    rotuloLinha(mandato, QStringLiteral("Ata da Eleição"), 62, m, largoRotulo);
     txtatapastor = caixa(mandato, QStringLiteral("txtatapastor"), m, colunaMandato, 1800);
+    rotuloLinha(txtatapastor, QStringLiteral("Ata da Eleição"), 62, m, largoRotulo);
 
     y += 11 * passo + 420;
     cmdCadMembro = criaBotao(this, QStringLiteral("cmdCadMembro"), QStringLiteral("Cadastrar"), 600, y);

@@ -296,9 +296,9 @@ QVariant chaveRegistro(const QString &codigo)
     return QVariant(codigo);
 }
 
-QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height)
+QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height, QWidget *caixa)
 {
-    auto *r = new QLabel(texto, pai);
+    auto *r = caixa ? criaLegenda(texto, caixa) : new QLabel(texto, pai);
     posicionaTwips(r, left, top, width, height);
     return r;
 }

@@ -133,7 +133,10 @@ public:
 // else the text itself, which matches no key.
 QVariant chaveRegistro(const QString &codigo);
 
-// A caption label placed in twips (left, top, width, height).
-QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height);
+// A caption label placed in twips (left, top, width, height). With `caixa`,
+// a box already made beside it in `pai` (its parent), the caption is that
+// box's label (criaLegenda).
+QLabel *criaRotulo(QWidget *pai, const QString &texto, int left, int top, int width, int height,
+                   QWidget *caixa = nullptr);
 
 } // namespace tessavar

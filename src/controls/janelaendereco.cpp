@@ -29,10 +29,10 @@ Caixa *posiciona(Caixa *caixa, const QString &nome, int left, int top, int width
     return caixa;
 }
 
-// A caption beside its box, its text lined up with the box's.
-void legenda(QWidget *pai, const QString &texto, int left, int top, int width)
+// A box's caption beside it, its text lined up with the box's.
+void legenda(QWidget *caixa, const QString &texto, int left, int top, int width)
 {
-    criaRotulo(pai, texto, left, top + 30, width, 255);
+    criaRotulo(caixa->parentWidget(), texto, left, top + 30, width, 255, caixa);
 }
 
 BotaoImagem *botao(QWidget *pai, const QString &nome, const QString &legenda, int left, int top)
@@ -65,8 +65,9 @@ void JanelaEndereco::aoFechar()
 QLineEdit *JanelaEndereco::caixaTexto(const QString &texto, int leftRotulo, int larguraRotulo,
                                       const QString &nome, int left, int top, int width)
 {
-    legenda(this, texto, leftRotulo, top, larguraRotulo);
-    return posiciona(new QLineEdit(this), nome, left, top, width);
+    QLineEdit *caixa = posiciona(new QLineEdit(this), nome, left, top, width);
+    legenda(caixa, texto, leftRotulo, top, larguraRotulo);
+    return caixa;
 }
 
 ListaRegistros *JanelaEndereco::montaEndereco(int top, int colunaIgreja, const QList<CampoFormulario> &antes,
@@ -89,21 +90,21 @@ ListaRegistros *JanelaEndereco::montaEndereco(int top, int colunaIgreja, const Q
     y += passoLinha;
     txtcidade = caixaTexto(QStringLiteral("Cidade:"), colunaRotulo, 1060, QStringLiteral("txtcidade"),
                            colunaCaixa, y, 2880);
-    legenda(this, QStringLiteral("UF:"), 4200, y, 400);
     CBUF = posiciona(new ComboEditavel(this), QStringLiteral("CBUF"), 4620, y, 800);
-    legenda(this, QStringLiteral("CEP:"), 5560, y, 500);
+    legenda(CBUF, QStringLiteral("UF:"), 4200, y, 400);
     txtcep = posiciona(new MascaraEntrada(Mascara::Cep, this), QStringLiteral("txtcep"), 6120, y, 2190);
+    legenda(txtcep, QStringLiteral("CEP:"), 5560, y, 500);
 
     y += passoLinha;
-    legenda(this, QStringLiteral("Fone:DDD:"), colunaRotulo, y, 1060);
     txtddd = posiciona(new MascaraEntrada(Mascara::DDD, this), QStringLiteral("txtddd"), colunaCaixa, y, 600);
-    legenda(this, QStringLiteral("Fone Igreja"), 1890, y, 1030);
+    legenda(txtddd, QStringLiteral("Fone:DDD:"), colunaRotulo, y, 1060);
     txtfone = posiciona(new MascaraEntrada(Mascara::Fone, this), QStringLiteral("txtfone"), 2980, y, 1500);
+    legenda(txtfone, QStringLiteral("Fone Igreja"), 1890, y, 1030);
 
     y += passoLinha;
-    legenda(this, QStringLiteral("Celular"), colunaRotulo, y, 1060);
     txtcelular = posiciona(new MascaraEntrada(Mascara::Celular, this), QStringLiteral("txtcelular"),
                            colunaCaixa, y, 1700);
+    legenda(txtcelular, QStringLiteral("Celular"), colunaRotulo, y, 1060);
     txtemail = caixaTexto(QStringLiteral("E.mail"), 3020, 700, QStringLiteral("txtemail"), 3780, y, 4530);
 
     y += passoLinha + 60;

@@ -76,8 +76,8 @@ protected:
     // "Formulário " followed by the window's name.
     QString rotulo() const;
 
-    // A caption (left edge and width in twips) and a text box beside it on
-    // the row at `top`.
+    // A text box on the row at `top` and its caption (left edge and width
+    // in twips) beside it, as its label.
     QLineEdit *caixaTexto(const QString &legenda, int leftRotulo, int larguraRotulo, const QString &nome,
                           int left, int top, int width);
     // Builds, from `top` (twips) down, the "Igreja:" row with its box from

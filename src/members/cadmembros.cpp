@@ -45,10 +45,11 @@ W *poe(W *w, const QString &nome, int left, int top, int width, int height = alt
     return w;
 }
 
-// A caption left of its field, its text lined up with the box's.
-QLabel *legenda(QWidget *pai, const QString &texto, int left, int top, int width)
+// A field's caption left of it, its text lined up with the box's: the
+// field's label (a frame of options is named by it as a whole).
+QLabel *legenda(QWidget *campo, const QString &texto, int left, int top, int width)
 {
-    return criaRotulo(pai, texto, left, top + 30, width, 255);
+    return criaRotulo(campo->parentWidget(), texto, left, top + 30, width, 255, campo);
 }
 
 QLineEdit *caixa(QWidget *pai, const QString &nome, int left, int top, int width)
@@ -129,86 +130,86 @@ void UsrCadMembros::montaFormulario()
     professo_ = new GrupoOpcoes(this);
     congrega_ = new GrupoOpcoes(this);
 
-    legenda(f, QStringLiteral("Data"), 120, linha(1), 600);
     DTPCadastro = picker(f, QStringLiteral("DTPCadastro"), 1360, linha(1));
-    legenda(f, QStringLiteral("Registro n.º"), 3000, linha(1), 1100);
+    legenda(DTPCadastro, QStringLiteral("Data"), 120, linha(1), 600);
     txtregistro = caixa(f, QStringLiteral("txtregistro"), 4160, linha(1), 1500);
+    legenda(txtregistro, QStringLiteral("Registro n.º"), 3000, linha(1), 1100);
 
-    legenda(f, QStringLiteral("Nome"), 120, linha(2), 1100);
     CbMembro = poe(new ComboNomes(f), QStringLiteral("CbMembro"), 1360, linha(2), 7000);
-    legenda(f, QStringLiteral("Sexo"), 8560, linha(2), 500);
+    legenda(CbMembro, QStringLiteral("Nome"), 120, linha(2), 1100);
     QGroupBox *qs = quadro(f, QStringLiteral("FrameSexo"), 9120, linha(2), 3200);
+    legenda(qs, QStringLiteral("Sexo"), 8560, linha(2), 500);
     OptionM = opcao(qs, sexo_, QStringLiteral("OptionM"), QStringLiteral("Masculino"), QStringLiteral("M"), 120, 1400);
     OptionF = opcao(qs, sexo_, QStringLiteral("OptionF"), QStringLiteral("Feminino"), QStringLiteral("F"), 1640, 1400);
 
-    legenda(f, QStringLiteral("Pai"), 120, linha(3), 1100);
     txtpai = caixa(f, QStringLiteral("txtpai"), 1360, linha(3), 5400);
-    legenda(f, QStringLiteral("Mãe"), 6960, linha(3), 500);
+    legenda(txtpai, QStringLiteral("Pai"), 120, linha(3), 1100);
     txtmae = caixa(f, QStringLiteral("txtmae"), 7520, linha(3), 5400);
+    legenda(txtmae, QStringLiteral("Mãe"), 6960, linha(3), 500);
 
-    legenda(f, QStringLiteral("Nacionalidade"), 120, linha(4), 1200);
     txtNacionalidade = caixa(f, QStringLiteral("txtNacionalidade"), 1360, linha(4), 3000);
+    legenda(txtNacionalidade, QStringLiteral("Nacionalidade"), 120, linha(4), 1200);
     txtNacionalidade->setText(QStringLiteral("BRASILEIRA"));
-    legenda(f, QStringLiteral("Naturalidade"), 4560, linha(4), 1100);
     txtnaturalidade = caixa(f, QStringLiteral("txtnaturalidade"), 5720, linha(4), 3600);
+    legenda(txtnaturalidade, QStringLiteral("Naturalidade"), 4560, linha(4), 1100);
 
-    legenda(f, QStringLiteral("Nascimento"), 120, linha(5), 1200);
     DTPicker = picker(f, QStringLiteral("DTPicker"), 1360, linha(5));
-    legenda(f, QStringLiteral("Profissão"), 3000, linha(5), 900);
+    legenda(DTPicker, QStringLiteral("Nascimento"), 120, linha(5), 1200);
     txtprofissao = caixa(f, QStringLiteral("txtprofissão"), 3960, linha(5), 3800);
+    legenda(txtprofissao, QStringLiteral("Profissão"), 3000, linha(5), 900);
     QGroupBox *qi = quadro(f, QStringLiteral("FrameInstrucao"), 7960, linha(5), 4200);
     Option5 = opcao(qi, instrucao_, QStringLiteral("Option5"), QStringLiteral("Alfabetizado"),
                     QStringLiteral("ALFABETIZADO"), 120, 1700);
     Option4 = opcao(qi, instrucao_, QStringLiteral("Option4"), QStringLiteral("Não Alfabetizado"),
                     QStringLiteral("NÃO ALFABETIZADO"), 1940, 2100);
 
-    legenda(f, QStringLiteral("Endereço"), 120, linha(6), 1200);
     txtrua = caixa(f, QStringLiteral("txtrua"), 1360, linha(6), 5000);
-    legenda(f, QStringLiteral("Bairro"), 6500, linha(6), 600);
+    legenda(txtrua, QStringLiteral("Endereço"), 120, linha(6), 1200);
     txtbairro = caixa(f, QStringLiteral("txtbairro"), 7160, linha(6), 2900);
-    legenda(f, QStringLiteral("Cidade"), 10200, linha(6), 700);
+    legenda(txtbairro, QStringLiteral("Bairro"), 6500, linha(6), 600);
     txtcidade = caixa(f, QStringLiteral("txtcidade"), 10960, linha(6), 3100);
+    legenda(txtcidade, QStringLiteral("Cidade"), 10200, linha(6), 700);
 
-    legenda(f, QStringLiteral("Telefone"), 120, linha(7), 1200);
     txttelefone = poe(new MascaraEntrada(Mascara::TelefoneDDD, f), QStringLiteral("txttelefone"), 1360,
                       linha(7), 1700);
-    legenda(f, QStringLiteral("Celular"), 3200, linha(7), 700);
+    legenda(txttelefone, QStringLiteral("Telefone"), 120, linha(7), 1200);
     txtcelular = poe(new MascaraEntrada(Mascara::CelularDDD, f), QStringLiteral("txtcelular"), 3960, linha(7),
                      1800);
-    legenda(f, QStringLiteral("Email"), 5900, linha(7), 600);
+    legenda(txtcelular, QStringLiteral("Celular"), 3200, linha(7), 700);
     txtemail = caixa(f, QStringLiteral("txtemail"), 6560, linha(7), 6000);
+    legenda(txtemail, QStringLiteral("Email"), 5900, linha(7), 600);
 
-    legenda(f, QStringLiteral("Estado Civil"), 120, linha(8), 1200);
     QGroupBox *qc = quadro(f, QStringLiteral("FrameCivil"), 1360, linha(8), 6600);
+    legenda(qc, QStringLiteral("Estado Civil"), 120, linha(8), 1200);
     Option1 = opcao(qc, civil_, QStringLiteral("Option1"), QStringLiteral("Casado"), QStringLiteral("CASADO"), 120, 1100);
     Option2 = opcao(qc, civil_, QStringLiteral("Option2"), QStringLiteral("Solteiro"), QStringLiteral("SOLTEIRO"), 1300,
                     1100);
     Option3 = opcao(qc, civil_, QStringLiteral("Option3"), QStringLiteral("Outro"), QString(), 2480, 900);
     Text2 = poe(new QLineEdit(qc), QStringLiteral("Text2"), 3440, 45, 3000);
     Text2->hide();
-    Label21 = legenda(f, QStringLiteral("Data  de Casamento"), 8160, linha(8), 1700);
-    Label21->setObjectName(QStringLiteral("Label21"));
     DTPicker2 = picker(f, QStringLiteral("DTPicker2"), 9920, linha(8));
+    Label21 = legenda(DTPicker2, QStringLiteral("Data  de Casamento"), 8160, linha(8), 1700);
+    Label21->setObjectName(QStringLiteral("Label21"));
 
-    Label6 = legenda(f, QStringLiteral("Conjuge"), 120, linha(9), 1200);
-    Label6->setObjectName(QStringLiteral("Label6"));
     txtconjuge = caixa(f, QStringLiteral("txtconjuge"), 1360, linha(9), 6600);
+    Label6 = legenda(txtconjuge, QStringLiteral("Conjuge"), 120, linha(9), 1200);
+    Label6->setObjectName(QStringLiteral("Label6"));
     mostraCasamento(false, false);
 
-    legenda(f, QStringLiteral("Membro Professo?"), 120, linha(10), 1600);
     QGroupBox *qp = quadro(f, QStringLiteral("FrameProfesso"), 1760, linha(10), 2200);
+    legenda(qp, QStringLiteral("Membro Professo?"), 120, linha(10), 1600);
     Opt1professo = opcao(qp, professo_, QStringLiteral("Opt1professo"), QStringLiteral("Sim"), QStringLiteral("SIM"), 120, 900);
     Opt2professo = opcao(qp, professo_, QStringLiteral("Opt2professo"), QStringLiteral("Não"), QStringLiteral("NÃO"), 1100, 900);
-    legenda(f, QStringLiteral("Onde congrega?"), 4160, linha(10), 1400);
     QGroupBox *qg = quadro(f, QStringLiteral("FrameCongrega"), 5620, linha(10), 7600);
+    legenda(qg, QStringLiteral("Onde congrega?"), 4160, linha(10), 1400);
     Optsede = opcao(qg, congrega_, QStringLiteral("Optsede"), QStringLiteral("Sede"), QStringLiteral("SEDE"), 120, 900);
     Optcongregacao = opcao(qg, congrega_, QStringLiteral("Optcongregacao"), QStringLiteral("Congregação"), QString(),
                            1100, 1500);
     CBCongregacao = poe(new ComboEditavel(qg), QStringLiteral("CBCongregacao"), 2700, 45, 4700);
     CBCongregacao->hide();
 
-    legenda(f, QStringLiteral("Ata de arrolamento do membro"), 120, linha(11), 2600);
     txtataarrolamento = caixa(f, QStringLiteral("txtataarrolamento"), 2760, linha(11), 2000);
+    legenda(txtataarrolamento, QStringLiteral("Ata de arrolamento do membro"), 120, linha(11), 2600);
 
     const int yBotoes = alturaFrame + 100;
     cmdCadMembro = botao(this, QStringLiteral("cmdCadMembro"), QStringLiteral("Cadastrar"), 120, yBotoes);

@@ -13,7 +13,6 @@
 #include "shell/picturebutton.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -55,28 +54,12 @@ QFrame *quadro(QWidget *pai, const QString &nome, int left, int top, int width, 
     return f;
 }
 
-QLabel *rotuloLinha(QWidget *pai, const QString &nome, const QString &texto, int top)
+// A panel row's caption, left of its box and its label.
+QLabel *rotuloLinha(QWidget *caixa, const QString &nome, const QString &texto, int top)
 {
-    QLabel *r = criaRotulo(pai, texto, margem, top + 30, larguraRotulo, 255);
+    QLabel *r = criaRotulo(caixa->parentWidget(), texto, margem, top + 30, larguraRotulo, 255, caixa);
     r->setObjectName(nome);
     return r;
-}
-
-// The caption a date box has on screen: the shared panel's date has two,
-// of which the kind shows one.
-QString legendaDaData(const QWidget &janela, const QString &data)
-{
-    static const QHash<QString, QStringList> rotulos = {
-        {QStringLiteral("DTPicker1"), {QStringLiteral("Label2")}},
-        {QStringLiteral("DTPArrolamento"), {QStringLiteral("Label1")}},
-        {QStringLiteral("DTPicker2"), {QStringLiteral("Label10"), QStringLiteral("Label8")}},
-        {QStringLiteral("DTPicker3"), {QStringLiteral("Label9")}}};
-    for (const QString &nome : rotulos.value(data)) {
-        const QLabel *l = janela.findChild<QLabel *>(nome);
-        if (l && !l->isHidden())
-            return l->text();
-    }
-    return QString();
 }
 
 } // namespace
@@ -186,6 +169,7 @@ void UsrMovimentacao::montaPaineis()
         d->setObjectName(nome);
         posicionaTwips(d, colunaEntrada, top, larguraEntrada, alturaCaixa);
         datas_.insert(nome, d);
+        return d;
     };
     // Minutes boxes keep what is typed; the destination is in upper case.
     auto criaTexto = [this](QWidget *pai, const QString &nome, int top, int width, Caixa caixa) {
@@ -194,6 +178,7 @@ void UsrMovimentacao::montaPaineis()
         posicionaTwips(t, colunaEntrada, top, width, alturaCaixa);
         ForcaCaixa(t, caixa);
         textos_.insert(nome, t);
+        return t;
     };
     auto criaPainel = [this](Painel p, const QString &nome) {
         QFrame *f = quadro(this, nome, margem, topoPainel, larguraQuadro, alturaPainel);
@@ -202,19 +187,18 @@ void UsrMovimentacao::montaPaineis()
     };
 
     QFrame *f = criaPainel(Painel::Profissao, QStringLiteral("Frame2"));
-    rotuloLinha(f, QStringLiteral("Label2"), QStringLiteral("Data da Profissão de Fé e Batismo"), linha1);
-    criaData(f, QStringLiteral("DTPicker1"), linha1);
-    rotuloLinha(f, QStringLiteral("Label3"), comPontos(QStringLiteral("Ata  nº"), 61), linha2);
-    criaTexto(f, QStringLiteral("Text1"), linha2, larguraEntrada, Caixa::Nenhuma);
+    rotuloLinha(criaData(f, QStringLiteral("DTPicker1"), linha1), QStringLiteral("Label2"),
+                QStringLiteral("Data da Profissão de Fé e Batismo"), linha1);
+    rotuloLinha(criaTexto(f, QStringLiteral("Text1"), linha2, larguraEntrada, Caixa::Nenhuma), QStringLiteral("Label3"),
+                comPontos(QStringLiteral("Ata  nº"), 61), linha2);
 
     f = criaPainel(Painel::Transferencia, QStringLiteral("Frame5"));
-    rotuloLinha(f, QStringLiteral("Label1"), comPontos(QStringLiteral("Data expedição de Carta  de Transferência"), 3),
-                linha1);
-    criaData(f, QStringLiteral("DTPArrolamento"), linha1);
-    rotuloLinha(f, QStringLiteral("Label33"), comPontos(QStringLiteral("Ata nº"), 63), linha2);
-    criaTexto(f, QStringLiteral("txtAta"), linha2, larguraEntrada, Caixa::Nenhuma);
-    rotuloLinha(f, QStringLiteral("Label6"), comPontos(QStringLiteral("Transferido para a Igreja"), 8), linha3);
-    criaTexto(f, QStringLiteral("Text3"), linha3, 2 * larguraEntrada, Caixa::Alta);
+    rotuloLinha(criaData(f, QStringLiteral("DTPArrolamento"), linha1), QStringLiteral("Label1"),
+                comPontos(QStringLiteral("Data expedição de Carta  de Transferência"), 3), linha1);
+    rotuloLinha(criaTexto(f, QStringLiteral("txtAta"), linha2, larguraEntrada, Caixa::Nenhuma),
+                QStringLiteral("Label33"), comPontos(QStringLiteral("Ata nº"), 63), linha2);
+    rotuloLinha(criaTexto(f, QStringLiteral("Text3"), linha3, 2 * larguraEntrada, Caixa::Alta),
+                QStringLiteral("Label6"), comPontos(QStringLiteral("Transferido para a Igreja"), 8), linha3);
 
     f = criaPainel(Painel::Compartilhado, QStringLiteral("Frame3"));
     opcoesPainel_ = new GrupoOpcoes(this);
@@ -231,18 +215,20 @@ void UsrMovimentacao::montaPaineis()
         opcoesPainel_->adiciona(o);
         opcoes_.insert(o->objectName(), o);
     }
-    Label8 = rotuloLinha(f, QStringLiteral("Label8"), comPontos(QStringLiteral("Data"), 65), linha2);
-    Label10 = rotuloLinha(f, QStringLiteral("Label10"), QStringLiteral("Data do Falecimento"), linha2);
+    SeletorData *dataAto = criaData(f, QStringLiteral("DTPicker2"), linha2);
+    Label8 = rotuloLinha(dataAto, QStringLiteral("Label8"), comPontos(QStringLiteral("Data"), 65), linha2);
+    // Of the two captions in one place, the one shown is the date's label.
+    Label10 = rotuloLinha(dataAto, QStringLiteral("Label10"), QStringLiteral("Data do Falecimento"), linha2);
     Label10->hide();
-    criaData(f, QStringLiteral("DTPicker2"), linha2);
-    rotuloLinha(f, QStringLiteral("Label5"), comPontos(QStringLiteral("Ata  nº"), 62), linha3);
-    criaTexto(f, QStringLiteral("Text2"), linha3, larguraEntrada, Caixa::Nenhuma);
+    defineLegenda(Label10, nullptr);
+    rotuloLinha(criaTexto(f, QStringLiteral("Text2"), linha3, larguraEntrada, Caixa::Nenhuma),
+                QStringLiteral("Label5"), comPontos(QStringLiteral("Ata  nº"), 62), linha3);
 
     f = criaPainel(Painel::Reativacao, QStringLiteral("Frame4"));
-    rotuloLinha(f, QStringLiteral("Label9"), comPontos(QStringLiteral("Data da Reativação de Membro"), 24), linha1);
-    criaData(f, QStringLiteral("DTPicker3"), linha1);
-    rotuloLinha(f, QStringLiteral("Label7"), comPontos(QStringLiteral("Ata  nº"), 64), linha2);
-    criaTexto(f, QStringLiteral("Text4"), linha2, larguraEntrada, Caixa::Nenhuma);
+    rotuloLinha(criaData(f, QStringLiteral("DTPicker3"), linha1), QStringLiteral("Label9"),
+                comPontos(QStringLiteral("Data da Reativação de Membro"), 24), linha1);
+    rotuloLinha(criaTexto(f, QStringLiteral("Text4"), linha2, larguraEntrada, Caixa::Nenhuma),
+                QStringLiteral("Label7"), comPontos(QStringLiteral("Ata  nº"), 64), linha2);
 }
 
 void UsrMovimentacao::Form_Load()
@@ -299,6 +285,8 @@ void UsrMovimentacao::escolhe(const Movimento &m)
     Label4->show();
     for (ComboNomes *c : qAsConst(caixas_))
         c->setVisible(c == caixa);
+    // The name row's one caption names the box it shows.
+    defineLegenda(Label4, caixa);
     if (m.painel == Painel::Compartilhado)
         mostraPainelCompartilhado(m);
     if (!m.dataAno.isEmpty())
@@ -319,6 +307,8 @@ void UsrMovimentacao::mostraPainelCompartilhado(const Movimento &m)
     Label8->setVisible(!falecimento);
     if (!falecimento)
         Label8->setText(m.legendaData);
+    defineLegenda(falecimento ? Label8 : Label10, nullptr);
+    defineLegenda(falecimento ? Label10 : Label8, datas_.value(QStringLiteral("DTPicker2")));
 }
 
 const Movimento *UsrMovimentacao::escolhido() const
@@ -366,7 +356,7 @@ void UsrMovimentacao::cmdCadMovimentacao_Click()
         // stored or not: an act is never registered without one.
         const QFrame *painel = paineis_.value(static_cast<int>(m->painel));
         for (SeletorData *d : painel->findChildren<SeletorData *>()) {
-            if (!d->confere(legendaDaData(*this, d->objectName()), SeletorData::Vazia::Recusa)) {
+            if (!d->confere(legendaDe(d), SeletorData::Vazia::Recusa)) {
                 reinicia = false;
                 return;
             }

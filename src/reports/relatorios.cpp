@@ -122,29 +122,43 @@ const QList<DesenhoFrame> &frames()
     return t;
 }
 
+// A caption and the box it names, a sibling of it (the frame of a group of
+// options stands for them).
 struct DesenhoRotulo {
     QString nome;
     QString texto;
     QString pai;
     int x, y, w, h;
+    QString caixa;
 };
 
 const QList<DesenhoRotulo> &rotulos()
 {
     static const QList<DesenhoRotulo> t = {
-        {QStringLiteral("Label3"), QStringLiteral("Local...."), QString(), 2280, 600, 855, 255},
-        {QStringLiteral("lblProfessos"), QStringLiteral("Professos"), QStringLiteral("Frame1"), 0, 0, 1035, 210},
-        {QStringLiteral("lblTodos"), QStringLiteral("Mês......"), QString(), 2325, 2970, 855, 255},
-        {QStringLiteral("Label1"), QStringLiteral("Local...."), QString(), 2325, 3330, 855, 255},
-        {QStringLiteral("Label12"), QStringLiteral("Mês......"), QString(), 2325, 3765, 855, 255},
-        {QStringLiteral("Label11"), QStringLiteral("Local...."), QString(), 2325, 4125, 855, 255},
-        {QStringLiteral("Label4"), QStringLiteral("Tipo....."), QString(), 2325, 4680, 855, 255},
-        {QStringLiteral("Label6"), QStringLiteral("Campo."), QString(), 2325, 5400, 855, 255},
-        {QStringLiteral("Label5"), QStringLiteral("Nome....."), QString(), 2325, 6210, 870, 225},
-        {QStringLiteral("Label9"), QStringLiteral("Data da Assembléia"), QStringLiteral("Frame2"), 165, 45, 2070, 255},
+        {QStringLiteral("Label3"), QStringLiteral("Local...."), QString(), 2280, 600, 855, 255,
+         QStringLiteral("CBCongregacao")},
+        {QStringLiteral("lblProfessos"), QStringLiteral("Professos"), QStringLiteral("Frame1"), 0, 0, 1035, 210,
+         QStringLiteral("Frame3")},
+        {QStringLiteral("lblTodos"), QStringLiteral("Mês......"), QString(), 2325, 2970, 855, 255,
+         QStringLiteral("CBMes")},
+        {QStringLiteral("Label1"), QStringLiteral("Local...."), QString(), 2325, 3330, 855, 255,
+         QStringLiteral("CBCongregacao2")},
+        {QStringLiteral("Label12"), QStringLiteral("Mês......"), QString(), 2325, 3765, 855, 255,
+         QStringLiteral("Combo2")},
+        {QStringLiteral("Label11"), QStringLiteral("Local...."), QString(), 2325, 4125, 855, 255,
+         QStringLiteral("Combo1")},
+        {QStringLiteral("Label4"), QStringLiteral("Tipo....."), QString(), 2325, 4680, 855, 255,
+         QStringLiteral("CBTipo")},
+        {QStringLiteral("Label6"), QStringLiteral("Campo."), QString(), 2325, 5400, 855, 255,
+         QStringLiteral("CBCampo")},
+        {QStringLiteral("Label5"), QStringLiteral("Nome....."), QString(), 2325, 6210, 870, 225,
+         QStringLiteral("CBMembro3")},
+        {QStringLiteral("Label9"), QStringLiteral("Data da Assembléia"), QStringLiteral("Frame2"), 165, 45, 2070, 255,
+         QStringLiteral("DtpAssembleia")},
         {QStringLiteral("Label8"), QStringLiteral("Nº. da Ata da Assembléia"), QStringLiteral("Frame2"), 135, 720, 2640,
-         255},
-        {QStringLiteral("Label10"), QStringLiteral("Local..."), QString(), 2325, 9915, 855, 255},
+         255, QStringLiteral("txtata")},
+        {QStringLiteral("Label10"), QStringLiteral("Local..."), QString(), 2325, 9915, 855, 255,
+         QStringLiteral("CBDizimos")},
     };
     return t;
 }
@@ -349,10 +363,12 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
         c_->botoes[indice(l.imprimir)] = imprimir;
     }
 
+    QList<QPair<QLabel *, QString>> legendas; // each caption and its box's name
     for (const DesenhoRotulo &r : rotulos()) {
         QLabel *rotuloW = criaRotulo(paiDe(this, r.pai), r.texto, r.x, r.y, r.w, r.h);
         rotuloW->setObjectName(r.nome);
         rotuloW->setFont(fonteVerdana(9));
+        legendas << qMakePair(rotuloW, r.caixa);
     }
 
     for (const DesenhoCombo &d : combos()) {
@@ -402,6 +418,10 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
         c_->caixas[indice(par.first)] = caixaW;
     }
     c_->caixas[indice(CaixaRel::Text2)]->setText(QStringLiteral("3"));
+
+    // Each caption names its box, now that every box is there.
+    for (const auto &l : qAsConst(legendas))
+        defineLegenda(l.first, l.first->parentWidget()->findChild<QWidget *>(l.second, Qt::FindDirectChildrenOnly));
 
     for (const DesenhoLista &d : listas()) {
         QList<ColunaLista> colunas;

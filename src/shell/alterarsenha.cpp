@@ -38,23 +38,27 @@ QFrame *quadroEm(QWidget *pai, const char *nome)
     return quadro;
 }
 
-// Row `linha` of a frame: its caption, and under it the top of its box (twips).
-int rotuloEm(QWidget *pai, const QString &texto, int linha)
+// The top of the box of row `linha` of a frame (twips), under its caption.
+int topoCaixa(int linha)
 {
-    const int topo = 90 + 690 * linha;
-    auto *l = new QLabel(texto, pai);
+    return 90 + 690 * linha + 255;
+}
+
+// The caption of the box of a frame's row, above it: the box's label.
+void rotuloEm(QWidget *caixa, const QString &texto, int linha)
+{
+    QLabel *l = criaLegenda(texto, caixa);
     l->setFont(fonteTahoma(8.25, true));
-    posicionaTwips(l, 120, topo, 5000, 255);
-    return topo + 255;
+    posicionaTwips(l, 120, topoCaixa(linha) - 255, 5000, 255);
 }
 
 // A captioned box of a frame, lower case, masked when it takes a password.
 QLineEdit *caixaEm(QWidget *pai, const QString &texto, const char *nome, int linha, bool senha)
 {
-    const int topo = rotuloEm(pai, texto, linha);
     auto *box = new QLineEdit(pai);
     box->setObjectName(QString::fromLatin1(nome));
-    posicionaTwips(box, 120, topo, 5900, 345);
+    posicionaTwips(box, 120, topoCaixa(linha), 5900, 345);
+    rotuloEm(box, texto, linha);
     if (senha)
         mascaraSenha(box);
     else
@@ -108,14 +112,14 @@ UsrAlterarSenha::UsrAlterarSenha(QWidget *parent) : JanelaModal(parent)
     txtconfirmasenhanovo = caixaEm(Frame1, QStringLiteral("Confirma a nova Senha"), "txtconfirmasenhanovo", 2, true);
 
     Frame2 = quadroEm(this, "Frame2");
-    const int topoUsuario = rotuloEm(Frame2, QStringLiteral("Usuário"), 0);
     CBUsuario = new ComboListaLarga(Frame2);
     CBUsuario->setObjectName(QStringLiteral("CBUsuario"));
     CBUsuario->setEditable(true);
     CBUsuario->setInsertPolicy(QComboBox::NoInsert);
     CBUsuario->setCompleter(nullptr);
     CBUsuario->lineEdit()->setMaxLength(tamanhoNome);
-    posicionaTwips(CBUsuario, 120, topoUsuario, 5900, 345);
+    posicionaTwips(CBUsuario, 120, topoCaixa(0), 5900, 345);
+    rotuloEm(CBUsuario, QStringLiteral("Usuário"), 0);
     ForcaCaixa(CBUsuario, Caixa::Baixa);
     txtsenhaanterior = caixaEm(Frame2, QStringLiteral("Senha anterior"), "txtsenhaanterior", 1, true);
     txtnovasenha = caixaEm(Frame2, QStringLiteral("Nova Senha"), "txtnovasenha", 2, true);

@@ -60,6 +60,53 @@ void mascaraSenha(QLineEdit *box)
     box->setStyle(estiloSenha());
 }
 
+namespace {
+
+// A caption's text as it shows, whether it names a box or not.
+QString textoMostrado(const QLabel *legenda)
+{
+    QString texto = legenda->text();
+    if (legenda->buddy())
+        texto.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return texto;
+}
+
+} // namespace
+
+void defineLegenda(QLabel *legenda, QWidget *caixa)
+{
+    QString texto = textoMostrado(legenda);
+    // The text goes in while no buddy reads it as a mnemonic, and comes back
+    // once none does: a caption never grabs a shortcut on the way.
+    if (caixa) {
+        legenda->setText(texto.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        legenda->setBuddy(caixa);
+    } else {
+        legenda->setBuddy(nullptr);
+        legenda->setText(texto);
+    }
+}
+
+QLabel *criaLegenda(const QString &texto, QWidget *caixa)
+{
+    auto *legenda = new QLabel(texto, caixa->parentWidget());
+    defineLegenda(legenda, caixa);
+    legenda->stackUnder(caixa);
+    return legenda;
+}
+
+QString legendaDe(const QWidget *caixa)
+{
+    const QWidget *pai = caixa ? caixa->parentWidget() : nullptr;
+    if (!pai)
+        return QString();
+    for (const QLabel *l : pai->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (l->buddy() == caixa)
+            return textoMostrado(l);
+    }
+    return QString();
+}
+
 LabelLink::LabelLink(const QString &texto, QWidget *parent) : QLabel(texto, parent)
 {
     setCursor(Qt::PointingHandCursor);

@@ -1,8 +1,8 @@
 #pragma once
 // Small controls the shell's windows share: the four-panel status bar whose
 // date and time keep themselves current, a label that acts as a link, masked
-// password boxes, window backgrounds, and the combo whose drop-down list
-// every window's combos use.
+// password boxes, window backgrounds, the combo whose drop-down list every
+// window's combos use, and captions that name their boxes.
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -28,6 +28,22 @@ void pintaFundo(QWidget *w, const QColor &cor);
 
 // Every character typed shows as "*"; the text itself is never displayed.
 void mascaraSenha(QLineEdit *box);
+
+// Makes a caption its box's label: a screen reader names the box by it and
+// relates the two. Qt looks for the label whose buddy a box is among the
+// box's siblings only, so both must have the same parent. A label with a
+// buddy takes an '&' for a mnemonic mark: the caption's own '&' is doubled,
+// so that it shows and reads as before and makes no shortcut. A null box
+// makes the caption no box's again.
+void defineLegenda(QLabel *legenda, QWidget *caixa);
+// A new caption for a box already made: a label beside it, the box's label
+// (defineLegenda), that stands just before the box among their parent's
+// children, as if made first: screen readers and the drawing meet it
+// before its box.
+QLabel *criaLegenda(const QString &texto, QWidget *caixa);
+// The caption of a box as it shows: the text of the label whose buddy the
+// box is, among its siblings; "" when it has none.
+QString legendaDe(const QWidget *caixa);
 
 // A label that runs `clicado` when the user clicks it.
 class LabelLink : public QLabel {

@@ -30,9 +30,10 @@ namespace {
 
 const QString rotulo = QStringLiteral("Formulário UsrLogin");
 
-QLabel *rotuloEm(QWidget *pai, const QString &texto, int esquerda, int topo, int largura, int altura)
+// A box's caption above it, in the panel: the box's label.
+QLabel *rotuloEm(QWidget *caixa, const QString &texto, int esquerda, int topo, int largura, int altura)
 {
-    auto *l = new QLabel(texto, pai);
+    QLabel *l = criaLegenda(texto, caixa);
     l->setFont(fonteTahoma(9.75, true));
     posicionaTwips(l, esquerda, topo, largura, altura);
     return l;
@@ -69,7 +70,6 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
     emblema->setScaledContents(true);
     posicionaTwips(emblema, 2585, 120, 1830, 1215);
 
-    rotuloEm(Picture1, QStringLiteral("Usuário"), 600, 1440, 3000, 270);
     Combo5 = new ComboListaLarga(Picture1);
     Combo5->setObjectName(QStringLiteral("Combo5"));
     Combo5->setEditable(true);
@@ -77,13 +77,14 @@ UsrLogin::UsrLogin(QWidget *parent) : QDialog(parent)
     Combo5->setCompleter(nullptr);
     Combo5->setFont(fonteTahoma(9.75));
     posicionaTwips(Combo5, 600, 1710, 5800, 375);
+    rotuloEm(Combo5, QStringLiteral("Usuário"), 600, 1440, 3000, 270);
 
-    rotuloEm(Picture1, QStringLiteral("Senha"), 600, 2220, 3000, 270);
     txtSenha = new QLineEdit(Picture1);
     txtSenha->setObjectName(QStringLiteral("txtSenha"));
     txtSenha->setFont(fonteTahoma(9.75));
     mascaraSenha(txtSenha);
     posicionaTwips(txtSenha, 600, 2490, 5800, 375);
+    rotuloEm(txtSenha, QStringLiteral("Senha"), 600, 2220, 3000, 270);
 
     CommandWhats = new QPushButton(Picture1);
     CommandWhats->setObjectName(QStringLiteral("CommandWhats"));

@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "members/movimentacao.h"
+#include "support/gestos.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -22,11 +23,6 @@ inline QRadioButton *opcao(const QWidget &w, const QString &nome) { return filho
 inline SeletorData *data(const QWidget &w, const QString &nome) { return filho<SeletorData>(w, nome); }
 inline bool visivel(const QWidget &w, const QString &nome) { return filho<QWidget>(w, nome)->isVisible(); }
 
-// Clicks an option on its indicator, as the user does.
-inline void clicaOpcao(QRadioButton *o)
-{
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
-}
 
 inline const QStringList nomesCaixas = {QStringLiteral("CBMembroProfesso"), QStringLiteral("CBMembroTransferência"),
                                         QStringLiteral("CbMembroExclusão"), QStringLiteral("CBMembroInativo"),

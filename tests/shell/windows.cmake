@@ -23,3 +23,5 @@ endforeach()
 tessavar_add_test(test_legendas test_legendas.cpp)
 # The start on a damaged database file, led to the backup copy.
 tessavar_add_test(test_partida test_partida.cpp)
+# Each box of the login and accounts windows named by its caption for a screen reader.
+tessavar_add_test(test_leitor_shell test_leitor_shell.cpp)

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QWheelEvent>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -36,6 +37,11 @@ void digitaNoCombo(QComboBox *combo, const QString &texto)
 void clica(QWidget *botao)
 {
     QTest::mouseClick(botao, Qt::LeftButton);
+}
+
+void clicaOpcao(QRadioButton *opcao)
+{
+    QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(6, opcao->height() / 2));
 }
 
 void escolheNaLista(QComboBox *combo, const QString &texto)

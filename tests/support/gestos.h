@@ -11,6 +11,7 @@
 
 class QAccessibleInterface;
 class QComboBox;
+class QRadioButton;
 class QTreeWidget;
 class QWidget;
 
@@ -52,6 +53,9 @@ void digita(QWidget *caixa, const QString &texto);
 // Empties a combo's text, then types into it.
 void digitaNoCombo(QComboBox *combo, const QString &texto);
 void clica(QWidget *botao);
+// Clicks an option on its indicator, as the user does (a click far right of
+// its caption, in a wide option, misses it).
+void clicaOpcao(QRadioButton *opcao);
 // A pick in a combo's drop-down list, as the user makes it: of an entry by
 // its text, or of the entry at a position.
 void escolheNaLista(QComboBox *combo, const QString &texto);
