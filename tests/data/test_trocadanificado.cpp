@@ -44,6 +44,8 @@ QString nomePasso(PassoArquivo passo)
         return QStringLiteral("Liga");
     case PassoArquivo::CopiaAoLado:
         return QStringLiteral("CopiaAoLado");
+    case PassoArquivo::NomeiaAoLado:
+        return QStringLiteral("NomeiaAoLado");
     case PassoArquivo::Troca:
         return QStringLiteral("Troca");
     }
@@ -68,18 +70,20 @@ class TestTrocaDanificado : public QObject {
     std::unique_ptr<ScriptedUi> tela;
     QByteArray danificado; // the database file's bytes, damaged
     QByteArray escolhido;  // the copy in BKP, which is picked
+    QByteArray outro;      // a third file a test names
 
     // The files of the program folder, each named with what it holds:
-    // "danificado", "escolhido", or its length when neither.
+    // "danificado", "escolhido", "outro", or its length when none.
     QString estado() const
     {
         QStringList partes;
         const QDir dir(pasta->path());
         for (const QString &nome : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
             const QByteArray bytes = conteudo(dir.filePath(nome));
-            const QString o_que = bytes == danificado   ? QStringLiteral("danificado")
-                                  : bytes == escolhido ? QStringLiteral("escolhido")
-                                                       : QStringLiteral("%1 bytes").arg(bytes.size());
+            const QString o_que = bytes == danificado             ? QStringLiteral("danificado")
+                                  : bytes == escolhido           ? QStringLiteral("escolhido")
+                                  : !outro.isEmpty() && bytes == outro ? QStringLiteral("outro")
+                                                                 : QStringLiteral("%1 bytes").arg(bytes.size());
             partes << nome + QLatin1Char('=') + o_que;
         }
         return partes.join(QStringLiteral(", "));
@@ -173,6 +177,7 @@ class TestTrocaDanificado : public QObject {
 private slots:
     void init()
     {
+        outro.clear();
         pasta = std::make_unique<TestFolder>();
         tela = std::make_unique<ScriptedUi>();
     }
@@ -198,6 +203,10 @@ private slots:
                                                "BDACORVANDEL.mdb.restaurando=escolhido");
         const QString semLigacao = QStringLiteral("CopiaAoLado: BDACORVANDEL.mdb=danificado, "
                                                   "BDACORVANDEL.mdb.restaurando=escolhido");
+        // The whole copy aside, under its own name until it takes the kept one.
+        const QString copiaGuardada = QStringLiteral("NomeiaAoLado: BDACORVANDEL.danificado.mdb.copiando=danificado, "
+                                                     "BDACORVANDEL.mdb=danificado, "
+                                                     "BDACORVANDEL.mdb.restaurando=escolhido");
         const QString guardado = QStringLiteral("Troca: BDACORVANDEL.danificado.mdb=danificado, "
                                                 "BDACORVANDEL.mdb=danificado, BDACORVANDEL.mdb.restaurando=escolhido");
         const QString trocado = QStringLiteral("BDACORVANDEL.danificado.mdb=danificado, BDACORVANDEL.mdb=escolhido");
@@ -214,15 +223,21 @@ private slots:
             << QStringList{copia} << true << QStringList{antes} << comoEstava << false;
         // A file system without hard links: the damaged file copied aside.
         QTest::newRow("no hard link") << QStringList{liga} << false
-                                      << QStringList{antes, copiada, semLigacao, guardado} << trocado << true;
+                                      << QStringList{antes, copiada, semLigacao, copiaGuardada, guardado} << trocado
+                                      << true;
         QTest::newRow("neither a hard link nor a copy aside")
             << QStringList{liga, QStringLiteral("CopiaAoLado")} << false << QStringList{antes, copiada, semLigacao}
             << comoEstava << false;
         QTest::newRow("the rename refused") << QStringList{troca} << false << QStringList{antes, copiada, guardado}
                                             << comoEstava << false;
+        // Refused as it would take the kept name: neither that name nor the
+        // copy's own is left, and the damaged file keeps its name.
+        QTest::newRow("no hard link, the copy aside not renamed")
+            << QStringList{liga, QStringLiteral("NomeiaAoLado")} << false
+            << QStringList{antes, copiada, semLigacao, copiaGuardada} << comoEstava << false;
         QTest::newRow("no hard link, the rename refused")
-            << QStringList{liga, troca} << false << QStringList{antes, copiada, semLigacao, guardado} << comoEstava
-            << false;
+            << QStringList{liga, troca} << false << QStringList{antes, copiada, semLigacao, copiaGuardada, guardado}
+            << comoEstava << false;
     }
     void everyMomentHoldsTheDamagedFileOrTheCopy()
     {
@@ -294,6 +309,123 @@ private slots:
         QCOMPARE(cn().path(), caminhoBackup());
         FechaDB();
         QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.mdb=escolhido"));
+    }
+
+    // Where no hard link can be made, a file that takes the kept name while
+    // the damaged file's copy is written is never replaced by that copy: the
+    // copy is removed, the damaged file keeps its name, and the restore says
+    // the copy could not be put in place.
+    void theCopyAsideNeverReplacesAFileUnderTheKeptName()
+    {
+        prepara();
+        if (QTest::currentTestFailed())
+            return;
+        outro = QByteArrayLiteral("um arquivo que tomou o nome");
+        bool tomou = false;
+        Vigia vigia([&](PassoArquivo passo, const QString &caminho) {
+            if (passo == PassoArquivo::NomeiaAoLado)
+                tomou = escreve(caminho, outro);
+            return passo != PassoArquivo::Liga;
+        });
+        tela->files << caminhoBackup();
+        AbreDBAoIniciar();
+        QVERIFY(tomou);
+        QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.danificado.mdb=outro, BDACORVANDEL.mdb=danificado"));
+        QCOMPARE(tela->messages.size(), 3);
+        QCOMPARE(tela->messages.at(1).text, kSemLugar);
+        QCOMPARE(tela->messages.at(2).text, kCancelado);
+        QCOMPARE(tela->ended, 1);
+        QCOMPARE(conteudo(caminhoBackup()), escolhido);
+    }
+
+    // Where no hard link can be made, the damaged file's whole copy is killed
+    // while it is written: its kept name never shows part of it, the damaged
+    // file stays under its own, and the next restore goes through, the copy
+    // the kill left removed first.
+    void aCopyAsideKilledWhileWrittenLeavesNothingUnderTheKeptName()
+    {
+        prepara(12000);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(danificado.size() > 10 * 1000 * 1000);
+        const QString guardado = pasta->file(QStringLiteral("BDACORVANDEL.danificado.mdb"));
+        const QStringList conhecidos{nomeArquivoBanco(), nomeArquivoBanco() + QStringLiteral(".restaurando")};
+        // A file being written: one the folder did not hold, not yet whole.
+        const auto emEscrita = [&]() -> QString {
+            const QDir dir(pasta->path());
+            for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (!conhecidos.contains(f.fileName()) && f.size() > 0 && f.size() < danificado.size())
+                    return f.fileName();
+            }
+            return QString();
+        };
+        int mortosEscrevendo = 0;
+        for (int vez = 1; vez <= 3; ++vez) {
+            for (const QString &nome :
+                 QDir(pasta->path()).entryList({QStringLiteral("*danificado*")}, QDir::Files | QDir::Hidden))
+                QFile::remove(pasta->file(nome));
+            int canal[2];
+            QVERIFY(escreve(pasta->dbPath(), danificado) && ::pipe(canal) == 0);
+            tela->clear();
+            tela->files << caminhoBackup();
+            const pid_t filho = ::fork();
+            if (filho == 0) {
+                ::close(canal[0]);
+                // No hard link here: the copy aside is what is killed.
+                defineVigiaArquivos([&](PassoArquivo passo, const QString &) {
+                    if (passo == PassoArquivo::CopiaAoLado)
+                        (void)!::write(canal[1], "c", 1);
+                    return passo != PassoArquivo::Liga;
+                });
+                AbreDBAoIniciar();
+                ::_exit(0);
+            }
+            ::close(canal[1]);
+            tela->files.clear(); // the child's pick
+            char c = 0;
+            pollfd espera{canal[0], POLLIN, 0};
+            QString morto;
+            if (filho > 0 && ::poll(&espera, 1, 20000) == 1 && ::read(canal[0], &c, 1) == 1) {
+                // Killed once a quarter, a half, three quarters of it is written.
+                QElapsedTimer relogio;
+                relogio.start();
+                while (morto.isEmpty() && relogio.elapsed() < 20000 && ::waitpid(filho, nullptr, WNOHANG) == 0) {
+                    const QString nome = emEscrita();
+                    if (!nome.isEmpty() && QFileInfo(pasta->file(nome)).size() >= vez * danificado.size() / 4) {
+                        ::kill(filho, SIGKILL);
+                        morto = nome;
+                    }
+                }
+            }
+            if (filho > 0) {
+                ::kill(filho, SIGKILL);
+                ::waitpid(filho, nullptr, 0);
+            }
+            ::close(canal[0]);
+            QVERIFY2(!QFileInfo::exists(guardado) || conteudo(guardado) == danificado, qPrintable(estado()));
+            if (!morto.isEmpty() && !emEscrita().isEmpty()) {
+                ++mortosEscrevendo;
+                QVERIFY2(!QFileInfo::exists(guardado), qPrintable(estado()));
+                QCOMPARE(conteudo(pasta->dbPath()), danificado);
+            }
+            QCOMPARE(conteudo(caminhoBackup()), escolhido);
+        }
+        qInfo("%d of 3 kills came while the copy aside was written", mortosEscrevendo);
+        QVERIFY(mortosEscrevendo > 0);
+
+        // The damaged start again, with part of a copy aside as a kill leaves it.
+        for (const QString &nome :
+             QDir(pasta->path()).entryList({QStringLiteral("*danificado*")}, QDir::Files | QDir::Hidden))
+            QFile::remove(pasta->file(nome));
+        QVERIFY(escreve(pasta->dbPath(), danificado));
+        QVERIFY(escreve(guardado + QStringLiteral(".copiando"), danificado.left(3 * 1024 * 1024)));
+        Vigia semLigacao([](PassoArquivo passo, const QString &) { return passo != PassoArquivo::Liga; });
+        tela->clear();
+        tela->files << caminhoBackup();
+        AbreDBAoIniciar();
+        FechaDB();
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.danificado.mdb=danificado, BDACORVANDEL.mdb=escolhido"));
     }
 
     // A restore of a large copy killed at random moments of its copy, rename
