@@ -311,6 +311,125 @@ private slots:
         QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.mdb=escolhido"));
     }
 
+    // A restore killed once its copy was whole leaves that copy beside the
+    // database, where it may be the only good one. Picked, it is looked at as
+    // any pick: a sound one is renamed into place, never copied (no step
+    // writes it) and the database opens on it; any other is refused and left
+    // as it was, byte for byte. A second name of it is a pick like any other.
+    void aPickedLeftoverCopyIsCheckedThenRenamed_data()
+    {
+        QTest::addColumn<bool>("faltando");     // the database missing (or found damaged at the start)
+        QTest::addColumn<QString>("resto");     // what the leftover holds
+        QTest::addColumn<bool>("pelaLigacao");  // picked through a second name of it, in BKP_Dados
+        QTest::addColumn<QStringList>("passos"); // the file steps, in order
+        QTest::addColumn<QString>("porque");    // why it is refused; empty when taken
+        QTest::addColumn<QString>("fim");       // the program folder in the end
+        const QString danificada = QStringLiteral("O arquivo escolhido está danificado.");
+        const QString alheia = QStringLiteral("O arquivo escolhido não é um banco de dados deste programa.");
+        const QString trocado = QStringLiteral("BDACORVANDEL.mdb=escolhido");
+        const QString trocadoGuardado = QStringLiteral("BDACORVANDEL.danificado.mdb=danificado, BDACORVANDEL.mdb=escolhido");
+        const QString restoFalta = QStringLiteral("BDACORVANDEL.mdb.restaurando=outro");
+        const QString restoDanificado = QStringLiteral("BDACORVANDEL.mdb=danificado, BDACORVANDEL.mdb.restaurando=outro");
+        const QStringList troca{QStringLiteral("Troca")};
+        QTest::newRow("missing, sound") << true << QStringLiteral("sao") << false << troca << QString() << trocado;
+        QTest::newRow("damaged, sound") << false << QStringLiteral("sao") << false
+                                        << QStringList{QStringLiteral("Liga"), QStringLiteral("Troca")} << QString()
+                                        << trocadoGuardado;
+        QTest::newRow("missing, a page damaged") << true << QStringLiteral("pagina") << false << QStringList()
+                                                 << danificada << restoFalta;
+        QTest::newRow("damaged, a page damaged") << false << QStringLiteral("pagina") << false << QStringList()
+                                                 << danificada << restoDanificado;
+        QTest::newRow("missing, cut short") << true << QStringLiteral("cortado") << false << QStringList() << danificada
+                                            << restoFalta;
+        QTest::newRow("damaged, cut short") << false << QStringLiteral("cortado") << false << QStringList()
+                                            << danificada << restoDanificado;
+        QTest::newRow("missing, foreign") << true << QStringLiteral("alheio") << false << QStringList() << alheia
+                                          << restoFalta;
+        QTest::newRow("damaged, foreign") << false << QStringLiteral("alheio") << false << QStringList() << alheia
+                                          << restoDanificado;
+        // The leftover's own name is removed as any leftover's; the pick's stays.
+        QTest::newRow("missing, a second name of it")
+            << true << QStringLiteral("sao") << true << QStringList{QStringLiteral("Copia"), QStringLiteral("Troca")}
+            << QString() << trocado;
+    }
+    void aPickedLeftoverCopyIsCheckedThenRenamed()
+    {
+        QFETCH(bool, faltando);
+        QFETCH(QString, resto);
+        QFETCH(bool, pelaLigacao);
+        QFETCH(QStringList, passos);
+        QFETCH(QString, porque);
+        QFETCH(QString, fim);
+        prepara();
+        if (QTest::currentTestFailed())
+            return;
+        const QString copia = pasta->dbPath() + QStringLiteral(".restaurando");
+        if (resto == QLatin1String("alheio")) {
+            Connection c;
+            c.create(copia, senhaTeste());
+            c.execute(QStringLiteral("create table outra (x)"));
+        } else {
+            QVERIFY(escreve(copia, resto == QLatin1String("cortado") ? escolhido.left(escolhido.size() - 100) : escolhido));
+            if (resto == QLatin1String("pagina"))
+                QVERIFY(danificaTabela(copia, QStringLiteral("TBMembros")));
+        }
+        // What the copy holds as a restore left it: by our own copy, owner-only.
+        QVERIFY(QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (resto != QLatin1String("sao"))
+            outro = conteudo(copia);
+        QString escolha = copia;
+        if (pelaLigacao) {
+            QVERIFY(QDir().mkpath(pasta->file(QStringLiteral("BKP_Dados"))));
+            escolha = pasta->file(QStringLiteral("BKP_Dados/ligada.mdb"));
+            QVERIFY(::link(QFile::encodeName(copia).constData(), QFile::encodeName(escolha).constData()) == 0);
+        }
+        if (faltando)
+            QVERIFY(QFile::remove(pasta->dbPath()));
+        QStringList vistos;
+        Vigia vigia([&](PassoArquivo passo, const QString &) {
+            vistos << nomePasso(passo);
+            return true;
+        });
+        tela->files << escolha;
+
+        AbreDBAoIniciar();
+        QCOMPARE(vistos, passos);
+        QCOMPARE(tela->ended, porque.isEmpty() ? 0 : 1);
+        QCOMPARE(tela->messages.size(), porque.isEmpty() ? 1 : 3);
+        QCOMPARE(tela->messages.at(0).text.startsWith(QStringLiteral("O banco de dados não foi encontrado")), faltando);
+        if (porque.isEmpty()) {
+            // The action that found the file missing reads the pick, now in
+            // place; every later one opens the database, which is that file.
+            QCOMPARE(cn().path(), escolha);
+            QCOMPARE(cn().scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(),
+                     QStringLiteral("IGREJA DA COPIA"));
+            FechaDB();
+            AbreDB();
+            QCOMPARE(cn().path(), pasta->dbPath());
+            QCOMPARE(cn().scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(cn().scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(),
+                     QStringLiteral("IGREJA DA COPIA"));
+            FechaDB();
+            QCOMPARE(tela->messages.size(), 1);
+        } else {
+            QCOMPARE(tela->messages.at(1).text,
+                     QStringLiteral("Ocorreu um erro ao acessar o banco de dados\nPara maiores informações consulte o "
+                                    "nosso suporte:\nSuporte: (11) 1111-2222\n\n") +
+                         porque);
+            QVERIFY(!cn().isOpen());
+            QCOMPARE(conteudo(copia), outro);
+        }
+        QCOMPARE(estado(), fim);
+        if (pelaLigacao) {
+            // The pick is its own file, apart from the database: a write there does not reach it.
+            pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DEPOIS')"));
+            QCOMPARE(conteudo(escolha), escolhido);
+        }
+        QCOMPARE(conteudo(caminhoBackup()), escolhido);
+        QCOMPARE(QDir(pastaBackup()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("BDACORVANDEL.mdb")});
+    }
+
     // Where no hard link can be made, a file that takes the kept name while
     // the damaged file's copy is written is never replaced by that copy: the
     // copy is removed, the damaged file keeps its name, and the restore says
