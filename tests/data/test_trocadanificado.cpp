@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -457,89 +458,72 @@ private slots:
         QCOMPARE(conteudo(caminhoBackup()), escolhido);
     }
 
-    // Where no hard link can be made, the damaged file's whole copy is killed
-    // while it is written: its kept name never shows part of it, the damaged
-    // file stays under its own, and the next restore goes through, the copy
-    // the kill left removed first.
-    void aCopyAsideKilledWhileWrittenLeavesNothingUnderTheKeptName()
+    // Where no hard link can be made, the damaged file's whole copy stopped
+    // once part of it is written (in a child, through a limit on the size of
+    // the files it writes, set as the copy begins): killed there, or its write
+    // refused. The kept name never shows part of it, the damaged file keeps
+    // its own, and after a kill the next restore goes through, the copy the
+    // kill left removed first.
+    void aCopyAsideStoppedWhileWrittenLeavesNothingUnderTheKeptName_data()
     {
-        prepara(12000);
+        QTest::addColumn<qint64>("limite"); // bytes of the copy written when it stops
+        QTest::addColumn<bool>("morre");    // killed there; else the write is refused
+        QTest::addColumn<QString>("fim");   // the program folder after it
+        const QString damaged = QStringLiteral("BDACORVANDEL.mdb=danificado");
+        const QString restoCopia = QStringLiteral(", BDACORVANDEL.mdb.restaurando=escolhido");
+        QTest::newRow("killed after 64 KiB")
+            << qint64(65536) << true
+            << QStringLiteral("BDACORVANDEL.danificado.mdb.copiando=65536 bytes, ") + damaged + restoCopia;
+        QTest::newRow("killed after 768 KiB")
+            << qint64(786432) << true
+            << QStringLiteral("BDACORVANDEL.danificado.mdb.copiando=786432 bytes, ") + damaged + restoCopia;
+        QTest::newRow("refused after 64 KiB") << qint64(65536) << false << damaged;
+        QTest::newRow("refused after 768 KiB") << qint64(786432) << false << damaged;
+    }
+    void aCopyAsideStoppedWhileWrittenLeavesNothingUnderTheKeptName()
+    {
+        QFETCH(qint64, limite);
+        QFETCH(bool, morre);
+        QFETCH(QString, fim);
+        prepara(2000);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(danificado.size() > 10 * 1000 * 1000);
-        const QString guardado = pasta->file(QStringLiteral("BDACORVANDEL.danificado.mdb"));
-        const QStringList conhecidos{nomeArquivoBanco(), nomeArquivoBanco() + QStringLiteral(".restaurando")};
-        // A file being written: one the folder did not hold, not yet whole.
-        const auto emEscrita = [&]() -> QString {
-            const QDir dir(pasta->path());
-            for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
-                if (!conhecidos.contains(f.fileName()) && f.size() > 0 && f.size() < danificado.size())
-                    return f.fileName();
-            }
-            return QString();
-        };
-        int mortosEscrevendo = 0;
-        for (int vez = 1; vez <= 3; ++vez) {
-            for (const QString &nome :
-                 QDir(pasta->path()).entryList({QStringLiteral("*danificado*")}, QDir::Files | QDir::Hidden))
-                QFile::remove(pasta->file(nome));
-            int canal[2];
-            QVERIFY(escreve(pasta->dbPath(), danificado) && ::pipe(canal) == 0);
-            tela->clear();
-            tela->files << caminhoBackup();
-            const pid_t filho = ::fork();
-            if (filho == 0) {
-                ::close(canal[0]);
-                // No hard link here: the copy aside is what is killed.
-                defineVigiaArquivos([&](PassoArquivo passo, const QString &) {
-                    if (passo == PassoArquivo::CopiaAoLado)
-                        (void)!::write(canal[1], "c", 1);
-                    return passo != PassoArquivo::Liga;
-                });
-                AbreDBAoIniciar();
-                ::_exit(0);
-            }
-            ::close(canal[1]);
-            tela->files.clear(); // the child's pick
-            char c = 0;
-            pollfd espera{canal[0], POLLIN, 0};
-            QString morto;
-            if (filho > 0 && ::poll(&espera, 1, 20000) == 1 && ::read(canal[0], &c, 1) == 1) {
-                // Killed once a quarter, a half, three quarters of it is written.
-                QElapsedTimer relogio;
-                relogio.start();
-                while (morto.isEmpty() && relogio.elapsed() < 20000 && ::waitpid(filho, nullptr, WNOHANG) == 0) {
-                    const QString nome = emEscrita();
-                    if (!nome.isEmpty() && QFileInfo(pasta->file(nome)).size() >= vez * danificado.size() / 4) {
-                        ::kill(filho, SIGKILL);
-                        morto = nome;
-                    }
+        QVERIFY(danificado.size() > 1024 * 1024);
+        tela->files << caminhoBackup();
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            // No hard link here: the copy aside is what is stopped.
+            defineVigiaArquivos([&](PassoArquivo passo, const QString &) {
+                if (passo == PassoArquivo::CopiaAoLado) {
+                    // Past the limit the system sends its signal: the process
+                    // ends right there, as a kill ends it; ignored, the write fails.
+                    if (morre)
+                        ::signal(SIGXFSZ, [](int) { ::_exit(9); });
+                    else
+                        ::signal(SIGXFSZ, SIG_IGN);
+                    rlimit tamanho{};
+                    ::getrlimit(RLIMIT_FSIZE, &tamanho);
+                    tamanho.rlim_cur = static_cast<rlim_t>(limite);
+                    ::setrlimit(RLIMIT_FSIZE, &tamanho);
                 }
-            }
-            if (filho > 0) {
-                ::kill(filho, SIGKILL);
-                ::waitpid(filho, nullptr, 0);
-            }
-            ::close(canal[0]);
-            QVERIFY2(!QFileInfo::exists(guardado) || conteudo(guardado) == danificado, qPrintable(estado()));
-            if (!morto.isEmpty() && !emEscrita().isEmpty()) {
-                ++mortosEscrevendo;
-                QVERIFY2(!QFileInfo::exists(guardado), qPrintable(estado()));
-                QCOMPARE(conteudo(pasta->dbPath()), danificado);
-            }
-            QCOMPARE(conteudo(caminhoBackup()), escolhido);
+                return passo != PassoArquivo::Liga;
+            });
+            AbreDBAoIniciar();
+            ::_exit(cn().isOpen() ? 0 : 3);
         }
-        qInfo("%d of 3 kills came while the copy aside was written", mortosEscrevendo);
-        QVERIFY(mortosEscrevendo > 0);
+        QVERIFY(filho > 0);
+        tela->files.clear(); // the child's pick
+        int status = 0;
+        QCOMPARE(::waitpid(filho, &status, 0), filho);
+        QVERIFY(WIFEXITED(status));
+        // Killed mid-write (9), or the copy not put in place and the pick offered again (3).
+        QCOMPARE(WEXITSTATUS(status), morre ? 9 : 3);
+        QCOMPARE(estado(), fim);
+        QCOMPARE(conteudo(caminhoBackup()), escolhido);
+        if (!morre)
+            return;
 
-        // The damaged start again, with part of a copy aside as a kill leaves it.
-        for (const QString &nome :
-             QDir(pasta->path()).entryList({QStringLiteral("*danificado*")}, QDir::Files | QDir::Hidden))
-            QFile::remove(pasta->file(nome));
-        QVERIFY(escreve(pasta->dbPath(), danificado));
-        QVERIFY(escreve(guardado + QStringLiteral(".copiando"), danificado.left(3 * 1024 * 1024)));
         Vigia semLigacao([](PassoArquivo passo, const QString &) { return passo != PassoArquivo::Liga; });
-        tela->clear();
         tela->files << caminhoBackup();
         AbreDBAoIniciar();
         FechaDB();
