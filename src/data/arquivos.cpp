@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessavar {
@@ -90,6 +91,60 @@ bool escreveCopia(const QString &origem, const QString &destino, QFileDevice::Pe
     return false;
 }
 
+// rename() that never replaces `para`. Where the file system takes no such
+// flag (some network ones do not), `para` is looked for first: the program
+// serves one user on one machine, and nothing else makes that name meanwhile.
+bool renomeiaSemSubstituir(const QByteArray &de, const QByteArray &para)
+{
+    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, para.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat st {};
+    if (::lstat(para.constData(), &st) == 0 || errno != ENOENT)
+        return false;
+    return std::rename(de.constData(), para.constData()) == 0;
+}
+
+// A whole file beside `destino` takes that name in one step, `aceita` asked
+// first; an earlier `destino` is replaced, or never when `substitui` is false.
+// Nothing is written into `copia`, and a refusal leaves both names as they were.
+bool trocaNome(const QString &copia, const QString &destino, const std::function<bool(const QString &)> &aceita,
+               PassoArquivo passo, bool substitui)
+{
+    if (aceita && !aceita(copia))
+        return false;
+    if (!podeSeguir(passo, destino))
+        return false;
+    const QByteArray de = QFile::encodeName(copia);
+    const QByteArray para = QFile::encodeName(destino);
+    // rename() replaces an earlier file in one step: the name always holds one whole file.
+    if (!(substitui ? std::rename(de.constData(), para.constData()) == 0 : renomeiaSemSubstituir(de, para)))
+        return false;
+    sincronizaPasta(destino);
+    return true;
+}
+
+// `origem` written whole under `destino` + `sufixo`, with exactly `permissoes`,
+// and then renamed to `destino`: whatever moment a kill comes at, `destino`
+// holds its earlier file (or none) or the whole copy. A leftover copy of an
+// interrupted run is removed first, and the copy is removed when a step fails.
+bool copiaComOutroNome(const QString &origem, const QString &destino, const QString &sufixo,
+                       QFileDevice::Permissions permissoes, const std::function<bool(const QString &)> &aceita,
+                       PassoArquivo passoCopia, PassoArquivo passoTroca, bool substitui)
+{
+    const QString novo = destino + sufixo;
+    QFile::remove(novo);
+    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo, permissoes, passoCopia))
+        return false;
+    // The creation mode passes through the umask: the mode is set exactly.
+    if (!QFile::setPermissions(novo, permissoes) || !trocaNome(novo, destino, aceita, passoTroca, substitui)) {
+        QFile::remove(novo);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void defineVigiaArquivos(VigiaArquivos v)
@@ -100,23 +155,12 @@ void defineVigiaArquivos(VigiaArquivos v)
 bool copiaSegura(const QString &origem, const QString &destino, const QString &sufixo, QFileDevice::Permissions permissoes,
                  const std::function<bool(const QString &)> &aceita)
 {
-    const QString novo = destino + sufixo;
-    QFile::remove(novo);
-    if (!QFileInfo(origem).isFile() || !escreveCopia(origem, novo, permissoes))
-        return false;
-    // The creation mode passes through the umask: the mode is set exactly.
-    if (!QFile::setPermissions(novo, permissoes) || (aceita && !aceita(novo))) {
-        QFile::remove(novo);
-        return false;
-    }
-    // rename() replaces the earlier copy in one step: there is always one good copy.
-    if (!podeSeguir(PassoArquivo::Troca, destino)
-        || std::rename(QFile::encodeName(novo).constData(), QFile::encodeName(destino).constData()) != 0) {
-        QFile::remove(novo);
-        return false;
-    }
-    sincronizaPasta(destino);
-    return true;
+    return copiaComOutroNome(origem, destino, sufixo, permissoes, aceita, PassoArquivo::Copia, PassoArquivo::Troca, true);
+}
+
+bool renomeiaNoLugar(const QString &copia, const QString &destino, const std::function<bool(const QString &)> &aceita)
+{
+    return trocaNome(copia, destino, aceita, PassoArquivo::Troca, true);
 }
 
 bool guardaComOutroNome(const QString &arquivo, const QString &nome)
@@ -131,11 +175,10 @@ bool guardaComOutroNome(const QString &arquivo, const QString &nome)
             return false;
     }
     // No hard link here (a file system without them, a file with too many):
-    // a whole copy under the new name, with the file's own mode.
-    if (!escreveCopia(arquivo, nome, QFile::permissions(arquivo), PassoArquivo::CopiaAoLado))
-        return false;
-    sincronizaPasta(nome);
-    return true;
+    // a whole copy with the file's own mode, which takes the new name only
+    // once it is whole on the disk, so that the name never shows part of it.
+    return copiaComOutroNome(arquivo, nome, QStringLiteral(".copiando"), QFile::permissions(arquivo), {},
+                             PassoArquivo::CopiaAoLado, PassoArquivo::NomeiaAoLado, false);
 }
 
 } // namespace tessavar

@@ -131,15 +131,20 @@ void Connection::run(const char *sql, int line)
 
 void Connection::open(const QString &path, const QString &password, int line)
 {
-    openKeyed(path, password, true, line);
+    openKeyed(path, password, true, false, line);
 }
 
 void Connection::openFresh(const QString &path, const QString &password, int line)
 {
-    openKeyed(path, password, false, line);
+    openKeyed(path, password, false, false, line);
 }
 
-void Connection::openKeyed(const QString &path, const QString &password, bool mayReuse, int line)
+void Connection::openReadOnly(const QString &path, const QString &password, int line)
+{
+    openKeyed(path, password, false, true, line);
+}
+
+void Connection::openKeyed(const QString &path, const QString &password, bool mayReuse, bool readOnly, int line)
 {
     close();
     const QFileInfo info(path);
@@ -173,7 +178,7 @@ void Connection::openKeyed(const QString &path, const QString &password, bool ma
         db_ = h.toma();
         path_ = path;
     } else {
-        openHandle(path, SQLITE_OPEN_READWRITE, line);
+        openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, line);
     }
     try {
         if (!reusa && !pragma.isEmpty())
@@ -188,7 +193,8 @@ void Connection::openKeyed(const QString &path, const QString &password, bool ma
         close();
         throw;
     }
-    reuso_ = chave;
+    // A handle for reading only is never kept for a later opening, which may write.
+    reuso_ = readOnly ? QByteArray() : chave;
 }
 
 void Connection::create(const QString &path, const QString &password, int line)

@@ -69,6 +69,11 @@ public:
     // lies on the disk: never the idle handle an earlier connection left,
     // whose cached pages may no longer be what the file holds.
     void openFresh(const QString &path, const QString &password, int line = TESSAVAR_CALLER_LINE);
+    // Opens as openFresh() does, for reading only: nothing is ever written
+    // into the file nor beside it. A file whose journal says a write was left
+    // unfinished in it (a kill while it was being written) is then not
+    // opened, since opening it would undo that write in the file.
+    void openReadOnly(const QString &path, const QString &password, int line = TESSAVAR_CALLER_LINE);
     // Creates a new, empty, keyed database file (the file must not exist).
     void create(const QString &path, const QString &password, int line = TESSAVAR_CALLER_LINE);
     // Closes the connection and every recordset open on it; nothing when closed.
@@ -98,7 +103,7 @@ private:
     void detach(Recordset *r);
     void registerFunctions();
     void openHandle(const QString &path, int flags, int line);
-    void openKeyed(const QString &path, const QString &password, bool mayReuse, int line);
+    void openKeyed(const QString &path, const QString &password, bool mayReuse, bool readOnly, int line);
     void run(const char *sql, int line);
     [[noreturn]] void fail(int line, const QString &context = QString());
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace tessavar {
 
@@ -83,10 +84,14 @@ void falhaAoAbrir(const QString &porque = QString())
     ui().messageBox(tituloAplicacao(), texto, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-// Opens `cn` on a file that must hold this program's tables.
-void abreBanco(const QString &path)
+// Opens `cn` on a file that must hold this program's tables; for reading
+// only, a file the user picked, which is never written.
+void abreBanco(const QString &path, Acesso acesso = Acesso::Escrita)
 {
-    cn().open(path, configuracao().senhaBanco);
+    if (acesso == Acesso::SoLeitura)
+        cn().openReadOnly(path, configuracao().senhaBanco);
+    else
+        cn().open(path, configuracao().senhaBanco);
     if (!ehBancoDoPrograma(cn())) {
         cn().close();
         throw DbError(erro::NaoEhBanco, QStringLiteral("O arquivo não é um banco de dados deste programa."));
@@ -126,17 +131,20 @@ QString porqueSemLugar()
 }
 
 // The picked file checked and opened, then put in the database file's place.
-// Empty when it was taken; otherwise why it was refused, `cn` closed.
+// Empty when it was taken; otherwise why it was refused, `cn` closed. The
+// pick is only read: the action that found the file missing reads it, and
+// what it would write there would be lost with the copy already made.
 QString abreEscolhido(const QString &picked, const PoeNoLugar &poeNoLugar)
 {
     CaminhoDB() = picked;
     // A copy with a damaged page opens and lists its tables all the same, and
     // would fail later in the middle of work: every page is read first.
     Achado achado = Achado::Ilegivel;
-    if (examinaBanco(picked, configuracao().senhaBanco, Exame::Paginas, &achado) != EstadoBanco::Sao)
+    if (examinaBanco(picked, configuracao().senhaBanco, Exame::Paginas, &achado, Acesso::SoLeitura) !=
+        EstadoBanco::Sao)
         return porqueRecusado(achado);
     try {
-        abreBanco(picked);
+        abreBanco(picked, Acesso::SoLeitura);
     } catch (...) {
         cn().close();
         return porqueRecusado(Achado::Ilegivel);
@@ -199,15 +207,46 @@ void restaura(const PoeNoLugar &poeNoLugar, Falta falta = Falta::Arquivo)
     }
 }
 
+constexpr QFileDevice::Permissions soDoDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The restore's copy beside the database file, while it is written, is the
+// file's name with this after it.
+QString sufixoCopia()
+{
+    return QStringLiteral(".restaurando");
+}
+
+// Whether the picked file is that copy itself, under that name (reached
+// through a symbolic link or not). A second name of it (a hard link) is
+// another file's name here: it keeps the file when the copy's name goes.
+bool ehACopiaAoLado(const QString &picked, const QString &target)
+{
+    struct stat copia {};
+    struct stat escolhido {};
+    return ::lstat(QFile::encodeName(target + sufixoCopia()).constData(), &copia) == 0 && S_ISREG(copia.st_mode) &&
+           copia.st_nlink == 1 && ::stat(QFile::encodeName(picked).constData(), &escolhido) == 0 &&
+           copia.st_dev == escolhido.st_dev && copia.st_ino == escolhido.st_ino;
+}
+
 // The picked file takes the database file's place only as a whole copy. Its
-// copy beside the place is never opened as the database: a leftover one of
-// an interrupted restore gives way to the next copy. `antesDaTroca`, when
-// given, is asked before the copy is renamed into place.
+// copy beside the place is never taken as the database unless it is picked:
+// a leftover one of an interrupted restore gives way to the next copy. Picked
+// (and found sound, as any pick), it already is the copy and is renamed into
+// place: removing it to copy it again would lose the very file picked, maybe
+// the only good one. `antesDaTroca`, when given, is asked before the copy is
+// renamed into place.
 bool copiaNoLugar(const QString &picked, const QString &target,
                   const std::function<bool(const QString &copia)> &antesDaTroca = {})
 {
-    return copiaSegura(picked, target, QStringLiteral(".restaurando"),
-                       QFileDevice::ReadOwner | QFileDevice::WriteOwner, antesDaTroca);
+    if (!ehACopiaAoLado(picked, target))
+        return copiaSegura(picked, target, sufixoCopia(), soDoDono, antesDaTroca);
+    if (!renomeiaNoLugar(target + sufixoCopia(), target, antesDaTroca))
+        return false;
+    // Owner-only, as every copy the restore makes. The leftover was created
+    // so; a kill before its mode was set exactly leaves the umask's part of
+    // it, and the database is in place whether this takes or not.
+    QFile::setPermissions(target, soDoDono);
+    return true;
 }
 
 // The picked copy takes the damaged file's place, and the damaged file is

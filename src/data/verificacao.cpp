@@ -58,11 +58,14 @@ Achado achadoDe(const DbError &e)
     return Achado::Ilegivel;
 }
 
-Achado examina(const QString &caminho, const QString &senha, Exame exame)
+Achado examina(const QString &caminho, const QString &senha, Exame exame, Acesso acesso)
 {
     try {
         Connection c;
-        c.openFresh(caminho, senha);
+        if (acesso == Acesso::SoLeitura)
+            c.openReadOnly(caminho, senha);
+        else
+            c.openFresh(caminho, senha);
         if (!ehBancoDoPrograma(c))
             return Achado::Alheio;
         if (!paginasInteiras(c, caminho))
@@ -80,9 +83,9 @@ Achado examina(const QString &caminho, const QString &senha, Exame exame)
 
 } // namespace
 
-EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame, Achado *achado)
+EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame, Achado *achado, Acesso acesso)
 {
-    const Achado a = examina(caminho, senha, exame);
+    const Achado a = examina(caminho, senha, exame, acesso);
     if (achado)
         *achado = a;
     switch (a) {

@@ -36,9 +36,18 @@ enum class Achado {
     Ilegivel, // it could not be looked at (Incerto)
 };
 
+// Whether the look may write the file. An opening for writing undoes, in the
+// file, a write that a kill left unfinished in it (its journal beside it);
+// an opening for reading only never writes, and finds such a file unreadable.
+enum class Acesso {
+    Escrita,
+    SoLeitura, // a file the user picked: it is left as it is
+};
+
 // Opens the file on a connection of its own, reading from the disk, looks
 // at it with the key and closes it again; `achado`, when given, says why.
-EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame, Achado *achado = nullptr);
+EstadoBanco examinaBanco(const QString &caminho, const QString &senha, Exame exame, Achado *achado = nullptr,
+                         Acesso acesso = Acesso::Escrita);
 
 // Copies a database file over its backup copy `destino` as copiaSegura does,
 // only when the whole new copy is a sound database of this program, every

@@ -48,6 +48,30 @@ QByteArray bytes(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A folder's entries, hidden ones too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The copy `destino` as a kill leaves a database in the middle of a write:
+// part of an unfinished transaction written into it, and its journal beside
+// it, which any opening that may write rolls back into the file.
+bool escritaInterrompida(const QString &origem, const QString &destino)
+{
+    Connection c;
+    c.open(origem, test::senhaTeste());
+    // A cache of a few pages spills the transaction into the file before its end.
+    c.execute(QStringLiteral("PRAGMA cache_size = 4"));
+    c.execute(QStringLiteral("BEGIN"));
+    c.execute(QStringLiteral("insert into TBMembros (Membro) with recursive n(i) as (select 1 union all select i + 1 "
+                             "from n where i < 2000) select hex(randomblob(300)) from n"));
+    const bool copiada = QFile::copy(origem, destino) && QFile::copy(origem + QStringLiteral("-journal"),
+                                                                     destino + QStringLiteral("-journal"));
+    c.execute(QStringLiteral("ROLLBACK"));
+    return copiada && bytes(destino) != bytes(origem);
+}
 } // namespace
 
 class TestRestore : public QObject {
@@ -225,6 +249,74 @@ private slots:
         QCOMPARE(bytes(folder.dbPath()), bytes(good));
         FechaDB();
         QFile::setPermissions(picked, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // The pick is only ever read: looked at, opened, copied, and read by the
+    // action that found the database missing, it stays byte for byte with
+    // nothing made beside it. A write in that action fails rather than land
+    // in the pick; a copy whose journal says a write was cut short in it is
+    // refused, since opening it so that the journal is rolled back would
+    // write it.
+    void thePickIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("beside"); // the pick's folder, written by hand
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("read by the action") << QStringLiteral("read") << QStringList{QStringLiteral("copia.mdb")}
+                                            << true;
+        QTest::newRow("written by the action") << QStringLiteral("write") << QStringList{QStringLiteral("copia.mdb")}
+                                               << true;
+        QTest::newRow("a write cut short in it")
+            << QStringLiteral("journal") << QStringList{QStringLiteral("copia.mdb"), QStringLiteral("copia.mdb-journal")}
+            << false;
+    }
+    void thePickIsNeverWritten()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, beside);
+        QFETCH(bool, taken);
+        TestFolder folder(false);
+        const QString dados = folder.file(QStringLiteral("BKP_Dados"));
+        QVERIFY(QDir().mkpath(dados));
+        const QString picked = folder.file(QStringLiteral("BKP_Dados/copia.mdb"));
+        if (kind == QLatin1String("journal")) {
+            const QString origem = folder.file(QStringLiteral("origem.mdb"));
+            TestFolder::writeDatabase(origem);
+            QVERIFY(escritaInterrompida(origem, picked));
+            QVERIFY(QFile::remove(origem));
+        } else {
+            TestFolder::writeDatabase(picked);
+        }
+        const QByteArray before = bytes(picked);
+        const QByteArray journal = bytes(picked + QStringLiteral("-journal"));
+        QCOMPARE(entries(dados), beside);
+        ScriptedUi ui;
+        ui.files << picked;
+
+        AbreDB();
+        if (taken) {
+            QCOMPARE(ui.messages.size(), 1); // the notice
+            QCOMPARE(cn().path(), picked);
+            QCOMPARE(cn().scalar(QStringLiteral("select count(*) from TBSenha")).toInt(), 1);
+            if (kind == QLatin1String("write")) {
+                QVERIFY_THROWS_EXCEPTION(DbError, cn().execute(QStringLiteral("insert into TbIgrejas (Igreja) values "
+                                                                              "('IGREJA NA COPIA')")));
+                QCOMPARE(cn().scalar(QStringLiteral("select count(*) from TbIgrejas")).toInt(), 0);
+            }
+            FechaDB();
+            QCOMPARE(bytes(folder.dbPath()), before);
+        } else {
+            QCOMPARE(ui.messages.size(), 3);
+            QCOMPARE(ui.messages[1].text, refusalText(kUnreadable));
+            QCOMPARE(ui.ended, 1);
+            QVERIFY(!QFileInfo::exists(folder.dbPath()));
+        }
+        QCOMPARE(bytes(picked), before);
+        QCOMPARE(bytes(picked + QStringLiteral("-journal")), journal);
+        QCOMPARE(entries(dados), beside);
+        const QStringList program = taken ? QStringList{QStringLiteral("BDACORVANDEL.mdb"), QStringLiteral("BKP_Dados")}
+                                          : QStringList{QStringLiteral("BKP_Dados")};
+        QCOMPARE(entries(folder.path()), program);
     }
 
     // A sound copy whose copy cannot be written into the program folder

@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,8 @@ QString nomePasso(PassoArquivo passo)
         return QStringLiteral("Liga");
     case PassoArquivo::CopiaAoLado:
         return QStringLiteral("CopiaAoLado");
+    case PassoArquivo::NomeiaAoLado:
+        return QStringLiteral("NomeiaAoLado");
     case PassoArquivo::Troca:
         return QStringLiteral("Troca");
     }
@@ -68,18 +71,20 @@ class TestTrocaDanificado : public QObject {
     std::unique_ptr<ScriptedUi> tela;
     QByteArray danificado; // the database file's bytes, damaged
     QByteArray escolhido;  // the copy in BKP, which is picked
+    QByteArray outro;      // a third file a test names
 
     // The files of the program folder, each named with what it holds:
-    // "danificado", "escolhido", or its length when neither.
+    // "danificado", "escolhido", "outro", or its length when none.
     QString estado() const
     {
         QStringList partes;
         const QDir dir(pasta->path());
         for (const QString &nome : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
             const QByteArray bytes = conteudo(dir.filePath(nome));
-            const QString o_que = bytes == danificado   ? QStringLiteral("danificado")
-                                  : bytes == escolhido ? QStringLiteral("escolhido")
-                                                       : QStringLiteral("%1 bytes").arg(bytes.size());
+            const QString o_que = bytes == danificado             ? QStringLiteral("danificado")
+                                  : bytes == escolhido           ? QStringLiteral("escolhido")
+                                  : !outro.isEmpty() && bytes == outro ? QStringLiteral("outro")
+                                                                 : QStringLiteral("%1 bytes").arg(bytes.size());
             partes << nome + QLatin1Char('=') + o_que;
         }
         return partes.join(QStringLiteral(", "));
@@ -173,6 +178,7 @@ class TestTrocaDanificado : public QObject {
 private slots:
     void init()
     {
+        outro.clear();
         pasta = std::make_unique<TestFolder>();
         tela = std::make_unique<ScriptedUi>();
     }
@@ -198,6 +204,10 @@ private slots:
                                                "BDACORVANDEL.mdb.restaurando=escolhido");
         const QString semLigacao = QStringLiteral("CopiaAoLado: BDACORVANDEL.mdb=danificado, "
                                                   "BDACORVANDEL.mdb.restaurando=escolhido");
+        // The whole copy aside, under its own name until it takes the kept one.
+        const QString copiaGuardada = QStringLiteral("NomeiaAoLado: BDACORVANDEL.danificado.mdb.copiando=danificado, "
+                                                     "BDACORVANDEL.mdb=danificado, "
+                                                     "BDACORVANDEL.mdb.restaurando=escolhido");
         const QString guardado = QStringLiteral("Troca: BDACORVANDEL.danificado.mdb=danificado, "
                                                 "BDACORVANDEL.mdb=danificado, BDACORVANDEL.mdb.restaurando=escolhido");
         const QString trocado = QStringLiteral("BDACORVANDEL.danificado.mdb=danificado, BDACORVANDEL.mdb=escolhido");
@@ -214,15 +224,21 @@ private slots:
             << QStringList{copia} << true << QStringList{antes} << comoEstava << false;
         // A file system without hard links: the damaged file copied aside.
         QTest::newRow("no hard link") << QStringList{liga} << false
-                                      << QStringList{antes, copiada, semLigacao, guardado} << trocado << true;
+                                      << QStringList{antes, copiada, semLigacao, copiaGuardada, guardado} << trocado
+                                      << true;
         QTest::newRow("neither a hard link nor a copy aside")
             << QStringList{liga, QStringLiteral("CopiaAoLado")} << false << QStringList{antes, copiada, semLigacao}
             << comoEstava << false;
         QTest::newRow("the rename refused") << QStringList{troca} << false << QStringList{antes, copiada, guardado}
                                             << comoEstava << false;
+        // Refused as it would take the kept name: neither that name nor the
+        // copy's own is left, and the damaged file keeps its name.
+        QTest::newRow("no hard link, the copy aside not renamed")
+            << QStringList{liga, QStringLiteral("NomeiaAoLado")} << false
+            << QStringList{antes, copiada, semLigacao, copiaGuardada} << comoEstava << false;
         QTest::newRow("no hard link, the rename refused")
-            << QStringList{liga, troca} << false << QStringList{antes, copiada, semLigacao, guardado} << comoEstava
-            << false;
+            << QStringList{liga, troca} << false << QStringList{antes, copiada, semLigacao, copiaGuardada, guardado}
+            << comoEstava << false;
     }
     void everyMomentHoldsTheDamagedFileOrTheCopy()
     {
@@ -294,6 +310,225 @@ private slots:
         QCOMPARE(cn().path(), caminhoBackup());
         FechaDB();
         QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.mdb=escolhido"));
+    }
+
+    // A restore killed once its copy was whole leaves that copy beside the
+    // database, where it may be the only good one. Picked, it is looked at as
+    // any pick: a sound one is renamed into place, never copied (no step
+    // writes it) and the database opens on it; any other is refused and left
+    // as it was, byte for byte. A second name of it is a pick like any other.
+    void aPickedLeftoverCopyIsCheckedThenRenamed_data()
+    {
+        QTest::addColumn<bool>("faltando");     // the database missing (or found damaged at the start)
+        QTest::addColumn<QString>("resto");     // what the leftover holds
+        QTest::addColumn<bool>("pelaLigacao");  // picked through a second name of it, in BKP_Dados
+        QTest::addColumn<QStringList>("passos"); // the file steps, in order
+        QTest::addColumn<QString>("porque");    // why it is refused; empty when taken
+        QTest::addColumn<QString>("fim");       // the program folder in the end
+        const QString danificada = QStringLiteral("O arquivo escolhido está danificado.");
+        const QString alheia = QStringLiteral("O arquivo escolhido não é um banco de dados deste programa.");
+        const QString trocado = QStringLiteral("BDACORVANDEL.mdb=escolhido");
+        const QString trocadoGuardado = QStringLiteral("BDACORVANDEL.danificado.mdb=danificado, BDACORVANDEL.mdb=escolhido");
+        const QString restoFalta = QStringLiteral("BDACORVANDEL.mdb.restaurando=outro");
+        const QString restoDanificado = QStringLiteral("BDACORVANDEL.mdb=danificado, BDACORVANDEL.mdb.restaurando=outro");
+        const QStringList troca{QStringLiteral("Troca")};
+        QTest::newRow("missing, sound") << true << QStringLiteral("sao") << false << troca << QString() << trocado;
+        QTest::newRow("damaged, sound") << false << QStringLiteral("sao") << false
+                                        << QStringList{QStringLiteral("Liga"), QStringLiteral("Troca")} << QString()
+                                        << trocadoGuardado;
+        QTest::newRow("missing, a page damaged") << true << QStringLiteral("pagina") << false << QStringList()
+                                                 << danificada << restoFalta;
+        QTest::newRow("damaged, a page damaged") << false << QStringLiteral("pagina") << false << QStringList()
+                                                 << danificada << restoDanificado;
+        QTest::newRow("missing, cut short") << true << QStringLiteral("cortado") << false << QStringList() << danificada
+                                            << restoFalta;
+        QTest::newRow("damaged, cut short") << false << QStringLiteral("cortado") << false << QStringList()
+                                            << danificada << restoDanificado;
+        QTest::newRow("missing, foreign") << true << QStringLiteral("alheio") << false << QStringList() << alheia
+                                          << restoFalta;
+        QTest::newRow("damaged, foreign") << false << QStringLiteral("alheio") << false << QStringList() << alheia
+                                          << restoDanificado;
+        // The leftover's own name is removed as any leftover's; the pick's stays.
+        QTest::newRow("missing, a second name of it")
+            << true << QStringLiteral("sao") << true << QStringList{QStringLiteral("Copia"), QStringLiteral("Troca")}
+            << QString() << trocado;
+    }
+    void aPickedLeftoverCopyIsCheckedThenRenamed()
+    {
+        QFETCH(bool, faltando);
+        QFETCH(QString, resto);
+        QFETCH(bool, pelaLigacao);
+        QFETCH(QStringList, passos);
+        QFETCH(QString, porque);
+        QFETCH(QString, fim);
+        prepara();
+        if (QTest::currentTestFailed())
+            return;
+        const QString copia = pasta->dbPath() + QStringLiteral(".restaurando");
+        if (resto == QLatin1String("alheio")) {
+            Connection c;
+            c.create(copia, senhaTeste());
+            c.execute(QStringLiteral("create table outra (x)"));
+        } else {
+            QVERIFY(escreve(copia, resto == QLatin1String("cortado") ? escolhido.left(escolhido.size() - 100) : escolhido));
+            if (resto == QLatin1String("pagina"))
+                QVERIFY(danificaTabela(copia, QStringLiteral("TBMembros")));
+        }
+        // What the copy holds as a restore left it: by our own copy, owner-only.
+        QVERIFY(QFile::setPermissions(copia, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (resto != QLatin1String("sao"))
+            outro = conteudo(copia);
+        QString escolha = copia;
+        if (pelaLigacao) {
+            QVERIFY(QDir().mkpath(pasta->file(QStringLiteral("BKP_Dados"))));
+            escolha = pasta->file(QStringLiteral("BKP_Dados/ligada.mdb"));
+            QVERIFY(::link(QFile::encodeName(copia).constData(), QFile::encodeName(escolha).constData()) == 0);
+        }
+        if (faltando)
+            QVERIFY(QFile::remove(pasta->dbPath()));
+        QStringList vistos;
+        Vigia vigia([&](PassoArquivo passo, const QString &) {
+            vistos << nomePasso(passo);
+            return true;
+        });
+        tela->files << escolha;
+
+        AbreDBAoIniciar();
+        QCOMPARE(vistos, passos);
+        QCOMPARE(tela->ended, porque.isEmpty() ? 0 : 1);
+        QCOMPARE(tela->messages.size(), porque.isEmpty() ? 1 : 3);
+        QCOMPARE(tela->messages.at(0).text.startsWith(QStringLiteral("O banco de dados não foi encontrado")), faltando);
+        if (porque.isEmpty()) {
+            // The action that found the file missing reads the pick, now in
+            // place; every later one opens the database, which is that file.
+            QCOMPARE(cn().path(), escolha);
+            QCOMPARE(cn().scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(),
+                     QStringLiteral("IGREJA DA COPIA"));
+            FechaDB();
+            AbreDB();
+            QCOMPARE(cn().path(), pasta->dbPath());
+            QCOMPARE(cn().scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(cn().scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(),
+                     QStringLiteral("IGREJA DA COPIA"));
+            FechaDB();
+            QCOMPARE(tela->messages.size(), 1);
+        } else {
+            QCOMPARE(tela->messages.at(1).text,
+                     QStringLiteral("Ocorreu um erro ao acessar o banco de dados\nPara maiores informações consulte o "
+                                    "nosso suporte:\nSuporte: (11) 1111-2222\n\n") +
+                         porque);
+            QVERIFY(!cn().isOpen());
+            QCOMPARE(conteudo(copia), outro);
+        }
+        QCOMPARE(estado(), fim);
+        if (pelaLigacao) {
+            // The pick is its own file, apart from the database: a write there does not reach it.
+            pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DEPOIS')"));
+            QCOMPARE(conteudo(escolha), escolhido);
+        }
+        QCOMPARE(conteudo(caminhoBackup()), escolhido);
+        QCOMPARE(QDir(pastaBackup()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("BDACORVANDEL.mdb")});
+    }
+
+    // Where no hard link can be made, a file that takes the kept name while
+    // the damaged file's copy is written is never replaced by that copy: the
+    // copy is removed, the damaged file keeps its name, and the restore says
+    // the copy could not be put in place.
+    void theCopyAsideNeverReplacesAFileUnderTheKeptName()
+    {
+        prepara();
+        if (QTest::currentTestFailed())
+            return;
+        outro = QByteArrayLiteral("um arquivo que tomou o nome");
+        bool tomou = false;
+        Vigia vigia([&](PassoArquivo passo, const QString &caminho) {
+            if (passo == PassoArquivo::NomeiaAoLado)
+                tomou = escreve(caminho, outro);
+            return passo != PassoArquivo::Liga;
+        });
+        tela->files << caminhoBackup();
+        AbreDBAoIniciar();
+        QVERIFY(tomou);
+        QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.danificado.mdb=outro, BDACORVANDEL.mdb=danificado"));
+        QCOMPARE(tela->messages.size(), 3);
+        QCOMPARE(tela->messages.at(1).text, kSemLugar);
+        QCOMPARE(tela->messages.at(2).text, kCancelado);
+        QCOMPARE(tela->ended, 1);
+        QCOMPARE(conteudo(caminhoBackup()), escolhido);
+    }
+
+    // Where no hard link can be made, the damaged file's whole copy stopped
+    // once part of it is written (in a child, through a limit on the size of
+    // the files it writes, set as the copy begins): killed there, or its write
+    // refused. The kept name never shows part of it, the damaged file keeps
+    // its own, and after a kill the next restore goes through, the copy the
+    // kill left removed first.
+    void aCopyAsideStoppedWhileWrittenLeavesNothingUnderTheKeptName_data()
+    {
+        QTest::addColumn<qint64>("limite"); // bytes of the copy written when it stops
+        QTest::addColumn<bool>("morre");    // killed there; else the write is refused
+        QTest::addColumn<QString>("fim");   // the program folder after it
+        const QString damaged = QStringLiteral("BDACORVANDEL.mdb=danificado");
+        const QString restoCopia = QStringLiteral(", BDACORVANDEL.mdb.restaurando=escolhido");
+        QTest::newRow("killed after 64 KiB")
+            << qint64(65536) << true
+            << QStringLiteral("BDACORVANDEL.danificado.mdb.copiando=65536 bytes, ") + damaged + restoCopia;
+        QTest::newRow("killed after 768 KiB")
+            << qint64(786432) << true
+            << QStringLiteral("BDACORVANDEL.danificado.mdb.copiando=786432 bytes, ") + damaged + restoCopia;
+        QTest::newRow("refused after 64 KiB") << qint64(65536) << false << damaged;
+        QTest::newRow("refused after 768 KiB") << qint64(786432) << false << damaged;
+    }
+    void aCopyAsideStoppedWhileWrittenLeavesNothingUnderTheKeptName()
+    {
+        QFETCH(qint64, limite);
+        QFETCH(bool, morre);
+        QFETCH(QString, fim);
+        prepara(2000);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(danificado.size() > 1024 * 1024);
+        tela->files << caminhoBackup();
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            // No hard link here: the copy aside is what is stopped.
+            defineVigiaArquivos([&](PassoArquivo passo, const QString &) {
+                if (passo == PassoArquivo::CopiaAoLado) {
+                    // Past the limit the system sends its signal: the process
+                    // ends right there, as a kill ends it; ignored, the write fails.
+                    if (morre)
+                        ::signal(SIGXFSZ, [](int) { ::_exit(9); });
+                    else
+                        ::signal(SIGXFSZ, SIG_IGN);
+                    rlimit tamanho{};
+                    ::getrlimit(RLIMIT_FSIZE, &tamanho);
+                    tamanho.rlim_cur = static_cast<rlim_t>(limite);
+                    ::setrlimit(RLIMIT_FSIZE, &tamanho);
+                }
+                return passo != PassoArquivo::Liga;
+            });
+            AbreDBAoIniciar();
+            ::_exit(cn().isOpen() ? 0 : 3);
+        }
+        QVERIFY(filho > 0);
+        tela->files.clear(); // the child's pick
+        int status = 0;
+        QCOMPARE(::waitpid(filho, &status, 0), filho);
+        QVERIFY(WIFEXITED(status));
+        // Killed mid-write (9), or the copy not put in place and the pick offered again (3).
+        QCOMPARE(WEXITSTATUS(status), morre ? 9 : 3);
+        QCOMPARE(estado(), fim);
+        QCOMPARE(conteudo(caminhoBackup()), escolhido);
+        if (!morre)
+            return;
+
+        Vigia semLigacao([](PassoArquivo passo, const QString &) { return passo != PassoArquivo::Liga; });
+        tela->files << caminhoBackup();
+        AbreDBAoIniciar();
+        FechaDB();
+        QCOMPARE(tela->messages.size(), 1);
+        QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.danificado.mdb=danificado, BDACORVANDEL.mdb=escolhido"));
     }
 
     // A restore of a large copy killed at random moments of its copy, rename

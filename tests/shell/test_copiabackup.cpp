@@ -1,11 +1,14 @@
 // The exit backup after an earlier one was cut short: a partial copy left in
 // "BKP" is replaced by a whole, owner-only copy, and the restore never takes
-// it for a backup. A damaged database file never replaces the copy.
+// it for a backup. A damaged database file never replaces the copy. The
+// whole copy a restore cut short leaves beside the database, picked, is the
+// database the start goes on with.
 
 #include "janelas_teste.h"
 #include "data/database.h"
 #include "data/settings.h"
 #include "support/danifica.h"
+#include "shell/login.h"
 #include "shell/mensagem.h"
 
 #include <QDir>
@@ -89,7 +92,11 @@ private slots:
     // unless the program says otherwise.
     void initTestCase() { ::umask(S_IWGRP | S_IWOTH); }
     void init() { novoAmbiente(); }
-    void cleanup() { fimAmbiente(); }
+    void cleanup()
+    {
+        fechaPrincipais();
+        fimAmbiente();
+    }
 
     void aLeftoverPartialCopyGivesWayToAWholeOne_data()
     {
@@ -305,6 +312,79 @@ private slots:
         QCOMPARE(modo(pasta->dbPath()), 0600);
         QCOMPARE(QDir(pasta->path()).entryList({QStringLiteral("*.restaurando")}, QDir::AllEntries | QDir::Hidden),
                  QStringList());
+    }
+
+    // A restore killed once its copy was whole leaves that copy beside the
+    // database, and it may be the only good one (BKP empty). Picked through
+    // "all files" at the start, the database missing or found damaged, it
+    // takes the database's place as it is, and the login goes on with it;
+    // a copy in BKP stays as it was.
+    void theRestoresLeftoverCopyPickedIsTheDatabase_data()
+    {
+        QTest::addColumn<bool>("faltando");
+        QTest::addColumn<bool>("comBackup");
+        QTest::addColumn<QStringList>("fim"); // the program folder afterwards
+        const QString banco = QStringLiteral("BDACORVANDEL.mdb");
+        const QString guardado = QStringLiteral("BDACORVANDEL.danificado.mdb");
+        const QString bkp = QStringLiteral("BKP");
+        QTest::newRow("missing, no copy in BKP") << true << false << QStringList{banco};
+        QTest::newRow("missing, a copy in BKP") << true << true << QStringList{banco, bkp};
+        QTest::newRow("damaged, no copy in BKP") << false << false << QStringList{guardado, banco};
+        QTest::newRow("damaged, a copy in BKP") << false << true << QStringList{guardado, banco, bkp};
+    }
+    void theRestoresLeftoverCopyPickedIsTheDatabase()
+    {
+        QFETCH(bool, faltando);
+        QFETCH(bool, comBackup);
+        QFETCH(QStringList, fim);
+        QByteArray backup;
+        if (comBackup) {
+            // An older copy, of before the church was registered.
+            QVERIFY(QDir().mkpath(pastaBackup()));
+            QVERIFY(QFile::copy(pasta->dbPath(), caminhoBackup()));
+            backup = conteudo(caminhoBackup());
+        }
+        pasta->exec(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DA COPIA')"));
+        const QString resto = pasta->dbPath() + QStringLiteral(".restaurando");
+        const QByteArray copia = conteudo(pasta->dbPath());
+        QVERIFY(escreve(resto, copia));
+        QVERIFY(QFile::setPermissions(resto, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QByteArray danificado;
+        if (faltando) {
+            QVERIFY(QFile::remove(pasta->dbPath()));
+        } else {
+            pasta->exec(QStringLiteral("insert into TBMembros (Membro) values ('MEMBRO DEPOIS DA COPIA')"));
+            QVERIFY(danificaTabela(*pasta, QStringLiteral("TBMembros")));
+            danificado = conteudo(pasta->dbPath());
+        }
+        tela->files << resto;
+
+        UsrLogin w;
+        QCOMPARE(tela->fileDialogs.size(), 1);
+        QCOMPARE(tela->messages.size(), 1); // the notice, or what the start found
+        QCOMPARE(tela->ended, 0);
+        QVERIFY(!cn().isOpen());
+        QCOMPARE(w.textoIgreja(), QStringLiteral("IGREJA DA COPIA"));
+        QCOMPARE(w.contaEscolhida(), QStringLiteral("secretaria"));
+        QVERIFY(mostraAtiva(&w));
+        digita(w.findChild<QLineEdit *>(QStringLiteral("txtSenha")), QStringLiteral("igreja"));
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdLogin")), Qt::LeftButton);
+        QVERIFY(w.principal());
+        QCOMPARE(tela->messages.size(), 1);
+
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), fim);
+        // The leftover itself, as the load step's upgrade left it: its salt, its church.
+        QCOMPARE(conteudo(pasta->dbPath()).left(16), copia.left(16));
+        QCOMPARE(pasta->query(QStringLiteral("select group_concat(Igreja, '|') from TbIgrejas")),
+                 QStringLiteral("IGREJA DA COPIA"));
+        QCOMPARE(pasta->query(QStringLiteral("PRAGMA quick_check")), QStringLiteral("ok"));
+        QCOMPARE(modo(pasta->dbPath()), 0600);
+        if (!faltando)
+            QCOMPARE(conteudo(pasta->file(QStringLiteral("BDACORVANDEL.danificado.mdb"))), danificado);
+        if (comBackup) {
+            QCOMPARE(arquivosBkp(), QStringList{QStringLiteral("BDACORVANDEL.mdb")});
+            QCOMPARE(conteudo(caminhoBackup()), backup);
+        }
     }
 };
 
