@@ -130,10 +130,9 @@ QString porqueSemLugar()
                           "dados.");
 }
 
-// The picked file checked and opened, then put in the database file's place.
-// Empty when it was taken; otherwise why it was refused, `cn` closed. The
-// pick is only read: the action that found the file missing reads it, and
-// what it would write there would be lost with the copy already made.
+// The picked file checked and opened, then put in the database file's place,
+// and `cn` opened on it there. Empty when it was taken; otherwise why it was
+// refused, `cn` closed. The pick is only read.
 QString abreEscolhido(const QString &picked, const PoeNoLugar &poeNoLugar)
 {
     CaminhoDB() = picked;
@@ -153,6 +152,12 @@ QString abreEscolhido(const QString &picked, const PoeNoLugar &poeNoLugar)
         cn().close();
         return porqueSemLugar();
     }
+    // The action that found the file missing goes on with the copy in its
+    // place: what it writes is the database's. Written into the pick (often
+    // the copy in BKP), it would never reach the database.
+    cn().close();
+    CaminhoDB() = QDir(pastaPrograma()).filePath(nomeArquivoBanco());
+    abreBanco(CaminhoDB());
     return QString();
 }
 

@@ -136,7 +136,9 @@ private slots:
         QVERIFY(!QFile::exists(folder.dbPath()));
     }
 
-    void pickedFileIsUsedThenItsCopy()
+    // The action that found the file missing goes on with the copy in place:
+    // what it writes reaches the database, and the pick stays as it was.
+    void pickedFileIsCopiedAndTheActionGoesOnWithTheCopy()
     {
         TestFolder folder(false);
         QDir(folder.path()).mkdir(QStringLiteral("BKP_Dados"));
@@ -150,14 +152,20 @@ private slots:
         QCOMPARE(ui.messages.size(), 1); // the notice only
         QCOMPARE(ui.ended, 0);
         QVERIFY(cn().isOpen());
-        QCOMPARE(CaminhoDB(), picked);
-        QCOMPARE(cn().path(), picked);
+        QCOMPARE(CaminhoDB(), folder.dbPath());
+        QCOMPARE(cn().path(), folder.dbPath());
         QCOMPARE(bytes(folder.dbPath()), bytes(picked));
+        const QByteArray pick = bytes(picked);
+        cn().execute(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA DA ACAO')"));
         FechaDB();
+        QCOMPARE(bytes(picked), pick);
 
         AbreDB();
         QCOMPARE(cn().path(), folder.dbPath());
-        QCOMPARE(cn().scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(), QStringLiteral("IGREJA DA COPIA"));
+        QCOMPARE(cn().scalar(QStringLiteral("select group_concat(Igreja, ', ') from (select Igreja from TbIgrejas "
+                                            "order by Igreja)"))
+                     .toString(),
+                 QStringLiteral("IGREJA DA ACAO, IGREJA DA COPIA"));
         FechaDB();
         QCOMPARE(ui.fileDialogs.size(), 1);
         QCOMPARE(ui.messages.size(), 1);
@@ -245,7 +253,7 @@ private slots:
         QCOMPARE(ui.messages[1].text, refusalText(why));
         QCOMPARE(ui.ended, 0);
         QVERIFY(cn().isOpen());
-        QCOMPARE(cn().path(), good);
+        QCOMPARE(cn().path(), folder.dbPath());
         QCOMPARE(bytes(folder.dbPath()), bytes(good));
         FechaDB();
         QFile::setPermissions(picked, QFile::ReadOwner | QFile::WriteOwner);
@@ -296,15 +304,15 @@ private slots:
         AbreDB();
         if (taken) {
             QCOMPARE(ui.messages.size(), 1); // the notice
-            QCOMPARE(cn().path(), picked);
-            QCOMPARE(cn().scalar(QStringLiteral("select count(*) from TBSenha")).toInt(), 1);
-            if (kind == QLatin1String("write")) {
-                QVERIFY_THROWS_EXCEPTION(DbError, cn().execute(QStringLiteral("insert into TbIgrejas (Igreja) values "
-                                                                              "('IGREJA NA COPIA')")));
-                QCOMPARE(cn().scalar(QStringLiteral("select count(*) from TbIgrejas")).toInt(), 0);
-            }
-            FechaDB();
+            QCOMPARE(cn().path(), folder.dbPath());
             QCOMPARE(bytes(folder.dbPath()), before);
+            QCOMPARE(cn().scalar(QStringLiteral("select count(*) from TBSenha")).toInt(), 1);
+            // A write goes to the copy in place, the database.
+            if (kind == QLatin1String("write"))
+                cn().execute(QStringLiteral("insert into TbIgrejas (Igreja) values ('IGREJA NA COPIA')"));
+            FechaDB();
+            QCOMPARE(folder.query(QStringLiteral("select count(*) from TbIgrejas")),
+                     kind == QLatin1String("write") ? QStringLiteral("1") : QStringLiteral("0"));
         } else {
             QCOMPARE(ui.messages.size(), 3);
             QCOMPARE(ui.messages[1].text, refusalText(kUnreadable));

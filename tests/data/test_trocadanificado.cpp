@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(tela->messages.size(), trocou ? 1 : 3);
         QCOMPARE(tela->ended, trocou ? 0 : 1);
         if (trocou) {
-            QCOMPARE(cn().path(), caminhoBackup());
+            QCOMPARE(cn().path(), pasta->dbPath());
             FechaDB();
             QCOMPARE(pasta->query(QStringLiteral("select Igreja from TbIgrejas")), QStringLiteral("IGREJA DA COPIA"));
         } else {
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(tela->messages.size(), 1);
         QCOMPARE(tela->messages.at(0).text, QStringLiteral("O banco de dados não foi encontrado, por favor "
                                                            "localize-o clicando na última linha de backup."));
-        QCOMPARE(cn().path(), caminhoBackup());
+        QCOMPARE(cn().path(), pasta->dbPath());
         FechaDB();
         QCOMPARE(estado(), QStringLiteral("BDACORVANDEL.mdb=escolhido"));
     }
@@ -399,9 +399,9 @@ private slots:
         QCOMPARE(tela->messages.size(), porque.isEmpty() ? 1 : 3);
         QCOMPARE(tela->messages.at(0).text.startsWith(QStringLiteral("O banco de dados não foi encontrado")), faltando);
         if (porque.isEmpty()) {
-            // The action that found the file missing reads the pick, now in
-            // place; every later one opens the database, which is that file.
-            QCOMPARE(cn().path(), escolha);
+            // The action that found the file missing goes on with the pick,
+            // now in place, as every later one does.
+            QCOMPARE(cn().path(), pasta->dbPath());
             QCOMPARE(cn().scalar(QStringLiteral("select Igreja from TbIgrejas")).toString(),
                      QStringLiteral("IGREJA DA COPIA"));
             FechaDB();
