@@ -19,13 +19,10 @@ QAccessibleInterface *AcessoData::fabrica(const QString &, QObject *objeto)
 
 void AcessoData::instala()
 {
-    // Installed after the one for every text box, so asked first.
+    // The one for every text box stays asked first: it silences a control
+    // hidden from readers, a date box too.
+    AcessoTexto::poeAdiante(&AcessoData::fabrica);
     AcessoTexto::instala();
-    static const bool instalada = [] {
-        QAccessible::installFactory(&AcessoData::fabrica);
-        return true;
-    }();
-    Q_UNUSED(instalada);
 }
 
 SeletorData *AcessoData::caixa() const

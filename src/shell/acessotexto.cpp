@@ -59,16 +59,20 @@ QAccessibleInterface *AcessoTexto::fabrica(const QString &, QObject *objeto)
     return nullptr;
 }
 
+void AcessoTexto::poeAdiante(QAccessible::InterfaceFactory fabrica)
+{
+    // Qt asks the factory installed last first. The application installs its
+    // own for widgets while it is made, after anything that ran at its
+    // start-up: so ours go back to the end each time a box is made, and are
+    // asked before Qt's whatever ran first.
+    Q_ASSERT(qApp);
+    QAccessible::removeFactory(fabrica);
+    QAccessible::installFactory(fabrica);
+}
+
 void AcessoTexto::instala()
 {
-    // After the application's own factory for widgets, so asked before it;
-    // and before the first box has an interface, which is kept.
-    Q_ASSERT(qApp);
-    static const bool instalada = [] {
-        QAccessible::installFactory(&AcessoTexto::fabrica);
-        return true;
-    }();
-    Q_UNUSED(instalada);
+    poeAdiante(&AcessoTexto::fabrica);
 }
 
 void escondeDosLeitores(QWidget *controle)

@@ -30,9 +30,11 @@ public:
     // The factory installed for the program: the program's interface for
     // every line edit, and a silent one for the controls no reader finds.
     static QAccessibleInterface *fabrica(const QString &classe, QObject *objeto);
-    // Installs it once, after the application is made and before any box
-    // has an interface of Qt's.
+    // Installs it ahead of Qt's, before a box has an interface: called
+    // whenever a box is made.
     static void instala();
+    // Puts `fabrica` where Qt asks it first.
+    static void poeAdiante(QAccessible::InterfaceFactory fabrica);
 
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &texto) override;

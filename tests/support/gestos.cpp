@@ -77,7 +77,8 @@ void teclas(const QString &roteiro, QWidget *alvo)
         {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
         {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
         {QStringLiteral("BS"), Qt::Key_Backspace},  {QStringLiteral("Del"), Qt::Key_Delete},
-        {QStringLiteral("Enter"), Qt::Key_Return},
+        {QStringLiteral("Enter"), Qt::Key_Return},  {QStringLiteral("PgUp"), Qt::Key_PageUp},
+        {QStringLiteral("PgDn"), Qt::Key_PageDown},
     };
     int i = 0;
     while (i < roteiro.size()) {
@@ -95,6 +96,9 @@ void teclas(const QString &roteiro, QWidget *alvo)
         if (nomes.contains(comando)) {
             const Qt::Key k = nomes.value(comando);
             QTest::keyClick(w, k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (comando.startsWith(QLatin1String("KP-")) && nomes.contains(comando.mid(3))) {
+            // A keypad key with NumLock off: a screen reader's review key.
+            QTest::keyClick(w, nomes.value(comando.mid(3)), Qt::KeypadModifier);
         } else if (comando == QLatin1String("All")) {
             QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         } else if (comando.size() == 2 && comando.at(0) == QLatin1Char('K') && comando.at(1).isDigit()) {

@@ -65,8 +65,10 @@ void escolheLinha(QTreeWidget *lista, int linha);
 // Keys as the user presses them, each to the widget that has the focus at
 // that moment (or to `alvo`, when given): each character typed, and {Tab},
 // {BTab} (Shift+Tab), {Left}, {Right}, {Home}, {End}, {Up}, {Down}, {BS}
-// (Backspace), {Del}, {All} (Ctrl+A), {Enter}, {WheelUp}, {WheelDown},
-// {K<digit>} (a keypad digit) and {Paste text} (Ctrl+V of that text).
+// (Backspace), {Del}, {All} (Ctrl+A), {Enter}, {PgUp}, {PgDn}, {WheelUp},
+// {WheelDown}, {K<digit>} (a keypad digit), {KP-<key>} (one of those keys on
+// the keypad with NumLock off: {KP-Up}, {KP-End}...) and {Paste text}
+// (Ctrl+V of that text).
 void teclas(const QString &roteiro, QWidget *alvo = nullptr);
 // Clicks into the text of a date box, inside one part of its date: 'd' the
 // day, 'M' the month, 'y' the year of its "dd/MM/yyyy" (an empty box's
