@@ -2,8 +2,9 @@
 // voice-control program meets them: in every date box of the member
 // register, the member movement, the officer and pastor registers and the
 // report window's presence list, writes through the accessible text are
-// read at the place the tool names; and a member registered, or an officer
-// altered, after such writes is stored with the dates shown.
+// read at the place the tool names, the reader's focus is the box's text
+// and its review keys change no date; and a member registered or altered,
+// or an officer altered, after such writes is stored with the dates shown.
 
 #include "controls/acessodata.h"
 #include "controls/seletordata.h"
@@ -44,6 +45,16 @@ const QList<Linha> &linhas()
         {"2-4 deleted", QStringLiteral("10/04/1980"), {QStringLiteral("del:2:4")}, QStringLiteral("10/4_/1980 |4")},
         {"20 at 2", QStringLiteral("10/04/1980"), {QStringLiteral("ins:2:20")}, QStringLiteral("10/02/0___ [6,10)")},
         {"25 at 8", QStringLiteral("10/04/1980"), {QStringLiteral("ins:8:25")}, QStringLiteral("10/04/1925 [6,10)")},
+        // One digit corrected as a tool does it, its deletion then the new
+        // digit at its place: the date it meant.
+        {"0-1 deleted, then 2 at 0", QStringLiteral("10/04/1980"),
+         {QStringLiteral("del:0:1"), QStringLiteral("ins:0:2")}, QStringLiteral("20/04/1980 [0,2)")},
+        {"8-9 deleted, then 9 at 8", QStringLiteral("10/04/1980"),
+         {QStringLiteral("del:8:9"), QStringLiteral("ins:8:9")}, QStringLiteral("10/04/1990 [6,10)")},
+        {"6-8 deleted, then 20 at 6", QStringLiteral("10/04/1980"),
+         {QStringLiteral("del:6:8"), QStringLiteral("ins:6:20")}, QStringLiteral("10/04/2080 [6,10)")},
+        {"4-5 deleted, then 4 at 4", QStringLiteral("10/04/1980"),
+         {QStringLiteral("del:4:5"), QStringLiteral("ins:4:4")}, QStringLiteral("10/04/1980 [6,10)")},
     };
     return l;
 }
@@ -63,6 +74,8 @@ private slots:
     void todasAsCaixas_data();
     void todasAsCaixas();
     void cadastroGuardaOMostrado();
+    void alteracaoGuardaACorrecao_data();
+    void alteracaoGuardaACorrecao();
     void oficialGuardaOMostrado();
 };
 
@@ -116,6 +129,25 @@ void TestAcessoDataJanelas::todasAsCaixas()
             QVERIFY2(estadoAcessivel(a) == l.estado,
                      qPrintable(QStringLiteral("%1, %2: %3").arg(d->objectName(), QLatin1String(l.nome), estadoAcessivel(a))));
         }
+        // What a reader finds focused is the box's text, named by its caption.
+        d->defineTexto(QStringLiteral("10/04/1980"));
+        d->setFocus();
+        QAccessibleInterface *foco = QAccessible::queryAccessibleInterface(w.get())->focusChild();
+        QVERIFY2(foco == a, qPrintable(d->objectName()));
+        QCOMPARE(a->role(), QAccessible::EditableText);
+        QVERIFY(a->state().focused);
+        QCOMPARE(a->childCount(), 0);
+        const auto legendas = a->relations(QAccessible::Label);
+        QVERIFY2(legendas.size() == 1, qPrintable(d->objectName()));
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(d->objectName()));
+        QCOMPARE(a->text(QAccessible::Name), legendas.first().first->text(QAccessible::Name));
+        // A reader's review keys change nothing; the main keys still step.
+        const QString antes = estadoAcessivel(a);
+        QCOMPARE(antes, QStringLiteral("10/04/1980 [0,2)"));
+        teclas(QStringLiteral("{KP-Up}{KP-Down}{KP-PgUp}{KP-PgDn}{KP-Home}{KP-End}{KP-Left}{KP-Right}"), d);
+        QVERIFY2(estadoAcessivel(a) == antes, qPrintable(d->objectName() + QLatin1Char(' ') + estadoAcessivel(a)));
+        teclas(QStringLiteral("{Up}{End}{Down}"), d);
+        QVERIFY2(estadoAcessivel(a) == QStringLiteral("11/04/1979 [6,10)"), qPrintable(d->objectName()));
     }
     QVERIFY(tela->messages.isEmpty());
 }
@@ -138,6 +170,49 @@ void TestAcessoDataJanelas::cadastroGuardaOMostrado()
     QCOMPARE(textos(*tela), QStringList{QStringLiteral("Cadastro de LIA efetuado com sucesso")});
     QCOMPARE(pasta->rows(QStringLiteral("SELECT Membro, Dia1, Mes1, Ano1, dataCadastro FROM TBMembros")),
              QStringList{QStringLiteral("LIA|10|ABRIL|1985|15/03/1990")});
+}
+
+void TestAcessoDataJanelas::alteracaoGuardaACorrecao_data()
+{
+    // A member born 10/04/1980, one digit of the birth date corrected as a
+    // tool does it: the digit deleted, then the new one inserted there.
+    QTest::addColumn<QStringList>("escritas");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("gravada");
+    QTest::newRow("the day's first digit") << QStringList{QStringLiteral("del:0:1"), QStringLiteral("ins:0:2")}
+                                           << QStringLiteral("20/04/1980") << QStringLiteral("20|ABRIL|1980");
+    QTest::newRow("the year's third digit") << QStringList{QStringLiteral("del:8:9"), QStringLiteral("ins:8:9")}
+                                            << QStringLiteral("10/04/1990") << QStringLiteral("10|ABRIL|1990");
+    QTest::newRow("the century") << QStringList{QStringLiteral("del:6:8"), QStringLiteral("ins:6:20")}
+                                 << QStringLiteral("10/04/2080") << QStringLiteral("10|ABRIL|2080");
+    QTest::newRow("the month's digit, the same")
+        << QStringList{QStringLiteral("del:4:5"), QStringLiteral("ins:4:4")} << QStringLiteral("10/04/1980")
+        << QStringLiteral("10|ABRIL|1980");
+}
+
+void TestAcessoDataJanelas::alteracaoGuardaACorrecao()
+{
+    QFETCH(QStringList, escritas);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, gravada);
+    const QString lia = semeia(*pasta, {{QStringLiteral("Membro"), QStringLiteral("LIA")},
+                                        {QStringLiteral("Dia1"), QStringLiteral("10")},
+                                        {QStringLiteral("Mes1"), QStringLiteral("ABRIL")},
+                                        {QStringLiteral("Ano1"), QStringLiteral("1980")}});
+    auto w = abre();
+    QWidget *j = w.get();
+    escolheLinha(lista(j), linhaDe(j, lia));
+    SeletorData *nasceu = data(j, "DTPicker");
+    QCOMPARE(nasceu->text(), QStringLiteral("10/04/1980"));
+    QAccessibleInterface *a = textoAcessivel(nasceu);
+    for (const QString &e : escritas)
+        escritaAcessivel(a, e);
+    QCOMPARE(nasceu->text(), mostrada);
+    tela->clear();
+    clica(botao(j, "cmdAlterarMembro"));
+    QCOMPARE(textos(*tela), QStringList{QStringLiteral("Alteração cadastral de LIA efetuada com sucesso")});
+    QCOMPARE(pasta->rows(QStringLiteral("SELECT Dia1, Mes1, Ano1 FROM TBMembros WHERE codigo = %1").arg(lia)),
+             QStringList{gravada});
 }
 
 void TestAcessoDataJanelas::oficialGuardaOMostrado()

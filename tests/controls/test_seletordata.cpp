@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "controls/seletordata.h"
+#include "escritaacessivel.h"
 #include "janeladata.h"
 #include "support/gestos.h"
 #include "support/scriptedui.h"
@@ -38,6 +39,8 @@ private slots:
     void guardadaAntiga();
     void apagadaTomaDigitos_data();
     void apagadaTomaDigitos();
+    void tecladoNumerico_data();
+    void tecladoNumerico();
 };
 
 void TestSeletorData::dataPorPartes_data()
@@ -294,6 +297,47 @@ void TestSeletorData::tabEntreAsPartes()
     QCOMPARE(j.outra->text(), QString());
     QCOMPARE(d->text(), mostrada);
     QCOMPARE(d->texto(), mostrada);
+}
+
+void TestSeletorData::tecladoNumerico_data()
+{
+    // A screen reader's review keys are the keypad's with NumLock off: they
+    // neither step the date nor move in it. The main keys do, and the
+    // keypad's digits type.
+    QTest::addColumn<char>("parte");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("estado");
+    const QString dia = QStringLiteral("10/04/1980 [0,2)");
+    const QString ano = QStringLiteral("10/04/1980 [6,10)");
+    QTest::newRow("KP Up") << 'd' << QStringLiteral("{KP-Up}") << dia;
+    QTest::newRow("KP Down") << 'd' << QStringLiteral("{KP-Down}") << dia;
+    QTest::newRow("KP PageUp") << 'd' << QStringLiteral("{KP-PgUp}") << dia;
+    QTest::newRow("KP PageDown") << 'd' << QStringLiteral("{KP-PgDn}") << dia;
+    QTest::newRow("KP Right") << 'd' << QStringLiteral("{KP-Right}") << dia;
+    QTest::newRow("KP End") << 'd' << QStringLiteral("{KP-End}") << dia;
+    QTest::newRow("KP Left, year") << 'y' << QStringLiteral("{KP-Left}") << ano;
+    QTest::newRow("KP Home, year") << 'y' << QStringLiteral("{KP-Home}") << ano;
+    QTest::newRow("KP Up, year") << 'y' << QStringLiteral("{KP-Up}{KP-Up}{KP-Down}") << ano;
+    QTest::newRow("Up") << 'd' << QStringLiteral("{Up}") << QStringLiteral("11/04/1980 [0,2)");
+    QTest::newRow("Down, year") << 'y' << QStringLiteral("{Down}") << QStringLiteral("10/04/1979 [6,10)");
+    QTest::newRow("PageUp") << 'd' << QStringLiteral("{PgUp}") << QStringLiteral("20/04/1980 [0,2)");
+    QTest::newRow("Right") << 'd' << QStringLiteral("{Right}") << QStringLiteral("10/04/1980 [3,5)");
+    QTest::newRow("Home, year") << 'y' << QStringLiteral("{Home}") << dia;
+    QTest::newRow("keypad digits") << 'd' << QStringLiteral("{K1}{K5}") << QStringLiteral("15/04/1980 [3,5)");
+}
+
+void TestSeletorData::tecladoNumerico()
+{
+    QFETCH(char, parte);
+    QFETCH(QString, teclas);
+    QFETCH(QString, estado);
+    JanelaData j;
+    j.d->defineTexto(QStringLiteral("10/04/1980"));
+    QVERIFY(test::mostraAtiva(&j.janela));
+    test::clicaNaData(j.d, parte);
+    test::teclas(teclas);
+    QVERIFY(j.d->hasFocus());
+    QCOMPARE(test::estadoAcessivel(test::caixaAcessivel(j.d)), estado);
 }
 
 void TestSeletorData::escritaAcessivel_data()
