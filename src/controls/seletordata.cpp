@@ -375,8 +375,11 @@ void SeletorData::avisaLeitores()
         }
     }
     // The caret and the part selected, in the box the user is in: a move to
-    // another part is a caret move within the text.
-    if (!hasFocus())
+    // another part is a caret move within the text. Not as the focus
+    // arrives: the reader reads the box whole when Qt tells the focus, just
+    // after, and a caret told before it has the reader take the box as
+    // already read, caption and date unsaid.
+    if (!hasFocus() || entrando_)
         return;
     if (mostrado_.inicio != antes.inicio || mostrado_.fim != antes.fim) {
         QAccessibleTextSelectionEvent e(this, mostrado_.inicio, mostrado_.fim);
@@ -436,7 +439,9 @@ void SeletorData::focusInEvent(QFocusEvent *e)
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
         edicao_.chegaPorTab(e->reason() == Qt::TabFocusReason);
     edicao_.terminaAtual();
+    entrando_ = true;
     mostra();
+    entrando_ = false;
     QWidget::focusInEvent(e);
 }
 

@@ -158,6 +158,7 @@ private:
     QDate sinalizada_;
     int rodaGuardada_ = 0;
     bool mostrando_ = false; // the box itself writes its text
+    bool entrando_ = false;  // the focus is arriving: Qt tells it after
 
     Texto *texto_ = nullptr;
     QToolButton *seta_ = nullptr;

@@ -157,10 +157,14 @@ QAccessible::State AcessoTexto::state() const
     return s;
 }
 
-QString AcessoTexto::attributes(int lugar, int *inicio, int *fim) const
+QString AcessoTexto::attributes(int, int *inicio, int *fim) const
 {
-    // A line edit has no text attributes.
-    *inicio = *fim = lugar;
+    // A line edit has no text attributes: one run without any spans its
+    // whole text. Qt's interface answers a run of no characters at each
+    // place, and a reader that walks the runs to gather a line then stops
+    // one short of the end: the box's last character is never said.
+    *inicio = 0;
+    *fim = characterCount();
     return QString();
 }
 

@@ -25,6 +25,7 @@ private slots:
     void lidaComoALinhaDoQt();
     void aCaixaEhOTexto();
     void textoNoFim();
+    void umaCorridaSemAtributos();
     void linhaQueSaiu();
 };
 
@@ -54,8 +55,6 @@ QStringList leitura(QAccessibleInterface *a, QLineEdit *linha)
     // process (test_perguntasleitor): Qt's reading never returns for some.
     for (int lugar = 0; lugar < t->characterCount(); ++lugar) {
         l << QStringLiteral("text %1: %2").arg(lugar).arg(t->text(lugar, lugar + 3));
-        int ai = 0, af = 0;
-        l << QStringLiteral("attributes %1: %2 %3-%4").arg(lugar).arg(t->attributes(lugar, &ai, &af)).arg(ai).arg(af);
         const QRect r = t->characterRect(lugar);
         l << QStringLiteral("rect %1: %2 %3 %4 %5")
                  .arg(lugar)
@@ -188,6 +187,32 @@ void TestAcessoDataLeitura::textoNoFim()
         QCOMPARE(em(lugar, QAccessible::CharBoundary), QStringLiteral(" -1--1"));
     }
     QCOMPARE(em(11, QAccessible::WordBoundary), QStringLiteral(" -1--1"));
+}
+
+void TestAcessoDataLeitura::umaCorridaSemAtributos()
+{
+    // At every place of a box's text, the run of attributes is the whole
+    // text, without any: a reader gathering a line from the runs reads it to
+    // its last character. In a plain box, the date box and an empty box.
+    JanelaData j;
+    j.antes->setText(QStringLiteral("PAI"));
+    j.d->defineTexto(QStringLiteral("10/04/1980"));
+    QVERIFY(test::mostraAtiva(&j.janela));
+    const auto corridas = [](QAccessibleInterface *a) {
+        QAccessibleTextInterface *t = a->textInterface();
+        QStringList l;
+        for (int lugar = 0; lugar <= t->characterCount(); ++lugar) {
+            int inicio = -5;
+            int fim = -5;
+            const QString at = t->attributes(lugar, &inicio, &fim);
+            l << QStringLiteral("%1:%2 %3-%4").arg(lugar).arg(at).arg(inicio).arg(fim);
+        }
+        return l.join(QLatin1Char(','));
+    };
+    QCOMPARE(corridas(QAccessible::queryAccessibleInterface(j.antes)), QStringLiteral("0: 0-3,1: 0-3,2: 0-3,3: 0-3"));
+    QCOMPARE(corridas(test::caixaAcessivel(j.d)),
+             QStringLiteral("0: 0-10,1: 0-10,2: 0-10,3: 0-10,4: 0-10,5: 0-10,6: 0-10,7: 0-10,8: 0-10,9: 0-10,10: 0-10"));
+    QCOMPARE(corridas(QAccessible::queryAccessibleInterface(j.outra)), QStringLiteral("0: 0-0"));
 }
 
 void TestAcessoDataLeitura::linhaQueSaiu()

@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "controls/seletordata.h"
+#include "escritaacessivel.h"
 #include "janeladata.h"
 #include "members/membros_teste.h"
 #include "support/eventosleitor.h"
@@ -25,6 +26,7 @@ private slots:
     void cleanup() { fixaRelogio(QDateTime()); }
     void cadaTecla_data();
     void cadaTecla();
+    void entradaSoOFoco();
     void dataInteiraDentroDoLimite();
     void combosOcultosCalados();
 };
@@ -93,6 +95,27 @@ void TestEventosData::cadaTecla()
     const QStringList eventos = leitor.para();
     QCOMPARE(j.d->text(), mostra);
     QCOMPARE(eventos, ouvido);
+}
+
+void TestEventosData::entradaSoOFoco()
+{
+    // Tab into the box: the reader is told the focus alone, and reads the box
+    // whole then. A caret or selection told before it would have it take the
+    // box as read, its caption and date unsaid. A move after it is told.
+    JanelaData j;
+    j.d->defineTexto(QStringLiteral("10/04/1980"));
+    QVERIFY(test::mostraAtivaNoX(&j.janela));
+    j.antes->setFocus();
+    QTRY_VERIFY(j.antes->hasFocus());
+    EventosLeitor leitor;
+    QVERIFY(leitor.grava(j.d));
+    QTest::keyClick(j.antes, Qt::Key_Tab);
+    QVERIFY(j.d->hasFocus());
+    QCOMPARE(leitor.para(), QStringList{QStringLiteral("focus")});
+    QCOMPARE(test::estadoAcessivel(test::caixaAcessivel(j.d)), QStringLiteral("10/04/1980 [0,2)"));
+    QVERIFY(leitor.grava(j.d));
+    test::teclas(QStringLiteral("{Right}"), j.d);
+    QCOMPARE(leitor.para(), (QStringList{QStringLiteral("sel 3-5 caret 5"), QStringLiteral("caret 5")}));
 }
 
 void TestEventosData::dataInteiraDentroDoLimite()
