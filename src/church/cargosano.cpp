@@ -3,6 +3,7 @@
 #include "data/consulta.h"
 #include "data/database.h"
 #include "data/erro.h"
+#include "shell/acessotexto.h"
 #include "shell/conventions.h"
 
 #include <QApplication>
@@ -143,13 +144,17 @@ void CargosAno::montaTela()
     for (const Cargo &c : desenho_.cargos)
         colunasAno << ColunaLista{c.coluna, 0};
     colunasAno << ColunaLista{desenho_.colunaAta, 0};
+    // The year's rows and the code are carried, never shown: no screen
+    // reader finds them either.
     listaAno_ = new ListaRegistros(colunasAno, this);
     listaAno_->setObjectName(desenho_.listaAno);
     listaAno_->hide();
+    escondeDosLeitores(listaAno_);
 
     cbcodigo = new ComboEditavel(this);
     cbcodigo->setObjectName(QStringLiteral("cbcodigo"));
     cbcodigo->hide();
+    escondeDosLeitores(cbcodigo);
 
     y += alturaLista + 180;
     cmdCadastroConselho = new BotaoImagem(QStringLiteral("Cadastrar"), this);

@@ -51,6 +51,14 @@ void formatoData(QWidget *dia, int top)
     criaRotulo(dia->parentWidget(), QStringLiteral("Dia/Mês/Ano"), colunaCaixa + 3720, top + 30, 1200, 255, dia);
 }
 
+// The month and year combos stand in their day's row: a reader names them by
+// the row's caption too, which labels the day alone (a caption labels one box).
+void nomeadasPelaLinha(const QLabel *legenda, std::initializer_list<QWidget *> caixas)
+{
+    for (QWidget *c : caixas)
+        c->setAccessibleName(legenda->text());
+}
+
 template <typename Caixa>
 Caixa *coloca(Caixa *caixa, const QString &nome, int left, int top, int width)
 {
@@ -122,10 +130,11 @@ void UsrCadPastores::montaTela()
     rotuloLinha(CBCampo, QStringLiteral("Campo"), 21, r);
     r += passo;
     Cbdia1 = combo(cima, QStringLiteral("Cbdia1"), colunaCaixa, r, 720);
-    rotuloLinha(Cbdia1, QStringLiteral("Data de Nascimento."), 0, r);
+    const QLabel *nascimento = rotuloLinha(Cbdia1, QStringLiteral("Data de Nascimento."), 0, r);
     formatoData(Cbdia1, r);
     CBMes1 = combo(cima, QStringLiteral("CBMes1"), colunaCaixa + 780, r, 1800);
     CBAno1 = combo(cima, QStringLiteral("CBAno1"), colunaCaixa + 2640, r, 960);
+    nomeadasPelaLinha(nascimento, {CBMes1, CBAno1});
     r += passo;
     txtpai = caixa(cima, QStringLiteral("txtpai"), r);
     rotuloLinha(txtpai, QStringLiteral("Nome do Pai"), 12, r);
@@ -151,10 +160,11 @@ void UsrCadPastores::montaTela()
     rotuloLinha(txtconjuge, QStringLiteral("Nome do Cônjuge"), 3, r);
     r += passo;
     Cbdia4 = combo(Frame2, QStringLiteral("Cbdia4"), colunaCaixa, r, 720);
-    rotuloLinha(Cbdia4, QStringLiteral("Data Casamento"), 5, r);
+    const QLabel *casamento = rotuloLinha(Cbdia4, QStringLiteral("Data Casamento"), 5, r);
     formatoData(Cbdia4, r);
     CBMes4 = combo(Frame2, QStringLiteral("CBMes4"), colunaCaixa + 780, r, 1800);
     CBano4 = combo(Frame2, QStringLiteral("CBano4"), colunaCaixa + 2640, r, 960);
+    nomeadasPelaLinha(casamento, {CBMes4, CBano4});
 
     // The address panel, with the term panel inside it.
     y += 2 * passo + 210;

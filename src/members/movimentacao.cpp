@@ -129,8 +129,10 @@ void UsrMovimentacao::montaTela()
     ano_ = new QLineEdit(QStringLiteral("ano"), this);
     ano_->setObjectName(QStringLiteral("ano"));
     posicionaTwips(ano_, larguraJanela + 600, 0, 1000, alturaCaixa);
-    // Tab must not lead into a box no one can see.
+    // Tab must not lead into a box no one can see, nor a screen reader.
     ano_->setFocusPolicy(Qt::NoFocus);
+    escondeDosLeitores(ano_);
+    // Carried, never shown: no screen reader finds them either.
     txtcongrega = new QLineEdit(this);
     txtcongrega->setObjectName(QStringLiteral("txtcongrega"));
     txtcongrega->hide();
@@ -138,10 +140,12 @@ void UsrMovimentacao::montaTela()
     CBCodigo = new ComboEditavel(this);
     CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
     CBCodigo->hide();
+    escondeDosLeitores(CBCodigo);
     LstOficiais = new ListaRegistros({{QStringLiteral("Codigo"), 0}, {QStringLiteral("Ativo"), 4040}}, this);
     LstOficiais->setObjectName(QStringLiteral("LstOficiais"));
     LstOficiais->defineOrdem(0, Qt::AscendingOrder);
     LstOficiais->hide();
+    escondeDosLeitores(LstOficiais);
 
     cmdCadMovimentacao = new BotaoImagem(QStringLiteral("Registar"), this);
     cmdCadMovimentacao->setObjectName(QStringLiteral("cmdCadMovimentação"));

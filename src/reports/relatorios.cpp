@@ -4,6 +4,7 @@
 #include "controls/listaregistros.h"
 #include "controls/seletordata.h"
 #include "data/erro.h"
+#include "shell/acessotexto.h"
 #include "shell/conventions.h"
 #include "shell/picturebutton.h"
 
@@ -378,7 +379,9 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
             posicionaTwips(combo, d.x, d.y, 1815, 360);
             combo->setFont(fonteTahoma(9.75, true));
         } else {
+            // Carried, never shown: no screen reader finds it either.
             combo->hide();
+            escondeDosLeitores(combo);
         }
         c_->combos[indice(d.id)] = combo;
     }
@@ -411,10 +414,12 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
         const bool visivel = par.first == CaixaRel::txtata;
         auto *caixaW = new QLineEdit(visivel ? frame2 : this);
         caixaW->setObjectName(par.second);
-        if (visivel)
+        if (visivel) {
             posicionaTwips(caixaW, 150, 930, 735, 300);
-        else
+        } else {
             caixaW->hide();
+            escondeDosLeitores(caixaW);
+        }
         c_->caixas[indice(par.first)] = caixaW;
     }
     c_->caixas[indice(CaixaRel::Text2)]->setText(QStringLiteral("3"));
@@ -432,6 +437,7 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
         if (d.colunaOrdem >= 0)
             l->defineOrdem(d.colunaOrdem, Qt::AscendingOrder);
         l->hide();
+        escondeDosLeitores(l);
         c_->listas[indice(d.id)] = l;
     }
 

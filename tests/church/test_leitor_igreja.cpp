@@ -26,6 +26,7 @@ struct JanelaLegendas {
     QList<LegendaDaCaixa> legendas;
     QStringList semLegenda;  // boxes no caption names
     QStringList semCaixa;    // captions that name no box
+    QStringList escondidas;  // controls no reader finds
 };
 
 // The address block both registers share, as the screen shows it.
@@ -62,10 +63,12 @@ QMap<QString, JanelaLegendas> janelas()
                                 {QStringLiteral("txtpresbiterio"), {QStringLiteral("Presbitério")}}}
               + endereco(),
           {},
+          {},
           {}}},
         {QStringLiteral("congregations"),
          {[] { return new UsrCongregacoes; },
           QList<LegendaDaCaixa>{{QStringLiteral("txtCongregacao"), {QStringLiteral("Congregação:")}}} + endereco(),
+          {},
           {},
           {}}},
         {QStringLiteral("council"),
@@ -76,10 +79,11 @@ QMap<QString, JanelaLegendas> janelas()
            {QStringLiteral("CBSecretario"), {secretario}},
            {QStringLiteral("CBTesoureiro"), {tesoureiro}},
            {QStringLiteral("txtata"), {ata}}},
-          // The hidden code box; the list's caption, which no reader takes
-          // for a list's name.
-          {QStringLiteral("cbcodigo")},
-          {QStringLiteral("Membros:")}}},
+          // The list's caption, which no reader takes for a list's name; the
+          // code and the year's rows, carried out of sight.
+          {},
+          {QStringLiteral("Membros:")},
+          {QStringLiteral("cbcodigo"), QStringLiteral("LstConselho1")}}},
         {QStringLiteral("deacons' board"),
          {[] { return new UsrJunta; },
           {{QStringLiteral("CBAno"), {ano}},
@@ -87,8 +91,9 @@ QMap<QString, JanelaLegendas> janelas()
            {QStringLiteral("CBSecretario"), {secretario}},
            {QStringLiteral("CBTesoureiro"), {tesoureiro}},
            {QStringLiteral("txtata"), {ata}}},
-          {QStringLiteral("cbcodigo")},
-          {QStringLiteral("Membros:")}}},
+          {},
+          {QStringLiteral("Membros:")},
+          {QStringLiteral("cbcodigo"), QStringLiteral("LstJunta1")}}},
     };
 }
 
@@ -116,7 +121,7 @@ private slots:
         const JanelaLegendas j = janelas().value(janela);
         std::unique_ptr<QWidget> w(j.abre());
         QVERIFY(mostraAtiva(w.get()));
-        confereJanela(*w, j.legendas, j.semLegenda, j.semCaixa);
+        confereJanela(*w, j.legendas, j.semLegenda, j.semCaixa, j.escondidas);
     }
 };
 

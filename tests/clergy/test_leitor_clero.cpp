@@ -6,6 +6,8 @@
 #include "ambienteclero.h"
 #include "support/legendasleitor.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QtTest>
 
 using namespace tessavar;
@@ -66,10 +68,27 @@ private slots:
             {QStringLiteral("CBÚltimoAno"), {pontilhada("Último Ano", 67)}},
             {QStringLiteral("txtatapastor"), {pontilhada("Ata da Eleição", 62)}},
         };
-        // The month and year combos of both dates, and the counter's hidden boxes.
+        // The month and year combos of both dates stand in their day's row;
+        // the counter's boxes and the lists are carried out of sight.
         confereJanela(*w, tabela,
                       {QStringLiteral("CBMes1"), QStringLiteral("CBAno1"), QStringLiteral("CBMes4"),
-                       QStringLiteral("CBano4"), QStringLiteral("Combo4"), QStringLiteral("txtnumero")});
+                       QStringLiteral("CBano4")},
+                      {},
+                      {QStringLiteral("Combo4"), QStringLiteral("txtnumero"), QStringLiteral("LstNumero"),
+                       QStringLiteral("LstPastores")});
+        // A caption labels one box: the month and year are named by their
+        // row's caption while they hold no text (holding one, by it).
+        const QList<QPair<QString, QString>> mesmaLinha = {
+            {QStringLiteral("CBMes1"), QStringLiteral("Data de Nascimento.")},
+            {QStringLiteral("CBAno1"), QStringLiteral("Data de Nascimento.")},
+            {QStringLiteral("CBMes4"), pontilhada("Data Casamento", 5)},
+            {QStringLiteral("CBano4"), pontilhada("Data Casamento", 5)},
+        };
+        for (const auto &c : mesmaLinha) {
+            auto *combo = filho<QComboBox>(w.get(), c.first);
+            combo->setEditText(QString());
+            QCOMPARE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name), c.second);
+        }
     }
 
     // As it opens, and with a row of the list picked (the serving options shown).

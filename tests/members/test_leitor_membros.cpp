@@ -16,17 +16,19 @@ using namespace tessavar::test;
 
 namespace {
 
-// The register's boxes whatever shows: its hidden working boxes, and the
-// other civil status and the congregation combo, which stand inside the
-// frame its caption names.
-const QStringList semLegendaNoCadastro = {
-    QStringLiteral("CBAno1"),        QStringLiteral("CBAno2"),      QStringLiteral("CBCongregacao"),
-    QStringLiteral("CBDia2"),        QStringLiteral("CBMes1"),      QStringLiteral("CBMes2"),
-    QStringLiteral("CBcodmembro"),   QStringLiteral("Cbdia1"),      QStringLiteral("TXTND"),
-    QStringLiteral("TXTND2"),        QStringLiteral("Text2"),       QStringLiteral("Text3"),
-    QStringLiteral("conferemae"),    QStringLiteral("conferenome"), QStringLiteral("txtano"),
-    QStringLiteral("txtdia"),        QStringLiteral("txtmes"),      QStringLiteral("txtnumero"),
-    QStringLiteral("txtprofesso"),   QStringLiteral("txtsexo"),
+// The register's boxes with no caption, whatever shows: the other civil
+// status and the congregation combo, which stand inside the frame its
+// caption names.
+const QStringList semLegendaNoCadastro = {QStringLiteral("CBCongregacao"), QStringLiteral("Text2")};
+// Its working boxes and list, carried out of sight: no reader finds them.
+const QStringList escondidasNoCadastro = {
+    QStringLiteral("CBAno1"),      QStringLiteral("CBAno2"),      QStringLiteral("CBDia2"),
+    QStringLiteral("CBMes1"),      QStringLiteral("CBMes2"),      QStringLiteral("CBcodmembro"),
+    QStringLiteral("Cbdia1"),      QStringLiteral("LstNumero"),   QStringLiteral("TXTND"),
+    QStringLiteral("TXTND2"),      QStringLiteral("Text3"),       QStringLiteral("conferemae"),
+    QStringLiteral("conferenome"), QStringLiteral("txtano"),      QStringLiteral("txtdia"),
+    QStringLiteral("txtmes"),      QStringLiteral("txtnumero"),   QStringLiteral("txtprofesso"),
+    QStringLiteral("txtsexo"),
 };
 
 const QList<LegendaDaCaixa> &legendasDoCadastro()
@@ -89,7 +91,7 @@ private slots:
             clicaOpcao(opcao(w.get(), qPrintable(o)));
             QVERIFY(opcao(w.get(), qPrintable(o))->isChecked());
         }
-        confereJanela(*w, legendasDoCadastro(), semLegendaNoCadastro);
+        confereJanela(*w, legendasDoCadastro(), semLegendaNoCadastro, {}, escondidasNoCadastro);
     }
 
     // Each kind, chosen first or after another kind: the name row's caption
@@ -166,13 +168,16 @@ private slots:
             {QStringLiteral("Text4"), {pontilhada("Ata  nº", 64)}},
         };
         tabela += painel;
-        // The name boxes not shown, and the boxes that carry values out of sight.
-        QStringList semLegenda = {QStringLiteral("CBCodigo"), QStringLiteral("ano"), QStringLiteral("txtcongrega")};
+        // The name boxes not shown; no reader finds the boxes and the list
+        // that carry values out of sight.
+        QStringList semLegenda;
         for (const QString &c : caixasDeNome) {
             if (c != nome)
                 semLegenda << c;
         }
-        confereJanela(*w, tabela, semLegenda, semCaixa);
+        confereJanela(*w, tabela, semLegenda, semCaixa,
+                      {QStringLiteral("CBCodigo"), QStringLiteral("ano"), QStringLiteral("txtcongrega"),
+                       QStringLiteral("LstOficiais")});
     }
 };
 

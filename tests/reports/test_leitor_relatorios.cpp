@@ -46,13 +46,18 @@ private slots:
             {QStringLiteral("txtata"), {QStringLiteral("Nº. da Ata da Assembléia")}},
             {QStringLiteral("CBDizimos"), {QStringLiteral("Local...")}},
         };
-        // The hidden boxes: totals and counts, the member sheet's day and
-        // year, the church header lines.
-        confereJanela(*w, tabela,
+        // No reader finds what is carried out of sight: totals and counts,
+        // the member sheet's day and year, the church header lines, and the
+        // lists the reports are read into.
+        confereJanela(*w, tabela, {}, {},
                       {QStringLiteral("qUANTOS"), QStringLiteral("Text1"), QStringLiteral("Text4"),
                        QStringLiteral("Text2"), QStringLiteral("quorum"), QStringLiteral("cbdia"),
                        QStringLiteral("CBAno"), QStringLiteral("CBIPB"), QStringLiteral("CBSINODO"),
-                       QStringLiteral("CBPRESBITERIO"), QStringLiteral("CBIGREJA")});
+                       QStringLiteral("CBPRESBITERIO"), QStringLiteral("CBIGREJA"), QStringLiteral("LstMembros"),
+                       QStringLiteral("LstAniversario"), QStringLiteral("LstOficiais"), QStringLiteral("LstPastores"),
+                       QStringLiteral("LstMembrosTransf"), QStringLiteral("LstMembrosExcluidos"),
+                       QStringLiteral("LstMembrosRol"), QStringLiteral("LstDizimistas"), QStringLiteral("LstPresença"),
+                       QStringLiteral("LstDados")});
     }
 };
 

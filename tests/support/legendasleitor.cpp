@@ -36,6 +36,12 @@ bool ehCaixa(const QWidget *w)
            || qobject_cast<const SeletorData *>(w);
 }
 
+bool achada(QWidget *w)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface && iface->isValid();
+}
+
 QList<QAccessibleInterface *> rotulosDe(QWidget *caixa)
 {
     QList<QAccessibleInterface *> rotulos;
@@ -106,11 +112,23 @@ QStringList caixasSemLegenda(const QWidget &janela)
 {
     QStringList sem;
     for (QWidget *w : janela.findChildren<QWidget *>()) {
-        if (ehCaixa(w) && !parteDeControle(janela, w) && rotulosDe(w).isEmpty())
+        if (ehCaixa(w) && !parteDeControle(janela, w) && achada(w) && rotulosDe(w).isEmpty())
             sem << w->objectName();
     }
     std::sort(sem.begin(), sem.end());
     return sem;
+}
+
+QStringList escondidasDosLeitores(const QWidget &janela)
+{
+    QStringList escondidas;
+    for (QWidget *w : janela.findChildren<QWidget *>()) {
+        QWidget *pai = w->parentWidget();
+        if (!achada(w) && !parteDeControle(janela, w) && (pai == &janela || achada(pai)))
+            escondidas << w->objectName();
+    }
+    std::sort(escondidas.begin(), escondidas.end());
+    return escondidas;
 }
 
 QStringList legendasSemCaixa(const QWidget &janela)
@@ -125,7 +143,7 @@ QStringList legendasSemCaixa(const QWidget &janela)
 }
 
 void confereJanela(const QWidget &janela, const QList<LegendaDaCaixa> &tabela, QStringList semLegenda,
-                   QStringList semCaixa)
+                   QStringList semCaixa, QStringList escondidas)
 {
     const QStringList falhas = confereLegendas(janela, tabela);
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
@@ -133,6 +151,8 @@ void confereJanela(const QWidget &janela, const QList<LegendaDaCaixa> &tabela, Q
     std::sort(semCaixa.begin(), semCaixa.end());
     QCOMPARE(caixasSemLegenda(janela), semLegenda);
     QCOMPARE(legendasSemCaixa(janela), semCaixa);
+    std::sort(escondidas.begin(), escondidas.end());
+    QCOMPARE(escondidasDosLeitores(janela), escondidas);
 }
 
 QString pontilhada(const char *texto, int pontos)

@@ -30,17 +30,22 @@ QString confereLegenda(const QWidget &janela, const LegendaDaCaixa &legenda);
 QStringList confereLegendas(const QWidget &janela, const QList<LegendaDaCaixa> &tabela);
 
 // The object names of the window's boxes (text boxes, combos, date boxes;
-// not a combo's or a date box's own parts) that no label names, sorted.
+// not a combo's or a date box's own parts) that a reader finds and no label
+// names, sorted.
 QStringList caixasSemLegenda(const QWidget &janela);
+// The object names of the window's controls that no reader finds (their
+// interface is not valid), sorted; not their parts, nor a control's own.
+QStringList escondidasDosLeitores(const QWidget &janela);
 // The texts of the window's captions (labels showing a text, the status
 // bar's panels aside) that name no box, sorted.
 QStringList legendasSemCaixa(const QWidget &janela);
 
 // The window read as a whole: every row of the table, then the boxes no
-// caption names and the captions that name no box, each as given (in any
-// order). The running test fails where it differs.
+// caption names, the captions that name no box and the controls no reader
+// finds, each as given (in any order). The running test fails where it
+// differs.
 void confereJanela(const QWidget &janela, const QList<LegendaDaCaixa> &tabela, QStringList semLegenda = {},
-                   QStringList semCaixa = {});
+                   QStringList semCaixa = {}, QStringList escondidas = {});
 
 // A caption followed by its row of dots, as the windows write their dotted captions.
 QString pontilhada(const char *texto, int pontos);
