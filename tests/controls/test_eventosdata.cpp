@@ -19,6 +19,21 @@ using namespace tessavar;
 using tessavar::test::EventosLeitor;
 using tessavar::test::JanelaData;
 
+namespace {
+
+// The box showing 10/04/1980, its window active on the reader's display,
+// the focus in the box before it.
+bool noCampoAntes(JanelaData &j)
+{
+    j.d->defineTexto(QStringLiteral("10/04/1980"));
+    if (!test::mostraAtivaNoX(&j.janela))
+        return false;
+    j.antes->setFocus();
+    return QTest::qWaitFor([&] { return j.antes->hasFocus(); });
+}
+
+} // namespace
+
 class TestEventosData : public QObject, public test::AmbienteMembros {
     Q_OBJECT
 private slots:
@@ -82,10 +97,7 @@ void TestEventosData::cadaTecla()
     QFETCH(QStringList, ouvido);
 
     JanelaData j;
-    j.d->defineTexto(QStringLiteral("10/04/1980"));
-    QVERIFY(test::mostraAtivaNoX(&j.janela));
-    j.antes->setFocus();
-    QTRY_VERIFY(j.antes->hasFocus());
+    QVERIFY(noCampoAntes(j));
     QTest::keyClick(j.antes, Qt::Key_Tab);
     QVERIFY(j.d->hasFocus());
     test::teclas(antes, j.d);
@@ -103,10 +115,7 @@ void TestEventosData::entradaSoOFoco()
     // whole then. A caret or selection told before it would have it take the
     // box as read, its caption and date unsaid. A move after it is told.
     JanelaData j;
-    j.d->defineTexto(QStringLiteral("10/04/1980"));
-    QVERIFY(test::mostraAtivaNoX(&j.janela));
-    j.antes->setFocus();
-    QTRY_VERIFY(j.antes->hasFocus());
+    QVERIFY(noCampoAntes(j));
     EventosLeitor leitor;
     QVERIFY(leitor.grava(j.d));
     QTest::keyClick(j.antes, Qt::Key_Tab);
@@ -124,10 +133,7 @@ void TestEventosData::dataInteiraDentroDoLimite()
     // a plain box: at most three times as many events, and none of the whole
     // text, old or new.
     JanelaData j;
-    j.d->defineTexto(QStringLiteral("10/04/1980"));
-    QVERIFY(test::mostraAtivaNoX(&j.janela));
-    j.antes->setFocus();
-    QTRY_VERIFY(j.antes->hasFocus());
+    QVERIFY(noCampoAntes(j));
     EventosLeitor leitor;
     QVERIFY(leitor.grava());
     QTest::keyClicks(j.antes, QStringLiteral("Oliveira"));
