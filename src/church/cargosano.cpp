@@ -148,13 +148,11 @@ void CargosAno::montaTela()
     // reader finds them either.
     listaAno_ = new ListaRegistros(colunasAno, this);
     listaAno_->setObjectName(desenho_.listaAno);
-    listaAno_->hide();
-    escondeDosLeitores(listaAno_);
+    escondeCarregador(listaAno_);
 
     cbcodigo = new ComboEditavel(this);
     cbcodigo->setObjectName(QStringLiteral("cbcodigo"));
-    cbcodigo->hide();
-    escondeDosLeitores(cbcodigo);
+    escondeCarregador(cbcodigo);
 
     y += alturaLista + 180;
     cmdCadastroConselho = new BotaoImagem(QStringLiteral("Cadastrar"), this);

@@ -221,20 +221,18 @@ void UsrCadPastores::montaTela()
     Cmdlimpar = criaBotao(this, QStringLiteral("Cmdlimpar"), QStringLiteral("Limpar"), 6300, y);
     setFixedSize(twips(larguraJanela), twips(y + 615 + 120));
 
-    // The hidden buffers.
+    // The hidden buffers: no screen reader finds them either, nor hears what
+    // the window writes into them.
     LstNumero = new ListaRegistros({{QStringLiteral("Codigo"), 1000}, {QStringLiteral("Numeracao"), 1000}}, this);
     LstNumero->setObjectName(QStringLiteral("LstNumero"));
-    LstNumero->hide();
+    escondeCarregador(LstNumero);
     Combo4 = new ComboListaLarga(this);
     Combo4->setObjectName(QStringLiteral("Combo4"));
     Combo4->setEditable(true);
-    Combo4->hide();
+    escondeCarregador(Combo4);
     txtnumero = new QLineEdit(this);
     txtnumero->setObjectName(QStringLiteral("txtnumero"));
-    txtnumero->hide();
-    // No screen reader finds them, nor hears what the window writes into them.
-    for (QWidget *w : std::initializer_list<QWidget *>{LstNumero, Combo4, txtnumero})
-        escondeDosLeitores(w);
+    escondeCarregador(txtnumero);
 
     ativo_ = new GrupoOpcoes(this);
     ativo_->adiciona(Option5);

@@ -147,8 +147,7 @@ void UsrCadPastores::montaCampos()
 
     LstPastores = new ListaRegistros(f.colunasLista(), this);
     LstPastores->setObjectName(QStringLiteral("LstPastores"));
-    LstPastores->hide();
-    escondeDosLeitores(LstPastores);
+    escondeCarregador(LstPastores);
 }
 
 void UsrCadPastores::LoadPastores(int indice)

@@ -28,7 +28,8 @@ public:
     // The factory installed for the program: it claims a date box, and
     // leaves every other object to the others.
     static QAccessibleInterface *fabrica(const QString &classe, QObject *objeto);
-    // Installs it once; before any date box has an interface.
+    // Installs it ahead of Qt's, with the one for every text box: called
+    // whenever a date box is made, before it has an interface.
     static void instala();
 
     // Nothing inside the box is found apart from it.

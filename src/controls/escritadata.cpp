@@ -278,9 +278,8 @@ bool EdicaoData::escritaCorrigida(int lugar, const QString &escrita, const std::
     if (!inteira || (lida && exibicao() == *inteira))
         return lida;
     *this = antes;
-    partes_[Dia] = inteira->mid(inicios[Dia], larguras[Dia]);
-    partes_[Mes] = inteira->mid(inicios[Mes], larguras[Mes]);
-    partes_[Ano] = inteira->mid(inicios[Ano], larguras[Ano]);
+    for (Parte p : {Dia, Mes, Ano})
+        partes_[p] = inteira->mid(inicios[p], larguras[p]);
     atual_ = parteNaPosicao(lugar);
     digitando_ = false;
     tudo_ = false;

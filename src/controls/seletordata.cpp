@@ -343,6 +343,11 @@ void SeletorData::avisaLeitores()
     // A box that does not show tells nothing; shown again, it is read anew.
     if (!isVisible())
         return;
+    // Every event carries the caret where it now stands.
+    const auto avisa = [this](QAccessibleTextCursorEvent &&e) {
+        e.setCursorPosition(mostrado_.caret);
+        QAccessible::updateAccessibility(&e);
+    };
     // Only the stretch that changed, as a masked box tells it: digits put
     // into empty places are put in, digits emptied are taken out; never the
     // whole text deleted and written again, which a reader would speak.
@@ -360,19 +365,12 @@ void SeletorData::avisaLeitores()
         }
         const QString tirado = velho.mid(de, fimVelho - de);
         const QString posto = novo.mid(de, fimNovo - de);
-        if (soLugaresVazios(tirado)) {
-            QAccessibleTextInsertEvent e(this, de, posto);
-            e.setCursorPosition(mostrado_.caret);
-            QAccessible::updateAccessibility(&e);
-        } else if (soLugaresVazios(posto)) {
-            QAccessibleTextRemoveEvent e(this, de, tirado);
-            e.setCursorPosition(mostrado_.caret);
-            QAccessible::updateAccessibility(&e);
-        } else {
-            QAccessibleTextUpdateEvent e(this, de, tirado, posto);
-            e.setCursorPosition(mostrado_.caret);
-            QAccessible::updateAccessibility(&e);
-        }
+        if (soLugaresVazios(tirado))
+            avisa(QAccessibleTextInsertEvent(this, de, posto));
+        else if (soLugaresVazios(posto))
+            avisa(QAccessibleTextRemoveEvent(this, de, tirado));
+        else
+            avisa(QAccessibleTextUpdateEvent(this, de, tirado, posto));
     }
     // The caret and the part selected, in the box the user is in: a move to
     // another part is a caret move within the text. Not as the focus
@@ -381,15 +379,10 @@ void SeletorData::avisaLeitores()
     // already read, caption and date unsaid.
     if (!hasFocus() || entrando_)
         return;
-    if (mostrado_.inicio != antes.inicio || mostrado_.fim != antes.fim) {
-        QAccessibleTextSelectionEvent e(this, mostrado_.inicio, mostrado_.fim);
-        e.setCursorPosition(mostrado_.caret);
-        QAccessible::updateAccessibility(&e);
-    }
-    if (mostrado_.caret != antes.caret) {
-        QAccessibleTextCursorEvent e(this, mostrado_.caret);
-        QAccessible::updateAccessibility(&e);
-    }
+    if (mostrado_.inicio != antes.inicio || mostrado_.fim != antes.fim)
+        avisa(QAccessibleTextSelectionEvent(this, mostrado_.inicio, mostrado_.fim));
+    if (mostrado_.caret != antes.caret)
+        avisa(QAccessibleTextCursorEvent(this, mostrado_.caret));
 }
 
 // ---------------------------------------------------------------------------

@@ -89,8 +89,7 @@ template <typename W>
 W *oculto(W *w, const QString &nome)
 {
     w->setObjectName(nome);
-    w->hide();
-    escondeDosLeitores(w);
+    escondeCarregador(w);
     return w;
 }
 

@@ -135,17 +135,14 @@ void UsrMovimentacao::montaTela()
     // Carried, never shown: no screen reader finds them either.
     txtcongrega = new QLineEdit(this);
     txtcongrega->setObjectName(QStringLiteral("txtcongrega"));
-    txtcongrega->hide();
-    escondeDosLeitores(txtcongrega);
+    escondeCarregador(txtcongrega);
     CBCodigo = new ComboEditavel(this);
     CBCodigo->setObjectName(QStringLiteral("CBCodigo"));
-    CBCodigo->hide();
-    escondeDosLeitores(CBCodigo);
+    escondeCarregador(CBCodigo);
     LstOficiais = new ListaRegistros({{QStringLiteral("Codigo"), 0}, {QStringLiteral("Ativo"), 4040}}, this);
     LstOficiais->setObjectName(QStringLiteral("LstOficiais"));
     LstOficiais->defineOrdem(0, Qt::AscendingOrder);
-    LstOficiais->hide();
-    escondeDosLeitores(LstOficiais);
+    escondeCarregador(LstOficiais);
 
     cmdCadMovimentacao = new BotaoImagem(QStringLiteral("Registar"), this);
     cmdCadMovimentacao->setObjectName(QStringLiteral("cmdCadMovimentação"));

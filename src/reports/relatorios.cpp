@@ -380,8 +380,7 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
             combo->setFont(fonteTahoma(9.75, true));
         } else {
             // Carried, never shown: no screen reader finds it either.
-            combo->hide();
-            escondeDosLeitores(combo);
+            escondeCarregador(combo);
         }
         c_->combos[indice(d.id)] = combo;
     }
@@ -414,12 +413,10 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
         const bool visivel = par.first == CaixaRel::txtata;
         auto *caixaW = new QLineEdit(visivel ? frame2 : this);
         caixaW->setObjectName(par.second);
-        if (visivel) {
+        if (visivel)
             posicionaTwips(caixaW, 150, 930, 735, 300);
-        } else {
-            caixaW->hide();
-            escondeDosLeitores(caixaW);
-        }
+        else
+            escondeCarregador(caixaW);
         c_->caixas[indice(par.first)] = caixaW;
     }
     c_->caixas[indice(CaixaRel::Text2)]->setText(QStringLiteral("3"));
@@ -436,8 +433,7 @@ UsrRelAniversarioSede::UsrRelAniversarioSede(const QList<Instalador> &familias, 
         l->setObjectName(d.nome);
         if (d.colunaOrdem >= 0)
             l->defineOrdem(d.colunaOrdem, Qt::AscendingOrder);
-        l->hide();
-        escondeDosLeitores(l);
+        escondeCarregador(l);
         c_->listas[indice(d.id)] = l;
     }
 

@@ -90,6 +90,12 @@ void escondeDosLeitores(QWidget *controle)
     }
 }
 
+void escondeCarregador(QWidget *controle)
+{
+    controle->hide();
+    escondeDosLeitores(controle);
+}
+
 AcessoTexto::AcessoTexto(QWidget *caixa, QLineEdit *linha, QAccessible::Role papel)
     : QAccessibleWidget(caixa, papel), linha_(linha)
 {

@@ -87,5 +87,8 @@ private:
 // (a hidden combo, a hidden code box): a reader finds nothing of it, and
 // nothing it does reaches a reader. Also every control inside it.
 void escondeDosLeitores(QWidget *controle);
+// A control that only carries a value between steps: hidden from the screen
+// and from readers alike.
+void escondeCarregador(QWidget *controle);
 
 } // namespace tessavar
