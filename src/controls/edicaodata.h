@@ -54,13 +54,16 @@
 //   the year's "1980" gives 2020; put after the day's "10", they are typed
 //   on from "10" as keys would be). Anything else (letters, other signs,
 //   line breaks, two dates, more digits than the part has room for from its
-//   start) changes nothing. A stretch deleted empties the places it covered
-//   and finishes no part: a year left as "19" waits, as after Backspace, the
-//   caret where the deletion began. A replace of a stretch is that deletion
-//   and that insert as one action, and changes nothing where the insert
-//   would change nothing. A whole text written blank empties the box, one in
-//   the box's own shape ("15/__/1980") takes its parts as they stand, and
-//   the text the box shows, written again, changes nothing.
+//   start) changes nothing. A stretch deleted takes the digits it covered
+//   out of their parts, the others kept in order ("1980" without its first
+//   two is "80"), and finishes no part: a year left as "19" waits, as after
+//   Backspace, the caret after what is left of the first part it touched
+//   (a stretch of separators alone changes nothing). A replace of a
+//   stretch is that deletion and that insert as one action, and changes
+//   nothing where the insert would change nothing. A whole text written
+//   blank empties the box, one in the box's own shape ("15/__/1980") takes
+//   its parts as they stand, and the text the box shows, written again,
+//   changes nothing.
 // - A text that reaches the box's line edit by any other way arrives whole,
 //   without its place (escritaDeFora): it is read, in this order, as an
 //   insert (nothing removed) at the first place it may have gone, as one

@@ -3,13 +3,16 @@
 // before 1900 with the caret in each part, and in a box whose dates lie
 // ahead, checking what the user can see after every key; seeded random
 // longer sequences beside it, and others that mix the keys with what a
-// screen reader or a voice-control program writes into the box; and a
-// shorter walk through the widget itself, with real key events, checking
-// that its text, caret and focus follow the rules key for key.
+// screen reader or a voice-control program writes into the box, at the
+// place it names or whole; and shorter walks through the widget itself, with
+// real key events and writes through its accessible interface, checking
+// that its text, caret, selection and focus follow the rules action for
+// action, and that a reader's review keys change none of them.
 
 #include "base/clock.h"
 #include "controls/edicaodata.h"
 #include "controls/seletordata.h"
+#include "escritaacessivel.h"
 #include "janeladata.h"
 #include "support/gestos.h"
 
@@ -18,6 +21,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -166,6 +170,19 @@ int moveuSo(Tecla t, const Visto &antes, const EdicaoData &depois)
     return ehDigito(t) && depois.atual() > antes.mostrada ? int(antes.mostrada) : -1;
 }
 
+// A part the key did not go into, as it shows before and after the key: as
+// it was, or, where a tool's deletion left it unfinished beside the caret
+// (a day of one digit, a year of two), finished by the key's move, its
+// digits kept at its end.
+bool mesmaParte(const QString &antes, const QString &depois)
+{
+    if (depois == antes)
+        return true;
+    const QString digitos = QString(antes).remove(QLatin1Char('_'));
+    return !digitos.isEmpty() && antes.contains(QLatin1Char('_')) && !depois.contains(QLatin1Char('_'))
+           && depois.endsWith(digitos);
+}
+
 // What the box must show after a key, from what it showed before; "" when
 // all is well.
 QString confere(const EdicaoData &f, Tecla t, const Visto &antes, bool fica)
@@ -199,7 +216,7 @@ QString confere(const EdicaoData &f, Tecla t, const Visto &antes, bool fica)
             const bool novo = antes.vazia || antes.tudo;
             for (int p = EdicaoData::Dia; p <= EdicaoData::Ano; ++p) {
                 const QString esperada = parteMostrada(novo ? QStringLiteral("15/12/2026") : de, p);
-                if (p != antes.mostrada && parteMostrada(depois, p) != esperada)
+                if (p != antes.mostrada && !mesmaParte(esperada, parteMostrada(depois, p)))
                     return QStringLiteral("changed another part: ") + mudou();
             }
         }
@@ -211,7 +228,7 @@ QString confere(const EdicaoData &f, Tecla t, const Visto &antes, bool fica)
     if ((t == Tecla::Backspace || t == Tecla::Delete) && !antes.tudo) {
         const int apagada = t == Tecla::Backspace && antes.feita >= 0 ? antes.feita : int(antes.mostrada);
         for (int p = EdicaoData::Dia; p <= EdicaoData::Ano; ++p) {
-            if (p != apagada && parteMostrada(depois, p) != parteMostrada(de, p))
+            if (p != apagada && !mesmaParte(parteMostrada(de, p), parteMostrada(depois, p)))
                 return QStringLiteral("deleted in another part: ") + mudou();
         }
     }
@@ -293,6 +310,31 @@ EdicaoData comeca(const Inicio &i)
     return e;
 }
 
+// The box showing the start's date, reached by Tab from the box before it
+// as a user reaches it, its part entered; and the rules taken there alike.
+EdicaoData entraPorTab(JanelaData &j, const Inicio &i)
+{
+    j.antes->setFocus(Qt::OtherFocusReason);
+    j.d->defineData(i.data);
+    QTest::keyClick(j.antes, Qt::Key_Tab);
+    if (i.parte != EdicaoData::Dia)
+        j.d->selecionaParte(i.parte);
+    EdicaoData e(i.anos);
+    e.define(i.data);
+    e.chegaPorTab(true);
+    e.entra(i.parte);
+    return e;
+}
+
+// The rules' text, then their selection as "[start,end)" or their caret as
+// "|place", as a reader is told them (test::estadoAcessivel).
+QString estadoDasRegras(const EdicaoData &e)
+{
+    if (e.tamanhoSelecao() == 0)
+        return QStringLiteral("%1 |%2").arg(e.exibicao()).arg(e.inicioSelecao());
+    return QStringLiteral("%1 [%2,%3)").arg(e.exibicao()).arg(e.inicioSelecao()).arg(e.inicioSelecao() + e.tamanhoSelecao());
+}
+
 } // namespace
 
 class TestPasseioData : public QObject {
@@ -306,6 +348,9 @@ private slots:
     void caixa_data();
     void caixa();
     void comEscritasDeFora();
+    void comEscritasNoLugar();
+    void caixaComFerramenta_data();
+    void caixaComFerramenta();
 };
 
 
@@ -388,16 +433,8 @@ void TestPasseioData::caixa()
     for (int k = 0; k < profundidade; ++k)
         total *= long(teclas.size());
     for (long n = 0; n < total; ++n) {
-        j.antes->setFocus(Qt::OtherFocusReason);
-        j.d->defineData(i.data);
-        QTest::keyClick(j.antes, Qt::Key_Tab);
+        EdicaoData e = entraPorTab(j, i);
         QVERIFY(j.d->hasFocus());
-        if (i.parte != EdicaoData::Dia)
-            j.d->selecionaParte(i.parte);
-        EdicaoData e(i.anos);
-        e.define(i.data);
-        e.chegaPorTab(true);
-        e.entra(i.parte);
         QString caminho;
         long resto = n;
         for (int k = 0; k < profundidade; ++k) {
@@ -485,31 +522,31 @@ int feitaDaColagem(const EdicaoData &antes, const EdicaoData &depois, const QStr
     return teclas.exibicao() == depois.exibicao() && teclas.inicioSelecao() == depois.inicioSelecao() ? feita : -1;
 }
 
-// What must hold after a tool wrote into the box; "" when all is well.
-QString confereEscrita(const EdicaoData &e, const QString &antes, const Escrita &escrita, bool anoMexido)
+// After any write: the box shows a date's shape and holds the date it
+// shows, once finished; a year before 1900 that was changed and came back is
+// the user's, refused as a typed one. "" when all is well.
+QString confereForma(const EdicaoData &e, bool anoMexido)
 {
     static const QRegularExpression forma(QStringLiteral("\\A\\d*_*/\\d*_*/\\d*_*\\z"));
     const QString depois = e.exibicao();
     if (depois.size() != 10 || !forma.match(depois).hasMatch())
         return QStringLiteral("shows ") + depois;
-    // The date held is the one shown, once finished; a year before 1900 that
-    // was changed and came back is the user's, refused as a typed one.
     EdicaoData terminada = e;
     terminada.terminaAtual();
     const bool recusada = anoMexido && terminada.antesDoInicio();
     if ((terminada.date() != lida(terminada.exibicao()) && !recusada) || e.date() != terminada.date())
         return QStringLiteral("holds ") + e.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" showing ")
                + terminada.exibicao();
-    if (escrita.inserido == 0)
-        return QString();
-    // An insert is read at the first place it may have gone; the parts before
-    // that place's part keep their value, unless what was put in is a date
-    // alone, which takes the whole box, or the box was empty.
-    int lugar = 0;
-    while (antes.left(lugar) + escrita.texto.mid(lugar, escrita.inserido) + antes.mid(lugar) != escrita.texto)
-        ++lugar;
+    return QString();
+}
+
+// An insert at `lugar`: the parts before the one it went into keep their
+// value, unless what was put in is a date alone, which takes the whole box,
+// or the box was empty. "" when all is well.
+QString confereAntesDoLugar(const QString &antes, const QString &depois, int lugar, const QString &posto)
+{
     static const QRegularExpression data(QStringLiteral("\\d{6}|/.*/"));
-    if (data.match(escrita.texto.mid(lugar, escrita.inserido)).hasMatch())
+    if (data.match(posto).hasMatch())
         return QString();
     for (int p = EdicaoData::Dia; p < EdicaoData::parteNaPosicao(lugar); ++p) {
         const QString era = parteMostrada(antes, p).remove(QLatin1Char('_'));
@@ -520,67 +557,320 @@ QString confereEscrita(const EdicaoData &e, const QString &antes, const Escrita 
     return QString();
 }
 
-} // namespace
-
-void TestPasseioData::comEscritasDeFora()
+// What must hold after a tool wrote into the box; "" when all is well.
+QString confereEscrita(const EdicaoData &e, const QString &antes, const Escrita &escrita, bool anoMexido)
 {
-    // Keys mixed with texts that reach the box's line edit whole, without
-    // their place (set on it by other means than its accessible interface),
-    // and pastes: 200,000 seeded sequences of 4 to 13 actions
-    // from every start, four in ten of them writes or pastes. After every key the walk's checks
-    // hold; after every write the box shows a date's shape and holds what it
-    // shows, and an insert changes no part before the one it went into.
-    std::mt19937 sorte(7);
+    const QString forma = confereForma(e, anoMexido);
+    if (!forma.isEmpty() || escrita.inserido == 0)
+        return forma;
+    // An insert is read at the first place it may have gone.
+    int lugar = 0;
+    while (antes.left(lugar) + escrita.texto.mid(lugar, escrita.inserido) + antes.mid(lugar) != escrita.texto)
+        ++lugar;
+    return confereAntesDoLugar(antes, e.exibicao(), lugar, escrita.texto.mid(lugar, escrita.inserido));
+}
+
+// What a tool writes through the box's accessible text, at the place it
+// names: `posto` put in for the places [de, ate) (an insert when the stretch
+// is empty, a deletion when nothing is put in).
+struct NoLugar {
+    int de = 0;
+    int ate = 0;
+    QString posto;
+
+    QString nome() const
+    {
+        if (posto.isEmpty())
+            return QStringLiteral("{del %1-%2}").arg(de).arg(ate);
+        if (de == ate)
+            return QStringLiteral("{ins %1@%2}").arg(posto).arg(de);
+        return QStringLiteral("{rep %1-%2 %3}").arg(de).arg(ate).arg(posto);
+    }
+    // The text the write makes of what the box showed.
+    QString feito(const QString &antes) const { return antes.left(de) + posto + antes.mid(ate); }
+    void aplica(EdicaoData &e) const
+    {
+        if (posto.isEmpty())
+            e.apagaEntre(de, ate);
+        else if (de == ate)
+            e.insereEm(de, posto);
+        else
+            e.trocaEntre(de, ate, posto);
+    }
+    void aplica(QAccessibleEditableTextInterface *t) const
+    {
+        if (posto.isEmpty())
+            t->deleteText(de, ate);
+        else if (de == ate)
+            t->insertText(de, posto);
+        else
+            t->replaceText(de, ate, posto);
+    }
+};
+
+// One write, or two: a digit corrected as a tool does it, its place deleted
+// and the new digit inserted there.
+QList<NoLugar> sorteiaNoLugar(std::mt19937 &sorte)
+{
+    static const QStringList postos =
+        QStringLiteral("0|2|4|9|20|85|19|2512|15/03/1990|/|a|_").split(QLatin1Char('|'));
+    const int de = int(sorte() % 11);
+    const int ate = qMin(10, de + 1 + int(sorte() % 3));
+    const QString posto = postos[int(sorte() % unsigned(postos.size()))];
+    switch (sorte() % 4) {
+    case 0: return {{de, de, posto}};
+    case 1: return {{de, ate, QString()}};
+    case 2: return {{de, ate, posto}};
+    default: {
+        const int lugar = qMin(de, 9);
+        const QString digito(QChar(QLatin1Char('0' + int(sorte() % 10))));
+        return {{lugar, lugar + 1, QString()}, {lugar, lugar, digito}};
+    }
+    }
+}
+
+// What must hold after a write at a place; "" when all is well.
+QString confereNoLugar(const EdicaoData &e, const QString &antes, const NoLugar &w, bool anoMexido)
+{
+    const QString forma = confereForma(e, anoMexido);
+    if (!forma.isEmpty())
+        return forma;
+    const QString depois = e.exibicao();
+    const QString mudou = antes + QStringLiteral(" -> ") + depois;
+    if (w.posto.isEmpty()) {
+        // The digits covered leave their parts, the others stay in order;
+        // no part is finished: the caret after what is left of the first
+        // part touched.
+        int primeira = -1;
+        for (int p = EdicaoData::Dia; p <= EdicaoData::Ano; ++p) {
+            QString resta;
+            for (int i = inicio[p]; i < inicio[p] + largura[p]; ++i) {
+                if (!antes.at(i).isDigit())
+                    continue;
+                if (i < w.de || i >= w.ate)
+                    resta += antes.at(i);
+                else if (primeira < 0)
+                    primeira = p;
+            }
+            if (parteMostrada(depois, p).remove(QLatin1Char('_')) != resta)
+                return QStringLiteral("a deletion left another part: ") + mudou;
+        }
+        if (primeira < 0)
+            return depois == antes ? QString() : QStringLiteral("a deletion of no digit changed it: ") + mudou;
+        const int caret = inicio[primeira] + int(parteMostrada(depois, primeira).remove(QLatin1Char('_')).size());
+        if (e.tamanhoSelecao() != 0 || e.inicioSelecao() != caret)
+            return QStringLiteral("a deletion left the caret at %1+%2, not %3: ")
+                       .arg(e.inicioSelecao())
+                       .arg(e.tamanhoSelecao())
+                       .arg(caret)
+                   + mudou;
+        return QString();
+    }
+    // A write that makes a whole date of what the box showed, its empty
+    // places left out, gives that date.
+    static const QRegularExpression inteira(QStringLiteral("\\A(\\d{2})/(\\d{2})/(\\d{4})\\z"));
+    const QString feito = w.feito(antes).remove(QLatin1Char('_'));
+    const QRegularExpressionMatch m = inteira.match(feito);
+    const QDate d = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()) : QDate();
+    if (d.isValid() && d.year() >= 1900)
+        return depois == feito ? QString() : QStringLiteral("a write making %1 gave %2").arg(feito, mudou);
+    if (w.de <= 0 && w.ate >= 10)
+        return QString();
+    return confereAntesDoLugar(antes, depois, w.de, w.posto);
+}
+
+// A walk with writes: the box as it stands, what it showed of the year at
+// the start and whether it changed, what a move just made may be, and the
+// actions so far.
+struct Andamento {
+    EdicaoData e;
+    QString anoInicial;
+    bool anoMexido = false;
+    // The part the caret just moved on from by itself, -1 none; both where a
+    // write may have ended that move or not.
+    QList<int> feitas = {-1};
+    QString caminho;
+
+    void notaAno() { anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial; }
+};
+
+// A write drawn and made, checked as its kind must hold; "" when all is well.
+using Escreve = std::function<QString(Andamento &, std::mt19937 &)>;
+
+// Keys mixed with writes: 200,000 seeded sequences of 4 to 13 actions from
+// every start, four in ten of them writes. After every key the walk's
+// checks hold; every write is checked by `escreve`. The first failure, ""
+// when none.
+QString andaComEscritas(unsigned semente, const Escreve &escreve)
+{
+    std::mt19937 sorte(semente);
     std::uniform_int_distribution<int> qualInicio(0, int(inicios.size()) - 1);
     const std::vector<Tecla> teclas = sorteaveis();
     for (int n = 0; n < 200000; ++n) {
         const Inicio &i = inicios[size_t(qualInicio(sorte))];
-        EdicaoData e = comeca(i);
-        const QString anoInicial = e.exibicao().mid(6);
-        bool anoMexido = false;
-        int feita = -1;
-        QString caminho;
+        const EdicaoData e = comeca(i);
+        Andamento a{e, e.exibicao().mid(6), false, {-1}, QString()};
         const int acoes = 4 + int(sorte() % 10);
         for (int k = 0; k < acoes; ++k) {
-            const QString antes = e.exibicao();
+            const QString antes = a.e.exibicao();
             QString erro;
             bool fica = true;
             if (sorte() % 10 < 6) {
                 const Tecla t = teclas[sorte() % teclas.size()];
-                caminho += nome(t);
-                const Visto visto(e, feita);
-                fica = aplica(e, t);
-                erro = confere(e, t, visto, fica);
-                anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial;
-                EdicaoData terminada = e;
+                a.caminho += nome(t);
+                const EdicaoData antesDaTecla = a.e;
+                fica = aplica(a.e, t);
+                a.notaAno();
+                EdicaoData terminada = a.e;
                 terminada.terminaAtual();
-                if (erro.startsWith(QLatin1String("holds")) && anoMexido && terminada.antesDoInicio())
-                    erro.clear();
-                feita = moveuSo(t, visto, e);
+                const bool recusada = a.anoMexido && terminada.antesDoInicio();
+                for (const int feita : qAsConst(a.feitas)) {
+                    erro = confere(a.e, t, Visto(antesDaTecla, feita), fica);
+                    if (erro.startsWith(QLatin1String("holds")) && recusada)
+                        erro.clear();
+                    if (erro.isEmpty())
+                        break;
+                }
+                a.feitas = {moveuSo(t, Visto(antesDaTecla, -1), a.e)};
             } else {
-                const Escrita escrita = sorteiaEscrita(sorte, antes);
-                caminho += escrita.nome;
-                const EdicaoData anterior = e;
-                if (escrita.colada)
-                    e.cola(escrita.texto);
-                else
-                    e.escritaDeFora(escrita.texto);
-                // A text written as it stood changes nothing, an automatic
-                // move's keys included; a paste moves on as its keys do.
-                if (escrita.colada)
-                    feita = feitaDaColagem(anterior, e, escrita.texto);
-                else if (escrita.texto != antes)
-                    feita = -1;
-                anoMexido = anoMexido || e.exibicao().mid(6) != anoInicial;
-                erro = confereEscrita(e, antes, escrita, anoMexido);
+                erro = escreve(a, sorte);
             }
-            QVERIFY2(erro.isEmpty(), qPrintable(QLatin1String(i.nome) + QStringLiteral(": ") + caminho
-                                                + QStringLiteral(": ") + antes + QStringLiteral(": ") + erro));
+            if (!erro.isEmpty())
+                return QLatin1String(i.nome) + QStringLiteral(": ") + a.caminho + QStringLiteral(": ") + antes
+                       + QStringLiteral(": ") + erro;
             if (!fica)
                 break;
         }
     }
+    return QString();
 }
+
+} // namespace
+
+void TestPasseioData::comEscritasNoLugar()
+{
+    // What a tool writes through the box's accessible text, at the place it
+    // names, digits corrected as a deletion and an insert among them. After
+    // every write the box shows a date's shape and holds what it shows; a
+    // deletion takes out only the digits it covered, the caret after what is
+    // left of the first part it touched; a write that makes a whole date of
+    // what the box showed gives it; otherwise no part before the write's
+    // changes.
+    const QString falha = andaComEscritas(39, [](Andamento &a, std::mt19937 &sorte) {
+        for (const NoLugar &w : sorteiaNoLugar(sorte)) {
+            const QString antes = a.e.exibicao();
+            const int selecao[] = {a.e.inicioSelecao(), a.e.tamanhoSelecao()};
+            a.caminho += w.nome();
+            w.aplica(a.e);
+            // One that shows nothing changed may have been refused, keeping a
+            // move just made, or taken, ending it.
+            if (a.e.exibicao() != antes || a.e.inicioSelecao() != selecao[0] || a.e.tamanhoSelecao() != selecao[1])
+                a.feitas = {-1};
+            else if (!a.feitas.contains(-1))
+                a.feitas << -1;
+            a.notaAno();
+            const QString erro = confereNoLugar(a.e, antes, w, a.anoMexido);
+            if (!erro.isEmpty())
+                return erro;
+        }
+        return QString();
+    });
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+}
+
+void TestPasseioData::caixaComFerramenta_data()
+{
+    caixa_data();
+}
+
+void TestPasseioData::caixaComFerramenta()
+{
+    // The widget itself, from each start: 300 seeded sequences of 4 to 10
+    // actions, keys pressed on it (a reader's review keys on the keypad
+    // among them) mixed with what a tool writes through its accessible
+    // interface at the place it names. After every action the focus is in
+    // the box until a key leaves it, no key reaches another box, and the
+    // text, caret and selection its accessible text tells are those of the
+    // rules after the same actions; a review key changes none of them.
+    QFETCH(int, indice);
+    const Inicio &i = inicios[indice];
+    const std::vector<Tecla> teclas = sorteaveis();
+    static const Qt::Key revisao[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                      Qt::Key_Home, Qt::Key_End,  Qt::Key_Left,   Qt::Key_Right};
+    JanelaData j;
+    j.d->defineAnos(i.anos);
+    QVERIFY(test::mostraAtiva(&j.janela));
+    QAccessibleInterface *a = test::caixaAcessivel(j.d);
+    QAccessibleEditableTextInterface *escreve = a->editableTextInterface();
+    QVERIFY(escreve);
+    std::mt19937 sorte(unsigned(indice) + 1);
+    for (int n = 0; n < 300; ++n) {
+        EdicaoData e = entraPorTab(j, i);
+        QVERIFY(j.d->hasFocus());
+        QString caminho;
+        const int acoes = 4 + int(sorte() % 7);
+        for (int k = 0; k < acoes; ++k) {
+            const QString antes = test::estadoAcessivel(a);
+            bool fica = true;
+            const unsigned qual = sorte() % 20;
+            if (qual < 9) {
+                const Tecla t = teclas[sorte() % teclas.size()];
+                caminho += nome(t);
+                pressiona(t);
+                fica = aplica(e, t);
+            } else if (qual < 12) {
+                const Qt::Key tecla = revisao[sorte() % 8];
+                caminho += QStringLiteral("{KP-%1}").arg(QKeySequence(tecla).toString());
+                QTest::keyClick(j.d, tecla, Qt::KeypadModifier);
+                QVERIFY2(test::estadoAcessivel(a) == antes, qPrintable(caminho));
+            } else {
+                for (const NoLugar &w : sorteiaNoLugar(sorte)) {
+                    caminho += w.nome();
+                    w.aplica(escreve);
+                    w.aplica(e);
+                }
+            }
+            const QByteArray onde = (QLatin1String(i.nome) + QStringLiteral(": ") + caminho).toUtf8();
+            // Only Tab and Shift+Tab leave, into the box after or before it.
+            QWidget *focada = fica ? static_cast<QWidget *>(j.d) : caminho.endsWith(nome(Tecla::Tab)) ? j.outra : j.antes;
+            QVERIFY2(QApplication::focusWidget() == focada, onde.constData());
+            QVERIFY2(j.antes->text().isEmpty() && j.outra->text().isEmpty(), onde.constData());
+            if (!fica)
+                break;
+            const QString visto = test::estadoAcessivel(a);
+            QVERIFY2(visto == estadoDasRegras(e),
+                     qPrintable(QString::fromUtf8(onde) + QStringLiteral(": ") + visto + QStringLiteral(" against ")
+                                + estadoDasRegras(e)));
+        }
+    }
+}
+void TestPasseioData::comEscritasDeFora()
+{
+    // Texts that reach the box's line edit whole, without their place (set
+    // on it by other means than its accessible interface), and pastes. After
+    // every write the box shows a date's shape and holds what it shows, and
+    // an insert changes no part before the one it went into.
+    const QString falha = andaComEscritas(7, [](Andamento &a, std::mt19937 &sorte) {
+        const QString antes = a.e.exibicao();
+        const Escrita escrita = sorteiaEscrita(sorte, antes);
+        a.caminho += escrita.nome;
+        const EdicaoData anterior = a.e;
+        if (escrita.colada)
+            a.e.cola(escrita.texto);
+        else
+            a.e.escritaDeFora(escrita.texto);
+        // A text written as it stood changes nothing, an automatic move's
+        // keys included; a paste moves on as its keys do.
+        if (escrita.colada)
+            a.feitas = {feitaDaColagem(anterior, a.e, escrita.texto)};
+        else if (escrita.texto != antes)
+            a.feitas = {-1};
+        a.notaAno();
+        return confereEscrita(a.e, antes, escrita, a.anoMexido);
+    });
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+}
+
 
 QTEST_MAIN(TestPasseioData)
 #include "test_passeiodata.moc"
