@@ -58,7 +58,9 @@
 //   out of their parts, the others kept in order ("1980" without its first
 //   two is "80"), and finishes no part: a year left as "19" waits, as after
 //   Backspace, the caret after what is left of the first part it touched
-//   (a stretch of separators alone changes nothing). A replace of a
+//   (a stretch of separators alone changes nothing); a part so left
+//   unfinished beside the caret is finished by the next move, as a part
+//   left is. A replace of a
 //   stretch is that deletion and that insert as one action, and changes
 //   nothing where the insert would change nothing. A whole text written
 //   blank empties the box, one in the box's own shape ("15/__/1980") takes
